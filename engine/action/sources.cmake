@@ -1,0 +1,1 @@
+# action sources are listed here as they land.

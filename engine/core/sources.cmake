@@ -1,0 +1,4 @@
+target_sources(tenkoro_engine PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Clock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FileUtils.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainQueue.cpp)

@@ -1,0 +1,1 @@
+# input sources are listed here as they land.

@@ -1,0 +1,1 @@
+# platform sources are listed here as they land.

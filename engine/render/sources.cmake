@@ -1,0 +1,1 @@
+# render sources are listed here as they land.

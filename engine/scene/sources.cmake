@@ -1,0 +1,1 @@
+# scene sources are listed here as they land.

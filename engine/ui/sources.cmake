@@ -1,0 +1,1 @@
+# ui sources are listed here as they land.
