@@ -1,1 +1,2 @@
-# input sources are listed here as they land.
+target_sources(tenkoro_engine PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TouchDispatcher.cpp)

@@ -1,1 +1,5 @@
-# render sources are listed here as they land.
+target_sources(tenkoro_engine PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/FontLibrary.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Texture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextureCache.cpp)

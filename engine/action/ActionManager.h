@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Action;
+class Node;
+
+// Runs the actions of every node, in the order the nodes first got one. Targets are raw
+// pointers: a node removes its actions when it is cleaned up or destroyed.
+class ActionManager {
+public:
+    static ActionManager& shared();
+
+    void add(Node* target, Ref<Action> action, bool paused);
+    void remove(Node* target, Action* action);
+    void removeByTag(Node* target, int tag);
+    void removeAll(Node* target);
+    std::size_t count(const Node* target) const;
+    void pause(Node* target);
+    void resume(Node* target);
+    void update(double dt);
+    void clear();
+
+private:
+    struct Entry {
+        Node* target;
+        std::vector<Ref<Action>> actions;
+        bool paused;
+    };
+    Entry* find(const Node* target);
+    const Entry* find(const Node* target) const;
+    void detach(Entry& entry, Action* action);
+    void sweep();
+
+    std::vector<Entry> entries_;
+    int depth_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/core/Director.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/MainQueue.h"
+#include "engine/core/Scheduler.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+Director& Director::shared() {
+    static Director d;
+    return d;
+}
+
+void Director::runWithScene(Ref<Scene> scene) { replaceScene(std::move(scene)); }
+
+void Director::replaceScene(Ref<Scene> scene) {
+    Ref<Scene> old = running_;
+    running_ = std::move(scene);
+    if (old) {
+        old->onExit();
+        old->cleanup();
+    }
+    if (running_) running_->onEnter();
+}
+
+void Director::end() { replaceScene(nullptr); }
+
+void Director::mainLoop(double dt) {
+    if (!animating_) return;
+    ++frames_;
+    Clock::advance(dt);
+    MainQueue::shared().drain();
+    Scheduler::shared().update(static_cast<float>(dt));
+    drawScene();
+}
+
+void Director::drawScene() {
+    if (!renderer_ || !renderer_->isOpen()) return;
+    renderer_->beginFrame({0, 0, 0, 255});
+    if (running_) running_->visit(*renderer_, AffineTransform::identity());
+    renderer_->endFrame();
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Renderer;
+class Scene;
+
+// Owns the frame loop and the running scene. One frame: the main-thread queue, then the
+// scheduler (updates, timers, actions), then drawing.
+class Director {
+public:
+    static Director& shared();
+
+    // Window size in points; points are window pixels.
+    Size winSize() const { return winSize_; }
+    void setWinSize(Size size) { winSize_ = size; }
+
+    // A picture's content size is its pixel size divided by this factor.
+    float contentScaleFactor() const { return contentScaleFactor_; }
+    void setContentScaleFactor(float factor) { contentScaleFactor_ = factor > 0 ? factor : 1; }
+
+    double frameInterval() const { return frameInterval_; }
+    void setFrameInterval(double seconds) { frameInterval_ = seconds; }
+    void setShowStats(bool show) { showStats_ = show; }
+
+    // The frame loop runs only while animating; the app stops it in the background.
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+
+    void runWithScene(Ref<Scene> scene);
+    void replaceScene(Ref<Scene> scene);
+    Scene* runningScene() const { return running_.get(); }
+    // Ends the running scene (exit and release); the app does this before shutting down.
+    void end();
+
+    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    Renderer* renderer() const { return renderer_; }
+
+    // One frame of dt seconds. Does nothing while the animation is stopped.
+    void mainLoop(double dt);
+    // Draws the running scene without advancing time (screenshots).
+    void drawScene();
+    unsigned long frameCount() const { return frames_; }
+
+private:
+    Size winSize_{640, 1136};
+    float contentScaleFactor_ = 1;
+    double frameInterval_ = 1.0 / 60;
+    bool showStats_ = false;
+    bool animating_ = true;
+    Ref<Scene> running_;
+    Renderer* renderer_ = nullptr;
+    unsigned long frames_ = 0;
+};
+
+}  // namespace engine

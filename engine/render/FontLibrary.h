@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "engine/base/Geometry.h"
+
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+
+// System fonts for labels. Every font name maps to an installed Japanese face (IPAex Gothic, or
+// IPAex Mincho for names that ask for Mincho); names that say bold are drawn bold.
+class FontLibrary {
+public:
+    static FontLibrary& shared();
+    ~FontLibrary();
+
+    // An open face for the name at a pixel size, or null (one log line) when no face exists.
+    TTF_Font* font(const std::string& name, int pixelSize);
+    // The text (UTF-8, lines split at '\n') drawn white on transparent, lines aligned; null for
+    // an empty text or a missing font. The caller owns the surface.
+    SDL_Surface* render(const std::string& text, const std::string& name, int pixelSize,
+                        TextAlign align);
+    // Draws a short text into an existing surface, wrapping at maxWidth (placeholders).
+    void drawText(SDL_Surface* target, const std::string& text, int pixelSize, Color4B color,
+                  int maxWidth, int x, int y);
+
+    static bool isBoldName(const std::string& name);
+    static std::string fileForName(const std::string& name);
+
+private:
+    bool ready();
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    bool initTried_ = false;
+    bool initOk_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/AffineTransform.h"
+#include "engine/base/Geometry.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class Texture;
+
+// Draws the scene with SDL's renderer into a window or, headless, into an offscreen surface.
+// Every draw takes a node-to-world transform in points (y up) and turns it into window pixels.
+class Renderer {
+public:
+    Renderer() = default;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    // A window of size points; false (and one log line) when no display can be opened.
+    bool openWindow(const std::string& title, Size size);
+    bool openOffscreen(Size size);
+    bool isOpen() const { return renderer_ != nullptr; }
+    bool isWindow() const { return window_ != nullptr; }
+    Size size() const { return size_; }
+
+    void beginFrame(Color4B clear);
+    void endFrame();
+
+    // The part src (texture pixels) of texture, filling the node's box (0,0)-(w,h) in points.
+    void drawTexture(Texture& texture, const Rect& src, Size size, const AffineTransform& toWorld,
+                     Color4B tint);
+    // A filled convex polygon in node points.
+    void drawPolygon(const std::vector<Vec2>& points, const AffineTransform& toWorld, Color4B fill);
+    // A line of a given width in points between two node points.
+    void drawLine(Vec2 from, Vec2 to, float width, const AffineTransform& toWorld, Color4B color);
+
+    // Clipping to a world rectangle (table views); nested clips intersect.
+    void pushClip(const Rect& world);
+    void popClip();
+
+    // The last frame drawn, as PNG. False (and one log line) on failure.
+    bool saveFrame(const std::string& path);
+
+    SDL_Renderer* sdl() const { return renderer_; }
+
+private:
+    void applyClip();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    Size size_;
+    std::vector<Rect> clips_;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace engine {
+
+// A picture in memory. The pixels are kept so that sizes are known without a renderer; the
+// renderer's copy is made on first draw.
+class Texture : public Object {
+public:
+    // Takes ownership of an RGBA surface.
+    static Ref<Texture> fromSurface(SDL_Surface* surface, const std::string& path);
+    // A visible stand-in for a picture that could not be loaded: a magenta box with the name.
+    static Ref<Texture> placeholder(const std::string& path);
+    ~Texture() override;
+
+    int pixelWidth() const { return width_; }
+    int pixelHeight() const { return height_; }
+    const std::string& path() const { return path_; }
+    bool isPlaceholder() const { return placeholder_; }
+    SDL_Surface* surface() const { return surface_; }
+    // The renderer's copy, made on first use.
+    SDL_Texture* forRenderer(SDL_Renderer* renderer);
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Renderer* owner_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    std::string path_;
+    bool placeholder_ = false;
+};
+
+}  // namespace engine

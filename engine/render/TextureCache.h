@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/base/Ref.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// One texture per picture path. A picture that cannot be found or read gives a placeholder
+// texture (and one log line with its path), never nothing.
+class TextureCache {
+public:
+    static TextureCache& shared();
+
+    Ref<Texture> get(const std::string& path);
+    bool isCached(const std::string& path) const { return textures_.count(path) > 0; }
+    void remove(const std::string& path) { textures_.erase(path); }
+    void clear() { textures_.clear(); }
+    std::size_t size() const { return textures_.size(); }
+
+private:
+    std::unordered_map<std::string, Ref<Texture>> textures_;
+};
+
+}  // namespace engine

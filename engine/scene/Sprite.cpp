@@ -1,0 +1,56 @@
+#include "engine/scene/Sprite.h"
+
+#include "engine/core/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+Ref<Sprite> Sprite::create(const std::string& path) {
+    return createWithTexture(TextureCache::shared().get(path));
+}
+
+Ref<Sprite> Sprite::create(const std::string& path, const Rect& pixelRect) {
+    Ref<Sprite> s = create(path);
+    if (s) s->setTextureRect(pixelRect);
+    return s;
+}
+
+Ref<Sprite> Sprite::createWithTexture(Ref<Texture> texture) {
+    Ref<Sprite> s = make<Sprite>();
+    s->setTexture(std::move(texture));
+    return s;
+}
+
+Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+
+void Sprite::setTexture(Ref<Texture> texture) {
+    texture_ = std::move(texture);
+    if (!texture_) {
+        setTextureRect({});
+        return;
+    }
+    setTextureRect({{0, 0},
+                    {static_cast<float>(texture_->pixelWidth()), static_cast<float>(texture_->pixelHeight())}});
+}
+
+void Sprite::setTexture(const std::string& path) { setTexture(TextureCache::shared().get(path)); }
+
+void Sprite::setTextureRect(const Rect& pixelRect) {
+    rect_ = pixelRect;
+    float factor = Director::shared().contentScaleFactor();
+    setContentSize({pixelRect.size.width / factor, pixelRect.size.height / factor});
+}
+
+void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    if (!texture_) return;
+    Color3B c = color();
+    Color4B tint{c.r, c.g, c.b, static_cast<uint8_t>(opacity())};
+    AffineTransform t = nodeToWorld;
+    Size size = contentSize();
+    if (flipX_) t = t * AffineTransform{-1, 0, 0, 1, size.width, 0};
+    if (flipY_) t = t * AffineTransform{1, 0, 0, -1, 0, size.height};
+    renderer.drawTexture(*texture_, rect_, size, t, tint);
+}
+
+}  // namespace engine
