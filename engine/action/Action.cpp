@@ -4,9 +4,13 @@
 
 namespace engine {
 
-void Action::start(Node* target) { target_ = target; }
+void Action::start(Node* target) {
+    target_ = target;
+}
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+    target_ = nullptr;
+}
 
 void IntervalAction::start(Node* target) {
     Action::start(target);
@@ -15,7 +19,8 @@ void IntervalAction::start(Node* target) {
 }
 
 double IntervalAction::step(double dt) {
-    if (done_) return dt;
+    if (done_)
+        return dt;
     elapsed_ += dt;
     if (elapsed_ >= duration_) {
         done_ = true;

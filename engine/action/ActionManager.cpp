@@ -14,20 +14,23 @@ ActionManager& ActionManager::shared() {
 
 ActionManager::Entry* ActionManager::find(const Node* target) {
     for (auto& e : entries_) {
-        if (e.target == target) return &e;
+        if (e.target == target)
+            return &e;
     }
     return nullptr;
 }
 
 const ActionManager::Entry* ActionManager::find(const Node* target) const {
     for (const auto& e : entries_) {
-        if (e.target == target) return &e;
+        if (e.target == target)
+            return &e;
     }
     return nullptr;
 }
 
 void ActionManager::add(Node* target, Ref<Action> action, bool paused) {
-    if (!target || !action) return;
+    if (!target || !action)
+        return;
     Entry* e = find(target);
     if (!e) {
         entries_.push_back({target, {}, paused});
@@ -40,20 +43,23 @@ void ActionManager::add(Node* target, Ref<Action> action, bool paused) {
 void ActionManager::detach(Entry& entry, Action* action) {
     auto it = std::find_if(entry.actions.begin(), entry.actions.end(),
                            [action](const Ref<Action>& a) { return a.get() == action; });
-    if (it == entry.actions.end()) return;
+    if (it == entry.actions.end())
+        return;
     Ref<Action> keep = *it;
     entry.actions.erase(it);
     keep->stop();
 }
 
 void ActionManager::remove(Node* target, Action* action) {
-    if (Entry* e = find(target)) detach(*e, action);
+    if (Entry* e = find(target))
+        detach(*e, action);
     sweep();
 }
 
 void ActionManager::removeByTag(Node* target, int tag) {
     Entry* e = find(target);
-    if (!e) return;
+    if (!e)
+        return;
     for (const auto& a : e->actions) {
         if (a->tag() == tag) {
             detach(*e, a.get());
@@ -65,10 +71,12 @@ void ActionManager::removeByTag(Node* target, int tag) {
 
 void ActionManager::removeAll(Node* target) {
     Entry* e = find(target);
-    if (!e) return;
+    if (!e)
+        return;
     std::vector<Ref<Action>> old;
     old.swap(e->actions);
-    for (auto& a : old) a->stop();
+    for (auto& a : old)
+        a->stop();
     sweep();
 }
 
@@ -78,15 +86,18 @@ std::size_t ActionManager::count(const Node* target) const {
 }
 
 void ActionManager::pause(Node* target) {
-    if (Entry* e = find(target)) e->paused = true;
+    if (Entry* e = find(target))
+        e->paused = true;
 }
 
 void ActionManager::resume(Node* target) {
-    if (Entry* e = find(target)) e->paused = false;
+    if (Entry* e = find(target))
+        e->paused = false;
 }
 
 void ActionManager::sweep() {
-    if (depth_ > 0) return;
+    if (depth_ > 0)
+        return;
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                   [](const Entry& e) { return e.actions.empty(); }),
                    entries_.end());
@@ -96,19 +107,23 @@ void ActionManager::update(double dt) {
     ++depth_;
     std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (entries_[i].paused || entries_[i].actions.empty()) continue;
+        if (entries_[i].paused || entries_[i].actions.empty())
+            continue;
         Node* target = entries_[i].target;
         Ref<Node> keepTarget(target);  // an action may remove or destroy its node
         std::vector<Ref<Action>> now = entries_[i].actions;
         for (auto& action : now) {
             Entry* e = find(target);
-            if (!e || e->paused) break;
+            if (!e || e->paused)
+                break;
             bool attached = std::any_of(e->actions.begin(), e->actions.end(),
                                         [&](const Ref<Action>& a) { return a == action; });
-            if (!attached) continue;
+            if (!attached)
+                continue;
             action->step(dt);
             if (action->isDone()) {
-                if (Entry* after = find(target)) detach(*after, action.get());
+                if (Entry* after = find(target))
+                    detach(*after, action.get());
             }
         }
     }
@@ -120,7 +135,8 @@ void ActionManager::clear() {
     std::vector<Entry> old;
     old.swap(entries_);
     for (auto& e : old) {
-        for (auto& a : e.actions) a->stop();
+        for (auto& a : e.actions)
+            a->stop();
     }
 }
 

@@ -8,7 +8,8 @@ void CallFunc::start(Node* target) {
 }
 
 double CallFunc::step(double dt) {
-    if (done_) return dt;
+    if (done_)
+        return dt;
     done_ = true;
     if (fn_) {
         std::function<void()> fn = fn_;  // the call may stop and release this action

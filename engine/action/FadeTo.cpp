@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Ref<FadeTo> FadeTo::create(double duration, int opacity) { return make<FadeTo>(duration, opacity); }
+Ref<FadeTo> FadeTo::create(double duration, int opacity) {
+    return make<FadeTo>(duration, opacity);
+}
 
 void FadeTo::start(Node* target) {
     IntervalAction::start(target);
@@ -14,7 +16,8 @@ void FadeTo::start(Node* target) {
 }
 
 void FadeTo::update(float t) {
-    if (!target_) return;
+    if (!target_)
+        return;
     target_->setOpacity(t >= 1 ? to_ : static_cast<int>(std::lround(from_ + (to_ - from_) * t)));
 }
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Ref<MoveBy> MoveBy::create(double duration, Vec2 delta) { return make<MoveBy>(duration, delta); }
+Ref<MoveBy> MoveBy::create(double duration, Vec2 delta) {
+    return make<MoveBy>(duration, delta);
+}
 
 void MoveBy::start(Node* target) {
     IntervalAction::start(target);
@@ -12,7 +14,8 @@ void MoveBy::start(Node* target) {
 }
 
 void MoveBy::update(float t) {
-    if (!target_) return;
+    if (!target_)
+        return;
     target_->setPosition(from_ + delta_ * (t >= 1 ? 1.0f : t));
 }
 

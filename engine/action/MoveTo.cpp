@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Ref<MoveTo> MoveTo::create(double duration, Vec2 to) { return make<MoveTo>(duration, to); }
+Ref<MoveTo> MoveTo::create(double duration, Vec2 to) {
+    return make<MoveTo>(duration, to);
+}
 
 void MoveTo::start(Node* target) {
     IntervalAction::start(target);
@@ -12,7 +14,8 @@ void MoveTo::start(Node* target) {
 }
 
 void MoveTo::update(float t) {
-    if (!target_) return;
+    if (!target_)
+        return;
     target_->setPosition(t >= 1 ? to_ : from_ + (to_ - from_) * t);
 }
 

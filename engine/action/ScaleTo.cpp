@@ -15,7 +15,8 @@ void ScaleTo::start(Node* target) {
 }
 
 void ScaleTo::update(float t) {
-    if (!target_) return;
+    if (!target_)
+        return;
     if (t >= 1) {
         target_->setScaleX(toX_);
         target_->setScaleY(toY_);

@@ -22,7 +22,8 @@ double Sequence::step(double dt) {
             currentStarted_ = true;
         }
         dt = current.step(dt);
-        if (!current.isDone()) return 0;
+        if (!current.isDone())
+            return 0;
         ++index_;
         currentStarted_ = false;
     }
@@ -30,13 +31,15 @@ double Sequence::step(double dt) {
 }
 
 void Sequence::stop() {
-    if (index_ < actions_.size() && currentStarted_) actions_[index_]->stop();
+    if (index_ < actions_.size() && currentStarted_)
+        actions_[index_]->stop();
     Action::stop();
 }
 
 double Sequence::duration() const {
     double total = 0;
-    for (const auto& a : actions_) total += a->duration();
+    for (const auto& a : actions_)
+        total += a->duration();
     return total;
 }
 

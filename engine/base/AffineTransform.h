@@ -14,15 +14,16 @@ struct AffineTransform {
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // This transform applied after other: (this * other)(p) = this(other(p)).
     AffineTransform operator*(const AffineTransform& o) const {
-        return {a * o.a + c * o.b,         b * o.a + d * o.b,         a * o.c + c * o.d,
-                b * o.c + d * o.d,         a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     AffineTransform inverse() const {
         float det = a * d - b * c;
-        if (det == 0) return identity();
+        if (det == 0)
+            return identity();
         float inv = 1.0f / det;
-        return {d * inv,  -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv,
-                (b * tx - a * ty) * inv};
+        return {
+            d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
     }
     // The axis-aligned box around rect after the transform.
     Rect applyToRect(const Rect& r) const;

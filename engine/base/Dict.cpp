@@ -9,7 +9,8 @@ const Value kNull;
 }  // namespace
 
 Dict::Dict(std::initializer_list<Entry> entries) {
-    for (const auto& e : entries) set(e.first, e.second);
+    for (const auto& e : entries)
+        set(e.first, e.second);
 }
 
 void Dict::set(const std::string& key, Value value) {
@@ -22,14 +23,16 @@ void Dict::set(const std::string& key, Value value) {
 
 const Value* Dict::find(const std::string& key) const {
     for (const auto& e : entries_) {
-        if (e.first == key) return &e.second;
+        if (e.first == key)
+            return &e.second;
     }
     return nullptr;
 }
 
 Value* Dict::find(const std::string& key) {
     for (auto& e : entries_) {
-        if (e.first == key) return &e.second;
+        if (e.first == key)
+            return &e.second;
     }
     return nullptr;
 }
@@ -52,20 +55,33 @@ bool Dict::erase(const std::string& key) {
 std::vector<std::string> Dict::keys() const {
     std::vector<std::string> out;
     out.reserve(entries_.size());
-    for (const auto& e : entries_) out.push_back(e.first);
+    for (const auto& e : entries_)
+        out.push_back(e.first);
     return out;
 }
 
-bool Dict::operator==(const Dict& other) const { return entries_ == other.entries_; }
+bool Dict::operator==(const Dict& other) const {
+    return entries_ == other.entries_;
+}
 
-void Dict::clear() { entries_.clear(); }
+void Dict::clear() {
+    entries_.clear();
+}
 
-std::size_t Dict::size() const { return entries_.size(); }
+std::size_t Dict::size() const {
+    return entries_.size();
+}
 
-bool Dict::empty() const { return entries_.empty(); }
+bool Dict::empty() const {
+    return entries_.empty();
+}
 
-std::vector<Dict::Entry>::const_iterator Dict::begin() const { return entries_.begin(); }
+std::vector<Dict::Entry>::const_iterator Dict::begin() const {
+    return entries_.begin();
+}
 
-std::vector<Dict::Entry>::const_iterator Dict::end() const { return entries_.end(); }
+std::vector<Dict::Entry>::const_iterator Dict::end() const {
+    return entries_.end();
+}
 
 }  // namespace engine

@@ -35,16 +35,19 @@ void Log::write(const std::string& line) {
         std::fprintf(s.file, "%s\n", line.c_str());
         std::fflush(s.file);
     }
-    if (s.recent.size() >= kMaxRecent) s.recent.erase(s.recent.begin());
+    if (s.recent.size() >= kMaxRecent)
+        s.recent.erase(s.recent.begin());
     s.recent.push_back(line);
 }
 
 bool Log::toFile(const std::string& path) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
-    if (s.file) std::fclose(s.file);
+    if (s.file)
+        std::fclose(s.file);
     s.file = nullptr;
-    if (path.empty()) return true;
+    if (path.empty())
+        return true;
     s.file = std::fopen(path.c_str(), "a");
     return s.file != nullptr;
 }
@@ -67,7 +70,8 @@ void Log::once(const std::string& key, const std::string& line) {
     {
         LogState& s = state();
         std::lock_guard lock(s.mutex);
-        if (!s.onceKeys.insert(key).second) return;
+        if (!s.onceKeys.insert(key).second)
+            return;
     }
     write(line);
 }

@@ -12,7 +12,8 @@ public:
 
     void retain() { ++refs_; }
     void release() {
-        if (--refs_ == 0) delete this;
+        if (--refs_ == 0)
+            delete this;
     }
     int refCount() const { return refs_; }
 

@@ -35,10 +35,12 @@ public:
 
 private:
     void acquire() {
-        if (p_) p_->retain();
+        if (p_)
+            p_->retain();
     }
     void drop() {
-        if (p_) p_->release();
+        if (p_)
+            p_->release();
     }
     T* p_ = nullptr;
 };

@@ -9,21 +9,28 @@ const Dict kEmptyDict;
 }  // namespace
 
 bool Value::asBool(bool fallback) const {
-    if (isBool()) return std::get<bool>(v_);
-    if (isInt()) return std::get<int>(v_) != 0;
+    if (isBool())
+        return std::get<bool>(v_);
+    if (isInt())
+        return std::get<int>(v_) != 0;
     return fallback;
 }
 
 int Value::asInt(int fallback) const {
-    if (isInt()) return std::get<int>(v_);
-    if (isFloat()) return static_cast<int>(std::get<float>(v_));
-    if (isBool()) return std::get<bool>(v_) ? 1 : 0;
+    if (isInt())
+        return std::get<int>(v_);
+    if (isFloat())
+        return static_cast<int>(std::get<float>(v_));
+    if (isBool())
+        return std::get<bool>(v_) ? 1 : 0;
     return fallback;
 }
 
 float Value::asFloat(float fallback) const {
-    if (isFloat()) return std::get<float>(v_);
-    if (isInt()) return static_cast<float>(std::get<int>(v_));
+    if (isFloat())
+        return std::get<float>(v_);
+    if (isInt())
+        return static_cast<float>(std::get<int>(v_));
     return fallback;
 }
 
@@ -31,20 +38,28 @@ const std::string& Value::asString() const {
     return isString() ? std::get<std::string>(v_) : kEmptyString;
 }
 
-const Array& Value::asArray() const { return isArray() ? std::get<Array>(v_) : kEmptyArray; }
+const Array& Value::asArray() const {
+    return isArray() ? std::get<Array>(v_) : kEmptyArray;
+}
 
 Array& Value::asArray() {
-    if (!isArray()) v_ = Array{};
+    if (!isArray())
+        v_ = Array{};
     return std::get<Array>(v_);
 }
 
-const Dict& Value::asDict() const { return isDict() ? std::get<Dict>(v_) : kEmptyDict; }
+const Dict& Value::asDict() const {
+    return isDict() ? std::get<Dict>(v_) : kEmptyDict;
+}
 
 Dict& Value::asDict() {
-    if (!isDict()) v_ = Dict{};
+    if (!isDict())
+        v_ = Dict{};
     return std::get<Dict>(v_);
 }
 
-Object* Value::asObject() const { return isObject() ? std::get<Ref<Object>>(v_).get() : nullptr; }
+Object* Value::asObject() const {
+    return isObject() ? std::get<Ref<Object>>(v_).get() : nullptr;
+}
 
 }  // namespace engine

@@ -12,7 +12,8 @@ std::atomic<int64_t> virtualMicros{0};
 }  // namespace
 
 uint32_t Clock::now() {
-    if (virtualMode) return static_cast<uint32_t>(virtualMicros.load() / 1000000);
+    if (virtualMode)
+        return static_cast<uint32_t>(virtualMicros.load() / 1000000);
     return static_cast<uint32_t>(std::time(nullptr));
 }
 
@@ -23,17 +24,22 @@ std::tm Clock::localDate() {
     return out;
 }
 
-void Clock::useReal() { virtualMode = false; }
+void Clock::useReal() {
+    virtualMode = false;
+}
 
 void Clock::useVirtual(uint32_t startSeconds) {
     virtualMicros = static_cast<int64_t>(startSeconds) * 1000000;
     virtualMode = true;
 }
 
-bool Clock::isVirtual() { return virtualMode; }
+bool Clock::isVirtual() {
+    return virtualMode;
+}
 
 void Clock::advance(double seconds) {
-    if (!virtualMode || seconds <= 0) return;
+    if (!virtualMode || seconds <= 0)
+        return;
     virtualMicros += static_cast<int64_t>(std::llround(seconds * 1e6));
 }
 

@@ -13,7 +13,9 @@ Director& Director::shared() {
     return d;
 }
 
-void Director::runWithScene(Ref<Scene> scene) { replaceScene(std::move(scene)); }
+void Director::runWithScene(Ref<Scene> scene) {
+    replaceScene(std::move(scene));
+}
 
 void Director::replaceScene(Ref<Scene> scene) {
     Ref<Scene> old = running_;
@@ -22,13 +24,17 @@ void Director::replaceScene(Ref<Scene> scene) {
         old->onExit();
         old->cleanup();
     }
-    if (running_) running_->onEnter();
+    if (running_)
+        running_->onEnter();
 }
 
-void Director::end() { replaceScene(nullptr); }
+void Director::end() {
+    replaceScene(nullptr);
+}
 
 void Director::mainLoop(double dt) {
-    if (!animating_) return;
+    if (!animating_)
+        return;
     ++frames_;
     Clock::advance(dt);
     MainQueue::shared().drain();
@@ -37,9 +43,11 @@ void Director::mainLoop(double dt) {
 }
 
 void Director::drawScene() {
-    if (!renderer_ || !renderer_->isOpen()) return;
+    if (!renderer_ || !renderer_->isOpen())
+        return;
     renderer_->beginFrame({0, 0, 0, 255});
-    if (running_) running_->visit(*renderer_, AffineTransform::identity());
+    if (running_)
+        running_->visit(*renderer_, AffineTransform::identity());
     renderer_->endFrame();
 }
 

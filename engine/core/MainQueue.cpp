@@ -18,7 +18,8 @@ void MainQueue::drain() {
         std::lock_guard lock(mutex_);
         now.swap(jobs_);
     }
-    for (auto& job : now) job();
+    for (auto& job : now)
+        job();
 }
 
 std::size_t MainQueue::pending() const {

@@ -15,14 +15,16 @@ Scheduler& Scheduler::shared() {
 
 Scheduler::Entry* Scheduler::find(const Node* target, const std::string& key) {
     for (auto& e : entries_) {
-        if (!e.dead && e.target == target && e.key == key) return &e;
+        if (!e.dead && e.target == target && e.key == key)
+            return &e;
     }
     return nullptr;
 }
 
 void Scheduler::schedule(Node* target, const std::string& key, std::function<void(float)> fn,
                          float interval, bool paused) {
-    if (!target || !fn) return;
+    if (!target || !fn)
+        return;
     if (Entry* e = find(target, key)) {
         e->fn = std::move(fn);
         e->interval = interval;
@@ -30,26 +32,31 @@ void Scheduler::schedule(Node* target, const std::string& key, std::function<voi
         return;
     }
     entries_.push_back({target, key, std::move(fn), interval, 0, false, false});
-    if (paused) paused_.insert(target);
+    if (paused)
+        paused_.insert(target);
 }
 
 void Scheduler::scheduleOnce(Node* target, const std::string& key, std::function<void()> fn,
                              float delay, bool paused) {
-    if (!target || !fn) return;
+    if (!target || !fn)
+        return;
     unschedule(target, key);
     auto call = [fn = std::move(fn)](float) { fn(); };
     entries_.push_back({target, key, std::move(call), delay, 0, true, false});
-    if (paused) paused_.insert(target);
+    if (paused)
+        paused_.insert(target);
 }
 
 void Scheduler::unschedule(Node* target, const std::string& key) {
-    if (Entry* e = find(target, key)) e->dead = true;
+    if (Entry* e = find(target, key))
+        e->dead = true;
     removeDead();
 }
 
 void Scheduler::unscheduleAll(Node* target) {
     for (auto& e : entries_) {
-        if (e.target == target) e.dead = true;
+        if (e.target == target)
+            e.dead = true;
     }
     paused_.erase(target);
     removeDead();
@@ -61,14 +68,22 @@ bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
     });
 }
 
-void Scheduler::pause(Node* target) { paused_.insert(target); }
-void Scheduler::resume(Node* target) { paused_.erase(target); }
-bool Scheduler::isPaused(const Node* target) const { return paused_.count(target) > 0; }
+void Scheduler::pause(Node* target) {
+    paused_.insert(target);
+}
+void Scheduler::resume(Node* target) {
+    paused_.erase(target);
+}
+bool Scheduler::isPaused(const Node* target) const {
+    return paused_.count(target) > 0;
+}
 
 void Scheduler::removeDead() {
-    if (depth_ > 0) return;  // entries are being walked; swept after the walk
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }),
-                   entries_.end());
+    if (depth_ > 0)
+        return;  // entries are being walked; swept after the walk
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }),
+        entries_.end());
 }
 
 void Scheduler::update(float dt) {
@@ -76,13 +91,16 @@ void Scheduler::update(float dt) {
     // Timers registered during this frame wait for the next one.
     std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (entries_[i].dead || paused_.count(entries_[i].target)) continue;
+        if (entries_[i].dead || paused_.count(entries_[i].target))
+            continue;
         Entry& e = entries_[i];
         e.elapsed += dt;
-        if (e.elapsed < e.interval) continue;
+        if (e.elapsed < e.interval)
+            continue;
         float passed = e.interval > 0 ? e.elapsed : dt;
         e.elapsed = e.interval > 0 ? e.elapsed - e.interval : 0;
-        if (e.once) e.dead = true;
+        if (e.once)
+            e.dead = true;
         Ref<Node> keep(e.target);  // the call may remove or destroy the node
         std::function<void(float)> fn = e.fn;
         fn(passed);
@@ -93,7 +111,8 @@ void Scheduler::update(float dt) {
 }
 
 void Scheduler::clear() {
-    for (auto& e : entries_) e.dead = true;
+    for (auto& e : entries_)
+        e.dead = true;
     paused_.clear();
     removeDead();
 }

@@ -7,7 +7,8 @@ namespace engine {
 // One finger (or the mouse): where it is and where it was, in window points, y up.
 class Touch {
 public:
-    Touch(int id, Vec2 location) : id_(id), location_(location), previous_(location), start_(location) {}
+    Touch(int id, Vec2 location)
+        : id_(id), location_(location), previous_(location), start_(location) {}
 
     int id() const { return id_; }
     Vec2 location() const { return location_; }

@@ -13,14 +13,16 @@ TouchDispatcher& TouchDispatcher::shared() {
 }
 
 void TouchDispatcher::add(Node* node, int priority, bool swallows) {
-    if (!node) return;
+    if (!node)
+        return;
     remove(node);
     handlers_.push_back({node, priority, swallows, ++nextOrder_});
 }
 
 void TouchDispatcher::remove(Node* node) {
     std::erase_if(handlers_, [node](const Handler& h) { return h.node == node; });
-    for (auto& [id, claim] : claims_) std::erase(claim.claimers, node);
+    for (auto& [id, claim] : claims_)
+        std::erase(claim.claimers, node);
 }
 
 bool TouchDispatcher::contains(const Node* node) const {
@@ -40,7 +42,8 @@ void TouchDispatcher::setPriority(Node* node, int priority) {
 std::vector<TouchDispatcher::Handler> TouchDispatcher::ordered() const {
     std::vector<Handler> list = handlers_;
     std::stable_sort(list.begin(), list.end(), [](const Handler& l, const Handler& r) {
-        if (l.priority != r.priority) return l.priority < r.priority;
+        if (l.priority != r.priority)
+            return l.priority < r.priority;
         return l.order > r.order;
     });
     return list;
@@ -54,22 +57,29 @@ void TouchDispatcher::touchBegan(int id, Vec2 location) {
         auto live = std::find_if(handlers_.begin(), handlers_.end(), [&](const Handler& x) {
             return x.node == h.node && x.order == h.order;
         });
-        if (live == handlers_.end() || !h.node->isRunning()) continue;
+        if (live == handlers_.end() || !h.node->isRunning())
+            continue;
         Ref<Node> keep(h.node);
-        if (!h.node->onTouchBegan(claim.touch)) continue;
-        if (contains(h.node)) claim.claimers.push_back(h.node);
-        if (h.swallows) break;
+        if (!h.node->onTouchBegan(claim.touch))
+            continue;
+        if (contains(h.node))
+            claim.claimers.push_back(h.node);
+        if (h.swallows)
+            break;
     }
-    if (!claim.claimers.empty()) claims_.emplace(id, std::move(claim));
+    if (!claim.claimers.empty())
+        claims_.emplace(id, std::move(claim));
 }
 
 void TouchDispatcher::finish(int id, Vec2 location, Phase phase) {
     auto it = claims_.find(id);
-    if (it == claims_.end()) return;
+    if (it == claims_.end())
+        return;
     it->second.touch.moveTo(location);
     Touch touch = it->second.touch;
     std::vector<Node*> claimers = it->second.claimers;
-    if (phase != Phase::Moved) claims_.erase(it);
+    if (phase != Phase::Moved)
+        claims_.erase(it);
     for (Node* node : claimers) {
         // Skip a claimer that an earlier one removed while handling this event.
         if (phase == Phase::Moved) {
@@ -82,14 +92,21 @@ void TouchDispatcher::finish(int id, Vec2 location, Phase phase) {
             continue;
         }
         Ref<Node> keep(node);
-        if (phase == Phase::Moved) node->onTouchMoved(touch);
-        if (phase == Phase::Ended) node->onTouchEnded(touch);
-        if (phase == Phase::Cancelled) node->onTouchCancelled(touch);
+        if (phase == Phase::Moved)
+            node->onTouchMoved(touch);
+        if (phase == Phase::Ended)
+            node->onTouchEnded(touch);
+        if (phase == Phase::Cancelled)
+            node->onTouchCancelled(touch);
     }
 }
 
-void TouchDispatcher::touchMoved(int id, Vec2 location) { finish(id, location, Phase::Moved); }
-void TouchDispatcher::touchEnded(int id, Vec2 location) { finish(id, location, Phase::Ended); }
+void TouchDispatcher::touchMoved(int id, Vec2 location) {
+    finish(id, location, Phase::Moved);
+}
+void TouchDispatcher::touchEnded(int id, Vec2 location) {
+    finish(id, location, Phase::Ended);
+}
 void TouchDispatcher::touchCancelled(int id, Vec2 location) {
     finish(id, location, Phase::Cancelled);
 }

@@ -27,7 +27,8 @@ std::vector<std::string> splitLines(const std::string& text) {
     while (true) {
         std::size_t end = text.find('\n', start);
         lines.push_back(text.substr(start, end == std::string::npos ? end : end - start));
-        if (end == std::string::npos) break;
+        if (end == std::string::npos)
+            break;
         start = end + 1;
     }
     return lines;
@@ -40,14 +41,16 @@ FontLibrary& FontLibrary::shared() {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (auto& [key, font] : fonts_)
+        TTF_CloseFont(font);
 }
 
 bool FontLibrary::ready() {
     if (!initTried_) {
         initTried_ = true;
         initOk_ = TTF_WasInit() || TTF_Init() == 0;
-        if (!initOk_) Log::write(std::string("fonts: cannot start the font renderer: ") + TTF_GetError());
+        if (!initOk_)
+            Log::write(std::string("fonts: cannot start the font renderer: ") + TTF_GetError());
     }
     return initOk_;
 }
@@ -61,17 +64,20 @@ std::string FontLibrary::fileForName(const std::string& name) {
 }
 
 TTF_Font* FontLibrary::font(const std::string& name, int pixelSize) {
-    if (pixelSize <= 0 || !ready()) return nullptr;
+    if (pixelSize <= 0 || !ready())
+        return nullptr;
     auto key = std::make_pair(name, pixelSize);
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
+    if (it != fonts_.end())
+        return it->second;
     std::string file = fileForName(name);
     TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
     if (!font) {
         Log::once("font:" + file, "fonts: cannot open " + file + " for \"" + name + "\"");
         return nullptr;
     }
-    if (isBoldName(name)) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (isBoldName(name))
+        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     fonts_[key] = font;
     return font;
 }
@@ -79,25 +85,31 @@ TTF_Font* FontLibrary::font(const std::string& name, int pixelSize) {
 SDL_Surface* FontLibrary::render(const std::string& text, const std::string& name, int pixelSize,
                                  TextAlign align) {
     TTF_Font* f = font(name, pixelSize);
-    if (!f || text.empty()) return nullptr;
+    if (!f || text.empty())
+        return nullptr;
     std::vector<SDL_Surface*> rendered;
     int width = 0;
     int lineHeight = TTF_FontLineSkip(f);
     for (const std::string& line : splitLines(text)) {
-        SDL_Surface* s = line.empty() ? nullptr
-                                      : TTF_RenderUTF8_Blended(f, line.c_str(), {255, 255, 255, 255});
-        if (s) width = std::max(width, s->w);
+        SDL_Surface* s =
+            line.empty() ? nullptr : TTF_RenderUTF8_Blended(f, line.c_str(), {255, 255, 255, 255});
+        if (s)
+            width = std::max(width, s->w);
         rendered.push_back(s);
     }
     int height = lineHeight * static_cast<int>(rendered.size());
-    SDL_Surface* out =
-        SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_RGBA32);
-    if (out) SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1),
+                                                      32, SDL_PIXELFORMAT_RGBA32);
+    if (out)
+        SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
     for (std::size_t i = 0; i < rendered.size(); ++i) {
         SDL_Surface* s = rendered[i];
-        if (!s) continue;
+        if (!s)
+            continue;
         if (out) {
-            int x = align == TextAlign::Left ? 0 : align == TextAlign::Center ? (width - s->w) / 2 : width - s->w;
+            int x = align == TextAlign::Left     ? 0
+                    : align == TextAlign::Center ? (width - s->w) / 2
+                                                 : width - s->w;
             SDL_Rect dst{x, static_cast<int>(i) * lineHeight, s->w, s->h};
             SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
             SDL_BlitSurface(s, nullptr, out, &dst);
@@ -107,13 +119,15 @@ SDL_Surface* FontLibrary::render(const std::string& text, const std::string& nam
     return out;
 }
 
-void FontLibrary::drawText(SDL_Surface* target, const std::string& text, int pixelSize, Color4B color,
-                           int maxWidth, int x, int y) {
+void FontLibrary::drawText(SDL_Surface* target, const std::string& text, int pixelSize,
+                           Color4B color, int maxWidth, int x, int y) {
     TTF_Font* f = font("plain", pixelSize);
-    if (!f || !target || text.empty()) return;
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), {color.r, color.g, color.b, color.a},
-                                                    static_cast<Uint32>(maxWidth));
-    if (!s) return;
+    if (!f || !target || text.empty())
+        return;
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(
+        f, text.c_str(), {color.r, color.g, color.b, color.a}, static_cast<Uint32>(maxWidth));
+    if (!s)
+        return;
     SDL_Rect dst{x, y, s->w, s->h};
     SDL_BlitSurface(s, nullptr, target, &dst);
     SDL_FreeSurface(s);

@@ -12,13 +12,18 @@
 namespace engine {
 
 namespace {
-SDL_Color toSdl(Color4B c) { return {c.r, c.g, c.b, c.a}; }
+SDL_Color toSdl(Color4B c) {
+    return {c.r, c.g, c.b, c.a};
+}
 }  // namespace
 
 Renderer::~Renderer() {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (renderer_)
+        SDL_DestroyRenderer(renderer_);
+    if (surface_)
+        SDL_FreeSurface(surface_);
+    if (window_)
+        SDL_DestroyWindow(window_);
 }
 
 bool Renderer::openWindow(const std::string& title, Size size) {
@@ -27,13 +32,16 @@ bool Renderer::openWindow(const std::string& title, Size size) {
         return false;
     }
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(size.width), static_cast<int>(size.height), SDL_WINDOW_SHOWN);
+                               static_cast<int>(size.width), static_cast<int>(size.height),
+                               SDL_WINDOW_SHOWN);
     if (!window_) {
         Log::write(std::string("display: cannot open a window: ") + SDL_GetError());
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         Log::write(std::string("display: cannot draw into the window: ") + SDL_GetError());
         return false;
@@ -44,8 +52,8 @@ bool Renderer::openWindow(const std::string& title, Size size) {
 }
 
 bool Renderer::openOffscreen(Size size) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width), static_cast<int>(size.height),
-                                              32, SDL_PIXELFORMAT_RGBA32);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(
+        0, static_cast<int>(size.width), static_cast<int>(size.height), 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface_) {
         Log::write(std::string("render: cannot make an offscreen surface: ") + SDL_GetError());
         return false;
@@ -61,7 +69,8 @@ bool Renderer::openOffscreen(Size size) {
 }
 
 void Renderer::beginFrame(Color4B clear) {
-    if (!renderer_) return;
+    if (!renderer_)
+        return;
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
@@ -69,15 +78,19 @@ void Renderer::beginFrame(Color4B clear) {
 }
 
 void Renderer::endFrame() {
-    if (renderer_ && window_) SDL_RenderPresent(renderer_);
+    if (renderer_ && window_)
+        SDL_RenderPresent(renderer_);
 }
 
-void Renderer::drawTexture(Texture& texture, const Rect& src, Size size, const AffineTransform& toWorld,
-                           Color4B tint) {
-    if (!renderer_ || tint.a == 0 || size.width == 0 || size.height == 0) return;
+void Renderer::drawTexture(Texture& texture, const Rect& src, Size size,
+                           const AffineTransform& toWorld, Color4B tint) {
+    if (!renderer_ || tint.a == 0 || size.width == 0 || size.height == 0)
+        return;
     SDL_Texture* t = texture.forRenderer(renderer_);
-    if (!t) return;
-    float tw = static_cast<float>(texture.pixelWidth()), th = static_cast<float>(texture.pixelHeight());
+    if (!t)
+        return;
+    float tw = static_cast<float>(texture.pixelWidth()),
+          th = static_cast<float>(texture.pixelHeight());
     float u0 = src.minX() / tw, u1 = src.maxX() / tw;
     // Texture rows run downwards; node y runs upwards, so the top of the box takes the top row.
     float v0 = src.minY() / th, v1 = src.maxY() / th;
@@ -95,8 +108,10 @@ void Renderer::drawTexture(Texture& texture, const Rect& src, Size size, const A
     SDL_RenderGeometry(renderer_, t, v, 4, indices, 6);
 }
 
-void Renderer::drawPolygon(const std::vector<Vec2>& points, const AffineTransform& toWorld, Color4B fill) {
-    if (!renderer_ || points.size() < 3 || fill.a == 0) return;
+void Renderer::drawPolygon(const std::vector<Vec2>& points, const AffineTransform& toWorld,
+                           Color4B fill) {
+    if (!renderer_ || points.size() < 3 || fill.a == 0)
+        return;
     std::vector<SDL_Vertex> v(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         Vec2 w = toWorld.apply(points[i]);
@@ -114,10 +129,12 @@ void Renderer::drawPolygon(const std::vector<Vec2>& points, const AffineTransfor
                        static_cast<int>(indices.size()));
 }
 
-void Renderer::drawLine(Vec2 from, Vec2 to, float width, const AffineTransform& toWorld, Color4B color) {
+void Renderer::drawLine(Vec2 from, Vec2 to, float width, const AffineTransform& toWorld,
+                        Color4B color) {
     Vec2 d = to - from;
     float length = std::sqrt(d.x * d.x + d.y * d.y);
-    if (length == 0 || width <= 0) return;
+    if (length == 0 || width <= 0)
+        return;
     Vec2 n{-d.y / length * width / 2, d.x / length * width / 2};
     drawPolygon({from + n, to + n, to - n, from - n}, toWorld, color);
 }
@@ -135,30 +152,38 @@ void Renderer::pushClip(const Rect& world) {
 }
 
 void Renderer::popClip() {
-    if (!clips_.empty()) clips_.pop_back();
+    if (!clips_.empty())
+        clips_.pop_back();
     applyClip();
 }
 
 void Renderer::applyClip() {
-    if (!renderer_) return;
+    if (!renderer_)
+        return;
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
     const Rect& r = clips_.back();
-    SDL_Rect px{static_cast<int>(std::floor(r.minX())), static_cast<int>(std::floor(size_.height - r.maxY())),
-                static_cast<int>(std::ceil(r.size.width)), static_cast<int>(std::ceil(r.size.height))};
+    SDL_Rect px{static_cast<int>(std::floor(r.minX())),
+                static_cast<int>(std::floor(size_.height - r.maxY())),
+                static_cast<int>(std::ceil(r.size.width)),
+                static_cast<int>(std::ceil(r.size.height))};
     SDL_RenderSetClipRect(renderer_, &px);
 }
 
 bool Renderer::saveFrame(const std::string& path) {
-    if (!renderer_) return false;
+    if (!renderer_)
+        return false;
     int w = static_cast<int>(size_.width), h = static_cast<int>(size_.height);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!shot) return false;
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+    if (!shot)
+        return false;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                   shot->pitch) == 0 &&
               IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) Log::write("screenshot: cannot write " + path + ": " + SDL_GetError());
+    if (!ok)
+        Log::write("screenshot: cannot write " + path + ": " + SDL_GetError());
     SDL_FreeSurface(shot);
     return ok;
 }

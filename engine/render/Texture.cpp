@@ -7,7 +7,8 @@
 namespace engine {
 
 Ref<Texture> Texture::fromSurface(SDL_Surface* surface, const std::string& path) {
-    if (!surface) return nullptr;
+    if (!surface)
+        return nullptr;
     Ref<Texture> t = make<Texture>();
     t->surface_ = surface;
     t->width_ = surface->w;
@@ -19,7 +20,8 @@ Ref<Texture> Texture::fromSurface(SDL_Surface* surface, const std::string& path)
 Ref<Texture> Texture::placeholder(const std::string& path) {
     constexpr int kSide = 96;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return nullptr;
+    if (!s)
+        return nullptr;
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 255, 255));
     SDL_Rect inner{3, 3, kSide - 6, kSide - 6};
     SDL_FillRect(s, &inner, SDL_MapRGBA(s->format, 255, 120, 255, 255));
@@ -31,13 +33,17 @@ Ref<Texture> Texture::placeholder(const std::string& path) {
 }
 
 Texture::~Texture() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (surface_) SDL_FreeSurface(surface_);
+    if (texture_)
+        SDL_DestroyTexture(texture_);
+    if (surface_)
+        SDL_FreeSurface(surface_);
 }
 
 SDL_Texture* Texture::forRenderer(SDL_Renderer* renderer) {
-    if (texture_ && owner_ == renderer) return texture_;
-    if (texture_) SDL_DestroyTexture(texture_);
+    if (texture_ && owner_ == renderer)
+        return texture_;
+    if (texture_)
+        SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
     owner_ = renderer;
     if (texture_) {

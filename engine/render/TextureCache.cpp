@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 SDL_Surface* loadRGBA(const std::string& full) {
     SDL_Surface* loaded = IMG_Load(full.c_str());
-    if (!loaded) return nullptr;
+    if (!loaded)
+        return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     return rgba;
@@ -25,7 +26,8 @@ TextureCache& TextureCache::shared() {
 
 Ref<Texture> TextureCache::get(const std::string& path) {
     auto it = textures_.find(path);
-    if (it != textures_.end()) return it->second;
+    if (it != textures_.end())
+        return it->second;
     std::string full = FileUtils::fullPath(path);
     Ref<Texture> texture;
     if (full.empty()) {
@@ -33,9 +35,11 @@ Ref<Texture> TextureCache::get(const std::string& path) {
     } else if (SDL_Surface* s = loadRGBA(full)) {
         texture = Texture::fromSurface(s, path);
     } else {
-        Log::once("unreadable:" + path, "picture unreadable: " + path + " (" + IMG_GetError() + ")");
+        Log::once("unreadable:" + path,
+                  "picture unreadable: " + path + " (" + IMG_GetError() + ")");
     }
-    if (!texture) texture = Texture::placeholder(path);
+    if (!texture)
+        texture = Texture::placeholder(path);
     textures_[path] = texture;
     return texture;
 }

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Ref<Layer> Layer::create() { return make<Layer>(); }
+Ref<Layer> Layer::create() {
+    return make<Layer>();
+}
 
 Layer::Layer() {
     setAnchorPoint({0.5f, 0.5f});
@@ -15,7 +17,8 @@ Layer::Layer() {
 Layer::~Layer() = default;
 
 void Layer::setTouchEnabled(bool enabled) {
-    if (enabled == touchEnabled_) return;
+    if (enabled == touchEnabled_)
+        return;
     touchEnabled_ = enabled;
     if (enabled) {
         reRegister();
@@ -26,14 +29,18 @@ void Layer::setTouchEnabled(bool enabled) {
 
 void Layer::setTouchPriority(int priority) {
     touchPriority_ = priority;
-    if (touchEnabled_) reRegister();
+    if (touchEnabled_)
+        reRegister();
 }
 
 void Layer::setSwallowsTouches(bool swallows) {
     swallows_ = swallows;
-    if (touchEnabled_) reRegister();
+    if (touchEnabled_)
+        reRegister();
 }
 
-void Layer::reRegister() { TouchDispatcher::shared().add(this, touchPriority_, swallows_); }
+void Layer::reRegister() {
+    TouchDispatcher::shared().add(this, touchPriority_, swallows_);
+}
 
 }  // namespace engine

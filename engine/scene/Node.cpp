@@ -23,7 +23,9 @@ unsigned long nextArrival() {
 constexpr float kPi = 3.14159265358979323846f;
 }  // namespace
 
-Ref<Node> Node::create() { return make<Node>(); }
+Ref<Node> Node::create() {
+    return make<Node>();
+}
 
 Node::Node() : arrival_(nextArrival()) {}
 
@@ -31,21 +33,39 @@ Node::~Node() {
     Scheduler::shared().unscheduleAll(this);
     ActionManager::shared().removeAll(this);
     TouchDispatcher::shared().remove(this);
-    for (auto& child : children_) child->parent_ = nullptr;
+    for (auto& child : children_)
+        child->parent_ = nullptr;
 }
 
-void Node::setPosition(Vec2 p) { position_ = p; }
-void Node::setAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
-void Node::setContentSize(Size size) { contentSize_ = size; }
-void Node::setScale(float s) { scaleX_ = scaleY_ = s; }
-void Node::setScaleX(float s) { scaleX_ = s; }
-void Node::setScaleY(float s) { scaleY_ = s; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
+void Node::setPosition(Vec2 p) {
+    position_ = p;
+}
+void Node::setAnchorPoint(Vec2 anchor) {
+    anchor_ = anchor;
+}
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    ignoreAnchor_ = ignore;
+}
+void Node::setContentSize(Size size) {
+    contentSize_ = size;
+}
+void Node::setScale(float s) {
+    scaleX_ = scaleY_ = s;
+}
+void Node::setScaleX(float s) {
+    scaleX_ = s;
+}
+void Node::setScaleY(float s) {
+    scaleY_ = s;
+}
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+}
 
 bool Node::isShown() const {
     for (const Node* n = this; n; n = n->parent_) {
-        if (!n->visible_) return false;
+        if (!n->visible_)
+            return false;
     }
     return true;
 }
@@ -53,8 +73,8 @@ bool Node::isShown() const {
 std::string Node::typeName() const {
     const char* mangled = typeid(*this).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                 std::free);
+    std::unique_ptr<char, void (*)(void*)> plain(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && plain ? plain.get() : mangled;
     std::size_t colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);
@@ -66,56 +86,70 @@ void Node::addChild(Ref<Node> child) {
 }
 
 void Node::addChild(Ref<Node> child, int z) {
-    if (!child) return;
+    if (!child)
+        return;
     addChild(child, z, child->tag_);
 }
 
 void Node::addChild(Ref<Node> child, int z, int tag) {
-    if (!child || child.get() == this) return;
-    if (child->parent_) child->parent_->detachChild(child.get(), false);
+    if (!child || child.get() == this)
+        return;
+    if (child->parent_)
+        child->parent_->detachChild(child.get(), false);
     child->parent_ = this;
     child->tag_ = tag;
     child->z_ = z;
     child->arrival_ = nextArrival();
     children_.push_back(child);
     childrenDirty_ = true;
-    if (running_) child->onEnter();
+    if (running_)
+        child->onEnter();
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
     auto it = std::find_if(children_.begin(), children_.end(),
                            [child](const Ref<Node>& c) { return c.get() == child; });
-    if (it == children_.end()) return;
+    if (it == children_.end())
+        return;
     Ref<Node> keep = *it;  // alive until this call returns, even if it was the last owner
-    if (keep->running_) keep->onExit();
-    if (cleanup) keep->cleanup();
+    if (keep->running_)
+        keep->onExit();
+    if (cleanup)
+        keep->cleanup();
     keep->parent_ = nullptr;
     children_.erase(std::find(children_.begin(), children_.end(), keep));
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    if (child) detachChild(child, cleanup);
+    if (child)
+        detachChild(child, cleanup);
 }
 
-void Node::removeChildByTag(int tag, bool cleanup) { removeChild(childByTag(tag), cleanup); }
+void Node::removeChildByTag(int tag, bool cleanup) {
+    removeChild(childByTag(tag), cleanup);
+}
 
 void Node::removeFromParent(bool cleanup) {
-    if (parent_) parent_->detachChild(this, cleanup);
+    if (parent_)
+        parent_->detachChild(this, cleanup);
 }
 
 void Node::removeAllChildren(bool cleanup) {
     std::vector<Ref<Node>> old;
     old.swap(children_);
     for (auto& child : old) {
-        if (child->running_) child->onExit();
-        if (cleanup) child->cleanup();
+        if (child->running_)
+            child->onExit();
+        if (cleanup)
+            child->cleanup();
         child->parent_ = nullptr;
     }
 }
 
 Node* Node::childByTag(int tag) const {
     for (const auto& child : children_) {
-        if (child->tag_ == tag) return child.get();
+        if (child->tag_ == tag)
+            return child.get();
     }
     return nullptr;
 }
@@ -126,22 +160,30 @@ const std::vector<Ref<Node>>& Node::children() const {
 }
 
 void Node::sortChildren() const {
-    if (!childrenDirty_) return;
-    std::stable_sort(children_.begin(), children_.end(), [](const Ref<Node>& l, const Ref<Node>& r) {
-        if (l->z_ != r->z_) return l->z_ < r->z_;
-        return l->arrival_ < r->arrival_;
-    });
+    if (!childrenDirty_)
+        return;
+    std::stable_sort(children_.begin(), children_.end(),
+                     [](const Ref<Node>& l, const Ref<Node>& r) {
+                         if (l->z_ != r->z_)
+                             return l->z_ < r->z_;
+                         return l->arrival_ < r->arrival_;
+                     });
     childrenDirty_ = false;
 }
 
 void Node::setZOrder(int z) {
     z_ = z;
     arrival_ = nextArrival();
-    if (parent_) parent_->childrenDirty_ = true;
+    if (parent_)
+        parent_->childrenDirty_ = true;
 }
 
-void Node::setOpacity(int opacity) { opacity_ = std::clamp(opacity, 0, 255); }
-void Node::setColor(Color3B color) { color_ = color; }
+void Node::setOpacity(int opacity) {
+    opacity_ = std::clamp(opacity, 0, 255);
+}
+void Node::setColor(Color3B color) {
+    color_ = color;
+}
 
 AffineTransform Node::nodeToParentTransform() const {
     Vec2 anchorPoints{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
@@ -158,15 +200,22 @@ AffineTransform Node::nodeToParentTransform() const {
 
 AffineTransform Node::nodeToWorldTransform() const {
     AffineTransform t = nodeToParentTransform();
-    for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform() * t;
+    for (const Node* p = parent_; p; p = p->parent_)
+        t = p->nodeToParentTransform() * t;
     return t;
 }
 
-AffineTransform Node::worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
+AffineTransform Node::worldToNodeTransform() const {
+    return nodeToWorldTransform().inverse();
+}
 
-Vec2 Node::convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
+Vec2 Node::convertToNodeSpace(Vec2 world) const {
+    return worldToNodeTransform().apply(world);
+}
 
-Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
+Vec2 Node::convertToWorldSpace(Vec2 local) const {
+    return nodeToWorldTransform().apply(local);
+}
 
 Rect Node::boundingBox() const {
     return nodeToParentTransform().applyToRect({{0, 0}, contentSize_});
@@ -182,7 +231,8 @@ void Node::onEnter() {
     ActionManager::shared().resume(this);
     std::vector<Ref<Node>> now = children();
     for (auto& child : now) {
-        if (child->parent_ == this && !child->running_) child->onEnter();
+        if (child->parent_ == this && !child->running_)
+            child->onEnter();
     }
 }
 
@@ -192,7 +242,8 @@ void Node::onExit() {
     ActionManager::shared().pause(this);
     std::vector<Ref<Node>> now = children();
     for (auto& child : now) {
-        if (child->running_) child->onExit();
+        if (child->running_)
+            child->onExit();
     }
 }
 
@@ -200,26 +251,38 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleAll();
     std::vector<Ref<Node>> now = children_;
-    for (auto& child : now) child->cleanup();
+    for (auto& child : now)
+        child->cleanup();
 }
 
 Action* Node::runAction(Ref<Action> action) {
-    if (!action) return nullptr;
+    if (!action)
+        return nullptr;
     Action* raw = action.get();
     ActionManager::shared().add(this, std::move(action), !running_);
     return raw;
 }
 
-void Node::stopAllActions() { ActionManager::shared().removeAll(this); }
-void Node::stopAction(Action* action) { ActionManager::shared().remove(this, action); }
-void Node::stopActionByTag(int tag) { ActionManager::shared().removeByTag(this, tag); }
-std::size_t Node::numberOfRunningActions() const { return ActionManager::shared().count(this); }
+void Node::stopAllActions() {
+    ActionManager::shared().removeAll(this);
+}
+void Node::stopAction(Action* action) {
+    ActionManager::shared().remove(this, action);
+}
+void Node::stopActionByTag(int tag) {
+    ActionManager::shared().removeByTag(this, tag);
+}
+std::size_t Node::numberOfRunningActions() const {
+    return ActionManager::shared().count(this);
+}
 
 void Node::scheduleUpdate() {
     schedule("update", [this](float dt) { update(dt); });
 }
 
-void Node::unscheduleUpdate() { unschedule("update"); }
+void Node::unscheduleUpdate() {
+    unschedule("update");
+}
 
 void Node::update(float) {}
 
@@ -231,8 +294,12 @@ void Node::scheduleOnce(const std::string& key, std::function<void()> fn, float 
     Scheduler::shared().scheduleOnce(this, key, std::move(fn), delay, !running_);
 }
 
-void Node::unschedule(const std::string& key) { Scheduler::shared().unschedule(this, key); }
-void Node::unscheduleAll() { Scheduler::shared().unscheduleAll(this); }
+void Node::unschedule(const std::string& key) {
+    Scheduler::shared().unschedule(this, key);
+}
+void Node::unscheduleAll() {
+    Scheduler::shared().unscheduleAll(this);
+}
 
 void Node::pauseSchedulerAndActions() {
     Scheduler::shared().pause(this);
@@ -244,19 +311,24 @@ void Node::resumeSchedulerAndActions() {
     ActionManager::shared().resume(this);
 }
 
-bool Node::onTouchBegan(Touch&) { return false; }
+bool Node::onTouchBegan(Touch&) {
+    return false;
+}
 void Node::onTouchMoved(Touch&) {}
 void Node::onTouchEnded(Touch&) {}
 void Node::onTouchCancelled(Touch&) {}
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
-    if (!visible_) return;
+    if (!visible_)
+        return;
     AffineTransform world = parentToWorld * nodeToParentTransform();
     const auto& kids = children();
     std::size_t i = 0;
-    for (; i < kids.size() && kids[i]->z_ < 0; ++i) kids[i]->visit(renderer, world);
+    for (; i < kids.size() && kids[i]->z_ < 0; ++i)
+        kids[i]->visit(renderer, world);
     draw(renderer, world);
-    for (; i < kids.size(); ++i) kids[i]->visit(renderer, world);
+    for (; i < kids.size(); ++i)
+        kids[i]->visit(renderer, world);
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Ref<Scene> Scene::create() { return make<Scene>(); }
+Ref<Scene> Scene::create() {
+    return make<Scene>();
+}
 
 Scene::Scene() {
     setAnchorPoint({0.5f, 0.5f});

@@ -12,7 +12,8 @@ Ref<Sprite> Sprite::create(const std::string& path) {
 
 Ref<Sprite> Sprite::create(const std::string& path, const Rect& pixelRect) {
     Ref<Sprite> s = create(path);
-    if (s) s->setTextureRect(pixelRect);
+    if (s)
+        s->setTextureRect(pixelRect);
     return s;
 }
 
@@ -22,7 +23,9 @@ Ref<Sprite> Sprite::createWithTexture(Ref<Texture> texture) {
     return s;
 }
 
-Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+Sprite::Sprite() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
 void Sprite::setTexture(Ref<Texture> texture) {
     texture_ = std::move(texture);
@@ -31,10 +34,13 @@ void Sprite::setTexture(Ref<Texture> texture) {
         return;
     }
     setTextureRect({{0, 0},
-                    {static_cast<float>(texture_->pixelWidth()), static_cast<float>(texture_->pixelHeight())}});
+                    {static_cast<float>(texture_->pixelWidth()),
+                     static_cast<float>(texture_->pixelHeight())}});
 }
 
-void Sprite::setTexture(const std::string& path) { setTexture(TextureCache::shared().get(path)); }
+void Sprite::setTexture(const std::string& path) {
+    setTexture(TextureCache::shared().get(path));
+}
 
 void Sprite::setTextureRect(const Rect& pixelRect) {
     rect_ = pixelRect;
@@ -43,13 +49,16 @@ void Sprite::setTextureRect(const Rect& pixelRect) {
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    if (!texture_) return;
+    if (!texture_)
+        return;
     Color3B c = color();
     Color4B tint{c.r, c.g, c.b, static_cast<uint8_t>(opacity())};
     AffineTransform t = nodeToWorld;
     Size size = contentSize();
-    if (flipX_) t = t * AffineTransform{-1, 0, 0, 1, size.width, 0};
-    if (flipY_) t = t * AffineTransform{1, 0, 0, -1, 0, size.height};
+    if (flipX_)
+        t = t * AffineTransform{-1, 0, 0, 1, size.width, 0};
+    if (flipY_)
+        t = t * AffineTransform{1, 0, 0, -1, 0, size.height};
     renderer.drawTexture(*texture_, rect_, size, t, tint);
 }
 

@@ -7,7 +7,8 @@ namespace {
 TEST(Clock, VirtualClockMovesOnlyWhenAdvancedWithoutDrift) {
     engine::Clock::useVirtual(1000);
     EXPECT_EQ(engine::Clock::now(), 1000u);
-    for (int i = 0; i < 59; ++i) engine::Clock::advance(1.0 / 60);
+    for (int i = 0; i < 59; ++i)
+        engine::Clock::advance(1.0 / 60);
     EXPECT_EQ(engine::Clock::now(), 1000u);
     engine::Clock::advance(1.0 / 60);
     EXPECT_EQ(engine::Clock::now(), 1001u);

@@ -1,0 +1,112 @@
+#include "app/AppRuntime.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/DemoScene.h"
+#include "engine/action/ActionManager.h"
+#include "engine/base/Log.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/MainQueue.h"
+#include "engine/core/Scheduler.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+
+#ifndef TENKORO_ASSETS_DIR
+#define TENKORO_ASSETS_DIR "build/assets"
+#endif
+
+AppRuntime::~AppRuntime() {
+    shutdown();
+}
+
+void AppRuntime::addAssetFolders() {
+    std::vector<std::string> folders;
+    if (!options_.assetsDir.empty())
+        folders.push_back(options_.assetsDir);
+    if (const char* env = std::getenv("TENKORO_ASSETS"))
+        folders.push_back(env);
+    folders.push_back(TENKORO_ASSETS_DIR);
+    engine::FileUtils::setSearchPaths(folders);
+}
+
+bool AppRuntime::start() {
+    if (!options_.logPath.empty() && !engine::Log::toFile(options_.logPath)) {
+        std::fprintf(stderr, "tenkoro: cannot write the log file %s\n", options_.logPath.c_str());
+        return false;
+    }
+    addAssetFolders();
+    if (options_.headless) {
+        engine::Clock::useVirtual(
+            options_.time.value_or(static_cast<uint32_t>(std::time(nullptr))));
+        if (!renderer_.openOffscreen(options_.size))
+            return false;
+    } else {
+        if (!renderer_.openWindow("天コロ Tenkoro", options_.size)) {
+            std::fprintf(stderr,
+                         "tenkoro: no display to open a window on; run it with --headless to play "
+                         "without one\n");
+            return false;
+        }
+    }
+    std::string save =
+        options_.savePath.empty() ? engine::SettingsStore::defaultPath() : options_.savePath;
+    if (!engine::SettingsStore::shared().open(save)) {
+        std::fprintf(stderr, "tenkoro: cannot open the saved game at %s\n", save.c_str());
+        return false;
+    }
+    engine::Director& director = engine::Director::shared();
+    director.setWinSize(options_.size);
+    director.setRenderer(&renderer_);
+    started_ = true;
+    return true;
+}
+
+void AppRuntime::launch() {
+    engine::Director& director = engine::Director::shared();
+    director.setContentScaleFactor(640.0f / options_.size.width);
+    director.startAnimation();
+    director.runWithScene(DemoScene::create());
+}
+
+void AppRuntime::background() {
+    engine::Director::shared().stopAnimation();
+}
+
+void AppRuntime::foreground() {
+    engine::Director::shared().startAnimation();
+}
+
+void AppRuntime::restart() {
+    engine::Director::shared().end();
+    engine::Scheduler::shared().clear();
+    engine::ActionManager::shared().clear();
+    engine::TouchDispatcher::shared().clear();
+    launch();
+}
+
+void AppRuntime::frame(double dt) {
+    engine::Director::shared().mainLoop(dt);
+}
+
+engine::Vec2 AppRuntime::toPoints(float x, float y) const {
+    float s = options_.size.width / 320.0f;
+    return {x * s, y * s};
+}
+
+void AppRuntime::shutdown() {
+    if (!started_)
+        return;
+    started_ = false;
+    engine::Director::shared().end();
+    engine::Director::shared().setRenderer(nullptr);
+    engine::TextureCache::shared().clear();
+    engine::SettingsStore::shared().close();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "engine/render/Renderer.h"
+
+// What the two ways of running share: assets, the store, the renderer, the Director, and the
+// game itself (launched, sent to the background and back, restarted).
+class AppRuntime {
+public:
+    explicit AppRuntime(Options options) : options_(std::move(options)) {}
+    ~AppRuntime();
+
+    // Sets everything up; false (with a message on stderr) when it cannot run at all.
+    bool start();
+    void launch();
+    void background();
+    void foreground();
+    void restart();
+    // One frame of dt seconds: input already dispatched, then the Director's frame.
+    void frame(double dt);
+    void shutdown();
+
+    const Options& options() const { return options_; }
+    engine::Renderer& renderer() { return renderer_; }
+    // Design units (320 across, y up) to window points.
+    engine::Vec2 toPoints(float x, float y) const;
+
+private:
+    void addAssetFolders();
+    Options options_;
+    engine::Renderer renderer_;
+    bool started_ = false;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+class AppRuntime;
+
+// The window's loop: the mouse is the finger, frames are paced at the Director's interval,
+// closing the window (or Escape) quits. Minimising sends the game to the background.
+class DesktopLoop {
+public:
+    explicit DesktopLoop(AppRuntime& runtime) : runtime_(runtime) {}
+    int run();
+
+private:
+    // Handles pending window events; false once the player asked to quit.
+    bool pumpEvents();
+    AppRuntime& runtime_;
+    bool mouseDown_ = false;
+};
