@@ -52,8 +52,9 @@ bool Renderer::openWindow(const std::string& title, Size size) {
 }
 
 bool Renderer::openOffscreen(Size size) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(
-        0, static_cast<int>(size.width), static_cast<int>(size.height), 32, SDL_PIXELFORMAT_RGBA32);
+    surface_ =
+        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width),
+                                       static_cast<int>(size.height), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
         Log::write(std::string("render: cannot make an offscreen surface: ") + SDL_GetError());
         return false;
@@ -89,6 +90,10 @@ void Renderer::drawTexture(Texture& texture, const Rect& src, Size size,
     SDL_Texture* t = texture.forRenderer(renderer_);
     if (!t)
         return;
+    if (toWorld.b == 0 && toWorld.c == 0) {
+        drawUpright(t, src, size, toWorld, tint);
+        return;
+    }
     float tw = static_cast<float>(texture.pixelWidth()),
           th = static_cast<float>(texture.pixelHeight());
     float u0 = src.minX() / tw, u1 = src.maxX() / tw;
@@ -105,7 +110,32 @@ void Renderer::drawTexture(Texture& texture, const Rect& src, Size size,
         v[i].tex_coord = {us[i], vs[i]};
     }
     const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
     SDL_RenderGeometry(renderer_, t, v, 4, indices, 6);
+}
+
+void Renderer::drawUpright(SDL_Texture* t, const Rect& src, Size size,
+                           const AffineTransform& toWorld, Color4B tint) {
+    // Unrotated pictures take the blitter's fast path; only turned ones need triangles.
+    Vec2 a = toWorld.apply({0, 0});
+    Vec2 b = toWorld.apply({size.width, size.height});
+    SDL_FRect dst{std::min(a.x, b.x), size_.height - std::max(a.y, b.y), std::abs(b.x - a.x),
+                  std::abs(b.y - a.y)};
+    SDL_Rect from{static_cast<int>(src.minX()), static_cast<int>(src.minY()),
+                  static_cast<int>(src.size.width), static_cast<int>(src.size.height)};
+    int flip = (toWorld.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toWorld.d < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t, tint.a);
+    if (flip == 0) {
+        // Whole pixels let the software blitter copy rows instead of resampling.
+        SDL_Rect whole{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                       static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
+        SDL_RenderCopy(renderer_, t, &from, &whole);
+    } else {
+        SDL_RenderCopyExF(renderer_, t, &from, &dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
 }
 
 void Renderer::drawPolygon(const std::vector<Vec2>& points, const AffineTransform& toWorld,

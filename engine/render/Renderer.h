@@ -9,6 +9,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -52,6 +53,8 @@ public:
 
 private:
     void applyClip();
+    void drawUpright(SDL_Texture* texture, const Rect& src, Size size,
+                     const AffineTransform& toWorld, Color4B tint);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
