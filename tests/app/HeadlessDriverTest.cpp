@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/AppRuntime.h"
+#include "app/HeadlessDriver.h"
+#include "engine/core/Clock.h"
+
+namespace {
+
+std::string tempPath(const std::string& name) {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("tenkoro_driver_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+// Runs a script against a fresh headless runtime; returns the exit code and what it printed.
+struct ScriptResult {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+ScriptResult runScript(const std::string& script,
+                       const std::string& save = tempPath("save.sqlite")) {
+    Options o;
+    o.headless = true;
+    o.size = {320, 568};
+    o.savePath = save;
+    o.time = 1700000000;
+    AppRuntime runtime(o);
+    EXPECT_TRUE(runtime.start());
+    runtime.launch();
+    HeadlessDriver driver(runtime);
+    std::istringstream in(script);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int code = driver.run(in);
+    std::string out = testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    return {code, out, err};
+}
+
+TEST(HeadlessDriver, BadLinesStopWithTheirLineNumberAndCode2) {
+    struct Case {
+        std::string script;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"frames 1\n# fine\nfly 3\n", "error: line 3: unknown command fly"},
+        {"tap 10\n", "error: line 1: expected tap X Y"},
+        {"frames -4\n", "error: line 1: frames wants a count"},
+        {"drag 0 0 10 10 0\n", "error: line 1: drag wants 1 to 10000 steps"},
+        {"store set K int seven\n", "error: line 1: store set KEY int wants a whole number"},
+        {"screenshot\n", "error: line 1: expected screenshot FILE"},
+    };
+    for (const Case& c : cases) {
+        ScriptResult r = runScript(c.script);
+        EXPECT_EQ(r.code, 2) << c.script;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << " gave " << r.err;
+    }
+}
+
+TEST(HeadlessDriver, StoreCommandsPrintWhatTheStoreHolds) {
+    ScriptResult r = runScript(
+        "store set COINS int 7\nstore set NAME str 言霊 です\nstore get COINS\nstore get NAME\n"
+        "store get NOTHING\nquit\nstore get COINS\n");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "COINS=7\nNAME=\"言霊 です\"\nCOINS=7\nNAME=\"言霊 です\"\nNOTHING=absent\n");
+}
+
+TEST(HeadlessDriver, WaitMovesTheVirtualClockAndDumpDescribesTheTree) {
+    ScriptResult r = runScript("wait 2.5\ndump\n");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(engine::Clock::now(), 1700000002u);
+    nlohmann::json tree = nlohmann::json::parse(r.out);
+    EXPECT_EQ(tree["rect"], nlohmann::json({0.0, 0.0, 320.0, 568.0}));
+    for (const char* key :
+         {"type", "tag", "visible", "shown", "opacity", "color", "z", "children"}) {
+        EXPECT_TRUE(tree.contains(key)) << key;
+    }
+}
+
+TEST(HeadlessDriver, ScreenshotWritesAPictureOfTheWindow) {
+    std::string shot = tempPath("shot.png");
+    std::filesystem::remove(shot);
+    ScriptResult r = runScript("frames 2\nscreenshot " + shot + "\n");
+    EXPECT_EQ(r.code, 0);
+    std::ifstream png(shot, std::ios::binary);
+    char magic[4] = {};
+    png.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+long residentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Ten thousand frames of the running game must not pile anything up. Under the sanitizers the
+// allocator keeps freed memory back on purpose, so there the leak checker at exit does the work.
+TEST(HeadlessDriver, TenThousandFramesGrowNothing) {
+    Options o;
+    o.headless = true;
+    o.size = {320, 568};
+    o.savePath = tempPath("soak.sqlite");
+    o.time = 1700000000;
+    AppRuntime runtime(o);
+    ASSERT_TRUE(runtime.start());
+    runtime.launch();
+    for (int i = 0; i < 1000; ++i)
+        runtime.frame(1.0 / 60);
+    long before = residentKiB();
+    for (int i = 0; i < 9000; ++i)
+        runtime.frame(1.0 / 60);
+    long growth = residentKiB() - before;
+    if (!kSanitized) {
+        EXPECT_LT(growth, 512) << "resident memory grew by " << growth << " KiB";
+    }
+}
+
+}  // namespace
