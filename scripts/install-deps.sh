@@ -12,6 +12,7 @@ packages=(
   librsvg2-bin sox libsox-fmt-mp3 libjpeg-turbo-progs python3
   openjdk-17-jdk-headless
   xvfb xauth
+  libpng-dev
 )
 
 missing=()

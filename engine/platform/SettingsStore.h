@@ -44,9 +44,19 @@ public:
     static std::string defaultPath();
 
 private:
-    bool openAt(const std::string& path);
+    enum class OpenResult { Ready, Unreadable, Failed };
+    OpenResult openAt(const std::string& path);
+    int prepareStore();
+    int createSchema();
+    int prepareStatements();
+    static bool moveAside(const std::string& path);
     void write(const std::string& key, int kind, const std::string& text, int number);
+
     sqlite3* db_ = nullptr;
+    sqlite3_stmt* readInt_ = nullptr;
+    sqlite3_stmt* readText_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* listAll_ = nullptr;
     std::string path_;
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
@@ -12,12 +13,27 @@
 namespace engine {
 
 namespace {
+std::set<unsigned>& liveRenderers() {
+    static std::set<unsigned> live;
+    return live;
+}
+
+unsigned nextRendererId() {
+    static unsigned counter = 0;
+    return ++counter;
+}
+
 SDL_Color toSdl(Color4B c) {
     return {c.r, c.g, c.b, c.a};
 }
 }  // namespace
 
+bool Renderer::isAlive(unsigned id) {
+    return liveRenderers().count(id) > 0;
+}
+
 Renderer::~Renderer() {
+    liveRenderers().erase(id_);
     if (renderer_)
         SDL_DestroyRenderer(renderer_);
     if (surface_)
@@ -48,6 +64,8 @@ bool Renderer::openWindow(const std::string& title, Size size) {
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     size_ = size;
+    id_ = nextRendererId();
+    liveRenderers().insert(id_);
     return true;
 }
 
@@ -66,6 +84,8 @@ bool Renderer::openOffscreen(Size size) {
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     size_ = size;
+    id_ = nextRendererId();
+    liveRenderers().insert(id_);
     return true;
 }
 
@@ -87,11 +107,15 @@ void Renderer::drawTexture(Texture& texture, const Rect& src, Size size,
                            const AffineTransform& toWorld, Color4B tint) {
     if (!renderer_ || tint.a == 0 || size.width == 0 || size.height == 0)
         return;
-    SDL_Texture* t = texture.forRenderer(renderer_);
+    SDL_Texture* t = texture.forRenderer(renderer_, id_);
     if (!t)
         return;
     if (toWorld.b == 0 && toWorld.c == 0) {
         drawUpright(t, src, size, toWorld, tint);
+        return;
+    }
+    if (isQuarterTurn(toWorld)) {
+        drawQuarterTurned(t, src, size, toWorld, tint);
         return;
     }
     float tw = static_cast<float>(texture.pixelWidth()),
@@ -136,6 +160,25 @@ void Renderer::drawUpright(SDL_Texture* t, const Rect& src, Size size,
         SDL_RenderCopyExF(renderer_, t, &from, &dst, 0, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
     }
+}
+
+bool Renderer::isQuarterTurn(const AffineTransform& t) {
+    constexpr float kEpsilon = 1e-4f;
+    return std::abs(t.a) < kEpsilon && std::abs(t.d) < kEpsilon && t.a * t.d - t.b * t.c > 0;
+}
+
+void Renderer::drawQuarterTurned(SDL_Texture* t, const Rect& src, Size size,
+                                 const AffineTransform& toWorld, Color4B tint) {
+    // The software rasteriser maps a quarter-turned quad as if it were upright, so these go
+    // through the blitter's rotation instead.
+    Vec2 centre = toWorld.apply({size.width / 2, size.height / 2});
+    float w = std::abs(toWorld.b) * size.width, h = std::abs(toWorld.c) * size.height;
+    SDL_FRect dst{centre.x - w / 2, size_.height - centre.y - h / 2, w, h};
+    SDL_Rect from{static_cast<int>(src.minX()), static_cast<int>(src.minY()),
+                  static_cast<int>(src.size.width), static_cast<int>(src.size.height)};
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t, tint.a);
+    SDL_RenderCopyExF(renderer_, t, &from, &dst, toWorld.b < 0 ? 90 : 270, nullptr, SDL_FLIP_NONE);
 }
 
 void Renderer::drawPolygon(const std::vector<Vec2>& points, const AffineTransform& toWorld,

@@ -50,9 +50,15 @@ public:
     bool saveFrame(const std::string& path);
 
     SDL_Renderer* sdl() const { return renderer_; }
+    unsigned id() const { return id_; }
+    // Whether the renderer with this id still exists (its textures with it).
+    static bool isAlive(unsigned id);
 
 private:
     void applyClip();
+    static bool isQuarterTurn(const AffineTransform& t);
+    void drawQuarterTurned(SDL_Texture* texture, const Rect& src, Size size,
+                           const AffineTransform& toWorld, Color4B tint);
     void drawUpright(SDL_Texture* texture, const Rect& src, Size size,
                      const AffineTransform& toWorld, Color4B tint);
 
@@ -61,6 +67,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     Size size_;
     std::vector<Rect> clips_;
+    unsigned id_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/render/FontLibrary.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -39,13 +40,13 @@ Texture::~Texture() {
         SDL_FreeSurface(surface_);
 }
 
-SDL_Texture* Texture::forRenderer(SDL_Renderer* renderer) {
-    if (texture_ && owner_ == renderer)
+SDL_Texture* Texture::forRenderer(SDL_Renderer* renderer, unsigned rendererId) {
+    if (texture_ && owner_ == rendererId)
         return texture_;
-    if (texture_)
+    if (texture_ && Renderer::isAlive(owner_))
         SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
-    owner_ = renderer;
+    owner_ = rendererId;
     if (texture_) {
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);

@@ -27,13 +27,14 @@ public:
     const std::string& path() const { return path_; }
     bool isPlaceholder() const { return placeholder_; }
     SDL_Surface* surface() const { return surface_; }
-    // The renderer's copy, made on first use.
-    SDL_Texture* forRenderer(SDL_Renderer* renderer);
+    // The copy for the renderer with this id, made on first use. A renderer takes its copies
+    // with it when it goes, so a copy is only ever freed here while its renderer lives.
+    SDL_Texture* forRenderer(SDL_Renderer* renderer, unsigned rendererId);
 
 private:
     SDL_Surface* surface_ = nullptr;
     SDL_Texture* texture_ = nullptr;
-    SDL_Renderer* owner_ = nullptr;
+    unsigned owner_ = 0;
     int width_ = 0;
     int height_ = 0;
     std::string path_;

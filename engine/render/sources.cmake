@@ -1,4 +1,5 @@
 target_sources(tenkoro_engine PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BMFont.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FontLibrary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Texture.cpp

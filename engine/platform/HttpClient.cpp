@@ -1,0 +1,132 @@
+#include "engine/platform/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include "engine/base/Log.h"
+#include "engine/core/MainQueue.h"
+
+namespace engine {
+
+namespace {
+
+// Nothing the game fetches comes near this; a larger answer is cut off as a failure.
+constexpr std::size_t kMaxBody = 4 * 1024 * 1024;
+
+size_t appendBody(char* data, size_t size, size_t count, void* target) {
+    auto* body = static_cast<std::string*>(target);
+    if (body->size() + size * count > kMaxBody)
+        return 0;
+    body->append(data, size * count);
+    return size * count;
+}
+
+// Breaks the transfer off when the client is going away, so quitting never waits on a server.
+int keepGoing(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<std::atomic<bool>*>(stopping)->load() ? 1 : 0;
+}
+
+void configure(CURL* curl, const std::string& url, long connectMillis, long totalMillis,
+               std::string& body, std::atomic<bool>& stopping) {
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, connectMillis);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, totalMillis);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, keepGoing);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping);
+}
+
+}  // namespace
+
+HttpClient& HttpClient::shared() {
+    static HttpClient client;
+    return client;
+}
+
+HttpClient::HttpClient() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    worker_ = std::thread([this] { run(); });
+}
+
+HttpClient::~HttpClient() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    wake_.notify_one();
+    worker_.join();
+    curl_global_cleanup();
+}
+
+void HttpClient::setTimeouts(long connectMillis, long totalMillis) {
+    connectMillis_ = connectMillis;
+    totalMillis_ = totalMillis;
+}
+
+void HttpClient::get(const std::string& url, Handler handler, Ref<Object> keepAlive) {
+    std::uint64_t id = nextId_++;
+    (*waiting_)[id] = Waiting{std::move(handler), std::move(keepAlive)};
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(Request{id, url, connectMillis_, totalMillis_});
+    }
+    wake_.notify_one();
+}
+
+void HttpClient::run() {
+    for (;;) {
+        Request request;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_)
+                return;
+            request = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        fetch(request);
+    }
+}
+
+void HttpClient::fetch(const Request& request) {
+    std::string body;
+    long status = 0;
+    CURLcode result = CURLE_FAILED_INIT;
+    if (CURL* curl = curl_easy_init()) {
+        configure(curl, request.url, request.connectMillis, request.totalMillis, body, stopping_);
+        result = curl_easy_perform(curl);
+        if (result == CURLE_OK)
+            curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_cleanup(curl);
+    }
+    if (result != CURLE_OK && !stopping_) {
+        Log::write("http: GET " + request.url + " failed: " + curl_easy_strerror(result));
+        body.clear();
+    }
+    std::weak_ptr<WaitingList> waiting = waiting_;
+    MainQueue::shared().post([waiting, id = request.id, status, body = std::move(body)]() mutable {
+        if (auto list = waiting.lock())
+            deliver(*list, id, static_cast<int>(status), std::move(body));
+    });
+}
+
+// The handler may start another request; the entry is taken out before it runs.
+void HttpClient::deliver(WaitingList& list, std::uint64_t id, int status, std::string body) {
+    auto found = list.find(id);
+    if (found == list.end())
+        return;
+    Waiting waiting = std::move(found->second);
+    list.erase(found);
+    if (waiting.handler)
+        waiting.handler(status, std::move(body));
+}
+
+}  // namespace engine

@@ -1,0 +1,277 @@
+#include "engine/platform/SettingsStore.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <pwd.h>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Marks a file as ours: a database without it that already holds tables belongs to someone else.
+constexpr int kApplicationId = 0x544b524f;
+constexpr int kKindInt = 0;
+constexpr int kKindText = 1;
+
+const char* const kSchema =
+    "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+    "number INTEGER NOT NULL DEFAULT 0, text TEXT NOT NULL DEFAULT '') WITHOUT ROWID";
+
+// Reads the first column of the first row of a statement with no parameters.
+bool queryText(sqlite3* db, const char* sql, std::string& out) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
+        return false;
+    bool ok = sqlite3_step(stmt) == SQLITE_ROW;
+    if (ok) {
+        const unsigned char* text = sqlite3_column_text(stmt, 0);
+        out = text ? reinterpret_cast<const char*>(text) : "";
+    }
+    sqlite3_finalize(stmt);
+    return ok;
+}
+
+std::string timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// A free name beside the file for keeping an unreadable store.
+std::string asideName(const std::string& path) {
+    std::string base = path + ".unreadable-" + timestamp();
+    std::string name = base;
+    for (int n = 2; std::filesystem::exists(name); ++n)
+        name = base + "-" + std::to_string(n);
+    return name;
+}
+
+std::string homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir)
+        return entry->pw_dir;
+    return ".";
+}
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+}  // namespace
+
+SettingsStore& SettingsStore::shared() {
+    static SettingsStore store;
+    return store;
+}
+
+SettingsStore::~SettingsStore() {
+    close();
+}
+
+std::string SettingsStore::defaultPath() {
+    // Only an absolute XDG_DATA_HOME counts; a relative one is to be ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    std::filesystem::path base = (xdg && xdg[0] == '/')
+                                     ? std::filesystem::path(xdg)
+                                     : std::filesystem::path(homeFolder()) / ".local" / "share";
+    return (base / "tenkoro" / "settings.sqlite").string();
+}
+
+bool SettingsStore::open(const std::string& path) {
+    close();
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, error);
+
+    OpenResult result = openAt(path);
+    if (result == OpenResult::Unreadable) {
+        if (!moveAside(path))
+            return false;
+        result = openAt(path);
+    }
+    if (result != OpenResult::Ready) {
+        Log::write("settings: cannot open a store at " + path);
+        return false;
+    }
+    path_ = path;
+    return true;
+}
+
+SettingsStore::OpenResult SettingsStore::openAt(const std::string& path) {
+    bool existed = std::filesystem::exists(path);
+    int rc =
+        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK)
+        rc = prepareStore();
+    if (rc == SQLITE_OK)
+        return OpenResult::Ready;
+    close();
+    // A busy store belongs to a live writer: never move that one aside.
+    bool busy = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+    return existed && !busy ? OpenResult::Unreadable : OpenResult::Failed;
+}
+
+// Nothing is written to the file until it is known to be ours or empty, so a file that is moved
+// aside keeps its bytes as they were.
+int SettingsStore::prepareStore() {
+    sqlite3_busy_timeout(db_, 2000);
+    if (sqlite3_db_readonly(db_, "main") == 1)
+        return SQLITE_READONLY;
+    std::string check, id, tables;
+    if (!queryText(db_, "PRAGMA quick_check", check) ||
+        !queryText(db_, "PRAGMA application_id", id) ||
+        !queryText(db_, "SELECT count(*) FROM sqlite_master", tables))
+        return sqlite3_errcode(db_);
+    if (check != "ok")
+        return SQLITE_CORRUPT;
+    bool ours = std::atoi(id.c_str()) == kApplicationId;
+    if (!ours && tables != "0")
+        return SQLITE_NOTADB;
+
+    std::string mode;
+    if (!queryText(db_, "PRAGMA journal_mode=WAL", mode))
+        return sqlite3_errcode(db_);
+    if (mode != "wal")
+        return SQLITE_CANTOPEN;
+    int rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && !ours)
+        rc = createSchema();
+    return rc == SQLITE_OK ? prepareStatements() : rc;
+}
+
+int SettingsStore::createSchema() {
+    std::string create = std::string("BEGIN; ") + kSchema +
+                         "; PRAGMA application_id=" + std::to_string(kApplicationId) + "; COMMIT";
+    return sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr);
+}
+
+int SettingsStore::prepareStatements() {
+    const char* sql[] = {
+        "SELECT number FROM entries WHERE key = ?1 AND kind = 0",
+        "SELECT text FROM entries WHERE key = ?1 AND kind = 1",
+        "INSERT INTO entries(key, kind, number, text) VALUES(?1, ?2, ?3, ?4) "
+        "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, number = excluded.number, "
+        "text = excluded.text",
+        "SELECT key, kind, number, text FROM entries ORDER BY key",
+    };
+    sqlite3_stmt** slots[] = {&readInt_, &readText_, &upsert_, &listAll_};
+    for (int i = 0; i < 4; ++i) {
+        int rc = sqlite3_prepare_v3(db_, sql[i], -1, SQLITE_PREPARE_PERSISTENT, slots[i], nullptr);
+        if (rc != SQLITE_OK)
+            return rc == SQLITE_ERROR ? SQLITE_NOTADB : rc;
+    }
+    return SQLITE_OK;
+}
+
+bool SettingsStore::moveAside(const std::string& path) {
+    std::string aside = asideName(path);
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (error) {
+        Log::write("settings: " + path + " is not a readable store and cannot be moved aside (" +
+                   error.message() + ")");
+        return false;
+    }
+    // Its journal files belong to the old file and must not be replayed into the new one.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code ignored;
+        if (std::filesystem::exists(path + suffix, ignored))
+            std::filesystem::rename(path + suffix, aside + suffix, ignored);
+    }
+    Log::write("settings: " + path + " was not a readable store; moved to " + aside +
+               ", starting a fresh one");
+    return true;
+}
+
+void SettingsStore::close() {
+    for (sqlite3_stmt** stmt : {&readInt_, &readText_, &upsert_, &listAll_}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+    if (db_)
+        sqlite3_close(db_);
+    db_ = nullptr;
+    path_.clear();
+}
+
+int SettingsStore::getInt(const std::string& key, int fallback) const {
+    if (!db_)
+        return fallback;
+    sqlite3_bind_text(readInt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    int value = fallback;
+    if (sqlite3_step(readInt_) == SQLITE_ROW)
+        value = sqlite3_column_int(readInt_, 0);
+    sqlite3_reset(readInt_);
+    return value;
+}
+
+std::string SettingsStore::getString(const std::string& key, const std::string& fallback) const {
+    if (!db_)
+        return fallback;
+    sqlite3_bind_text(readText_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    std::string value = fallback;
+    if (sqlite3_step(readText_) == SQLITE_ROW) {
+        const char* text = static_cast<const char*>(sqlite3_column_blob(readText_, 0));
+        value.assign(text ? text : "", sqlite3_column_bytes(readText_, 0));
+    }
+    sqlite3_reset(readText_);
+    return value;
+}
+
+void SettingsStore::setInt(const std::string& key, int value) {
+    write(key, kKindInt, "", value);
+}
+
+void SettingsStore::setString(const std::string& key, const std::string& value) {
+    write(key, kKindText, value, 0);
+}
+
+// Outside a transaction every statement commits on its own, so the write is in the log when
+// this returns and survives the process being killed.
+void SettingsStore::write(const std::string& key, int kind, const std::string& text, int number) {
+    if (!db_) {
+        Log::once("settings-closed", "settings: write of " + key + " with no store open");
+        return;
+    }
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(upsert_, 2, kind);
+    sqlite3_bind_int(upsert_, 3, number);
+    sqlite3_bind_text(upsert_, 4, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(upsert_) != SQLITE_DONE)
+        Log::write("settings: write of " + key + " failed: " + sqlite3_errmsg(db_));
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
+}
+
+// Nothing is held back: each write above is already committed.
+void SettingsStore::flush() {}
+
+std::vector<std::pair<std::string, std::string>> SettingsStore::dump() const {
+    std::vector<std::pair<std::string, std::string>> entries;
+    if (!db_)
+        return entries;
+    while (sqlite3_step(listAll_) == SQLITE_ROW) {
+        auto column = [&](int i) {
+            const char* text = static_cast<const char*>(sqlite3_column_blob(listAll_, i));
+            return std::string(text ? text : "", sqlite3_column_bytes(listAll_, i));
+        };
+        bool isInt = sqlite3_column_int(listAll_, 1) == kKindInt;
+        entries.emplace_back(
+            column(0), isInt ? std::to_string(sqlite3_column_int(listAll_, 2)) : quoted(column(3)));
+    }
+    sqlite3_reset(listAll_);
+    return entries;
+}
+
+}  // namespace engine

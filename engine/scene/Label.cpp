@@ -1,0 +1,97 @@
+#include "engine/scene/Label.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+Ref<Label> Label::create(const std::string& text, const std::string& fontName, float fontSize) {
+    Ref<Label> label = make<Label>();
+    label->text_ = text;
+    label->fontName_ = fontName;
+    label->fontSize_ = fontSize;
+    label->render();
+    return label;
+}
+
+Label::Label() {
+    setAnchorPoint({0.5f, 0.5f});
+}
+
+void Label::setString(const std::string& text) {
+    if (text == text_)
+        return;
+    text_ = text;
+    render();
+}
+
+void Label::setFontName(const std::string& fontName) {
+    if (fontName == fontName_)
+        return;
+    fontName_ = fontName;
+    render();
+}
+
+void Label::setFontSize(float fontSize) {
+    if (fontSize == fontSize_)
+        return;
+    fontSize_ = fontSize;
+    render();
+}
+
+void Label::setAlignment(TextAlign align) {
+    if (align == align_)
+        return;
+    align_ = align;
+    render();
+}
+
+int Label::pixelSize() const {
+    return static_cast<int>(std::lround(fontSize_));
+}
+
+void Label::render() {
+    texture_ = nullptr;
+    if (pixelSize() < 1) {
+        Log::once("label-size:" + std::to_string(fontSize_),
+                  "label: font size " + std::to_string(fontSize_) + " is too small to draw");
+        setContentSize({});
+        return;
+    }
+    TTF_Font* font = FontLibrary::shared().font(fontName_, pixelSize());
+    if (!font) {
+        setContentSize({});
+        return;
+    }
+    if (text_.empty()) {
+        setContentSize({0, static_cast<float>(TTF_FontLineSkip(font))});
+        return;
+    }
+    SDL_Surface* surface = FontLibrary::shared().render(text_, fontName_, pixelSize(), align_);
+    texture_ = Texture::fromSurface(surface, "");
+    if (!texture_) {
+        Log::write("label: cannot draw the text \"" + text_ + "\"");
+        setContentSize({});
+        return;
+    }
+    setContentSize(
+        {static_cast<float>(texture_->pixelWidth()), static_cast<float>(texture_->pixelHeight())});
+}
+
+void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    if (!texture_)
+        return;
+    Color3B c = color();
+    Color4B tint{c.r, c.g, c.b, static_cast<uint8_t>(opacity())};
+    Rect src{
+        {0, 0},
+        {static_cast<float>(texture_->pixelWidth()), static_cast<float>(texture_->pixelHeight())}};
+    renderer.drawTexture(*texture_, src, contentSize(), nodeToWorld, tint);
+}
+
+}  // namespace engine
