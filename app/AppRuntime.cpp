@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/DemoScene.h"
+#include "app/HostOverlay.h"
 #include "engine/action/ActionManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Clock.h"
@@ -15,6 +16,10 @@
 #include "engine/core/MainQueue.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/platform/AdNetwork.h"
+#include "engine/platform/AppConfig.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/JavaBridge.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
@@ -65,8 +70,24 @@ bool AppRuntime::start() {
     engine::Director& director = engine::Director::shared();
     director.setWinSize(options_.size);
     director.setRenderer(&renderer_);
+    director.setDrawEveryFrame(!options_.headless);
+    startServices();
     started_ = true;
     return true;
+}
+
+void AppRuntime::startServices() {
+    if (!engine::AppConfig::shared().load(engine::AppConfig::kAssetPath)) {
+        engine::Log::write("config: " + std::string(engine::AppConfig::kAssetPath) +
+                           " not found; advertising and web values are empty");
+    }
+    if (options_.headless) {
+        engine::AudioEngine::shared().useSilent();
+    } else {
+        engine::AudioEngine::shared().openDevice();
+    }
+    engine::JavaBridge::shared().setHost(host_);
+    engine::Director::shared().setOverlay(HostOverlay::create(host_.get()));
 }
 
 void AppRuntime::launch() {
@@ -106,7 +127,10 @@ void AppRuntime::shutdown() {
         return;
     started_ = false;
     engine::Director::shared().end();
+    engine::Director::shared().setOverlay(nullptr);
     engine::Director::shared().setRenderer(nullptr);
+    engine::JavaBridge::shared().setHost(nullptr);
+    engine::AudioEngine::shared().shutdown();
     engine::TextureCache::shared().clear();
     engine::SettingsStore::shared().close();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "app/host/DesktopHost.h"
 #include "engine/render/Renderer.h"
 
 // What the two ways of running share: assets, the store, the renderer, the Director, and the
@@ -25,12 +26,15 @@ public:
 
     const Options& options() const { return options_; }
     engine::Renderer& renderer() { return renderer_; }
+    DesktopHost& host() { return *host_; }
     // Design units (320 across, y up) to window points.
     engine::Vec2 toPoints(float x, float y) const;
 
 private:
     void addAssetFolders();
+    void startServices();
     Options options_;
     engine::Renderer renderer_;
+    std::shared_ptr<DesktopHost> host_ = std::make_shared<DesktopHost>();
     bool started_ = false;
 };

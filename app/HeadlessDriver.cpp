@@ -191,6 +191,24 @@ bool HeadlessDriver::execute(const std::vector<std::string>& w, std::string& err
             runtime_.restart();
         return true;
     }
+    if (cmd == "native") {
+        long value = 0;
+        if (w.size() != 4 || !toInt(w[3], value)) {
+            error = "expected native EVENT DATA VALUE (- for empty data)";
+            return false;
+        }
+        runtime_.host().sendToGame(w[1], w[2] == "-" ? "" : w[2], static_cast<int>(value));
+        return true;
+    }
+    if (cmd == "host") {
+        if (w.size() != 3 || !runtime_.host().configure(w[1], w[2])) {
+            error =
+                "expected host purchase success|fail|timeout|cancel, host info "
+                "success|timeout|invalid|fail or host share done|cancel";
+            return false;
+        }
+        return true;
+    }
     if (cmd == "quit") {
         quit_ = true;
         return true;

@@ -32,6 +32,16 @@ void Director::end() {
     replaceScene(nullptr);
 }
 
+void Director::setOverlay(Ref<Node> overlay) {
+    if (overlay_) {
+        overlay_->onExit();
+        overlay_->cleanup();
+    }
+    overlay_ = std::move(overlay);
+    if (overlay_)
+        overlay_->onEnter();
+}
+
 void Director::mainLoop(double dt) {
     if (!animating_)
         return;
@@ -39,7 +49,8 @@ void Director::mainLoop(double dt) {
     Clock::advance(dt);
     MainQueue::shared().drain();
     Scheduler::shared().update(static_cast<float>(dt));
-    drawScene();
+    if (drawEveryFrame_)
+        drawScene();
 }
 
 void Director::drawScene() {
@@ -48,6 +59,8 @@ void Director::drawScene() {
     renderer_->beginFrame({0, 0, 0, 255});
     if (running_)
         running_->visit(*renderer_, AffineTransform::identity());
+    if (overlay_)
+        overlay_->visit(*renderer_, AffineTransform::identity());
     renderer_->endFrame();
 }
 

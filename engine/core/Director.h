@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Node;
 class Renderer;
 class Scene;
 
@@ -39,8 +40,15 @@ public:
     // Ends the running scene (exit and release); the app does this before shutting down.
     void end();
 
+    // A node drawn above the running scene whatever scene runs (the host's own views).
+    void setOverlay(Ref<Node> overlay);
+    Node* overlay() const { return overlay_.get(); }
+
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* renderer() const { return renderer_; }
+
+    // Headless runs leave drawing to the moments a picture is asked for.
+    void setDrawEveryFrame(bool draw) { drawEveryFrame_ = draw; }
 
     // One frame of dt seconds. Does nothing while the animation is stopped.
     void mainLoop(double dt);
@@ -54,7 +62,9 @@ private:
     double frameInterval_ = 1.0 / 60;
     bool showStats_ = false;
     bool animating_ = true;
+    bool drawEveryFrame_ = true;
     Ref<Scene> running_;
+    Ref<Node> overlay_;
     Renderer* renderer_ = nullptr;
     unsigned long frames_ = 0;
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Node.h"
+
+class DesktopHost;
+
+// What the host draws above the game on a phone, drawn here on the window: web views and alerts
+// of the desktop host, the advertising banner strip and the full-screen advertisement. The
+// Director draws it after the running scene.
+class HostOverlay : public engine::Node {
+public:
+    static engine::Ref<HostOverlay> create(DesktopHost* host);
+    explicit HostOverlay(DesktopHost* host) : host_(host) {}
+
+    void onEnter() override;
+    void update(float dt) override;
+    // A tap on an alert closes it; a full-screen advertisement takes every touch while it shows.
+    bool onTouchBegan(engine::Touch& touch) override;
+
+private:
+    std::string stateKey() const;
+    void rebuild();
+    void addBox(const engine::Rect& box, engine::Color4B fill, const std::string& text);
+
+    DesktopHost* host_;
+    std::string shownKey_;
+};

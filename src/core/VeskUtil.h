@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Value.h"
+#include "engine/input/Touch.h"
+
+// The game's static helpers: the typed layer over the settings store, the string codecs, the
+// master-table loader and the text, number and touch utilities.
+class VeskUtil {
+public:
+    // Type codes of the saved-value encodings.
+    enum ValueType {
+        kIntValue = 0,
+        kStringValue = 1,
+        kStringListValue = 2,
+        kDictValue = 3,
+    };
+
+    // Saved values. Every write is flushed before it returns.
+    static void setValueToUserDefault(const std::string& key, const engine::Value& value, int type);
+    // A null value when the key is absent; code 2 always gives an array.
+    static engine::Value getValueFromUserDetaul(const std::string& key, int type);
+    static void removeValueFromUserDefault(const std::string& key, int type);
+    // The integer under key, 0 when absent.
+    static int getIntValueUserDefault(const std::string& key);
+    // "SAVED_KEY_TUTORIAL" and 3 give "SAVED_KEY_TUTORIAL3".
+    static std::string numberedKey(const std::string& base, int n);
+
+    // String codecs.
+    static std::string serializeHashToString(const engine::Dict& dict);
+    static engine::Dict unSerializeStringToHash(const std::string& text);
+    static engine::Array splitString(const std::string& text, const std::string& separator);
+    static std::string joinArray(const engine::Array& array, const std::string& separator);
+    static engine::Array convertIntergerArrayToString(const engine::Array& array);
+
+    // Leading-number parsing: optional blanks and sign, then digits; anything else reads as 0,
+    // and so does a number out of range.
+    static int parseInt(const std::string& text);
+    // The same for unsigned numbers ("%u" times); a negative or out-of-range text reads as 0.
+    static uint32_t parseUnsigned(const std::string& text);
+
+    // Master tables: a table is an array of rows, a row an array of strings.
+    static engine::Array loadSomeCSV(const std::string& path);
+    static engine::Array parseCSVText(const std::string& text);
+    // The first row whose column 0 reads as id, or null.
+    static engine::Value getArrayFromMasteArrayById(int id, const engine::Array& table);
+    // A field of a row (a copy, so it outlives a row handed back by a lookup): the empty text,
+    // and one log line, when the row is shorter.
+    static std::string fieldAt(const engine::Value& row, std::size_t column);
+    static int intFieldAt(const engine::Value& row, std::size_t column);
+
+    // Texts, counted in three-byte characters.
+    static std::string createChLineString(const std::string& text, int n);
+    static engine::Array separateStringByPos(const std::string& text, int n);
+    static std::string changeSeparatorToChLine(const std::string& text,
+                                               const std::string& separator);
+
+    // Numbers and id lists.
+    static double round05(double x);
+    static engine::Dict createIdCountHash(const engine::Array& ids);
+    static engine::Array sortCCArray(const engine::Array& numbers, bool ascending);
+    static engine::Array sortInfoArray(const engine::Array& rows, std::size_t column,
+                                       bool ascending);
+
+    // Geometry and touches, in design units.
+    static bool isRectHit(engine::Vec2 point, const engine::Rect& rect);
+    static engine::Vec2 getActualPosFromDeviceTouch(const engine::Touch& touch);
+    static float convert480HeightToScreenHeight(float y);
+};

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CoreTestFixture.h"
+#include "src/core/VeskUtil.h"
+
+using engine::Array;
+using engine::Dict;
+using engine::Value;
+
+namespace {
+
+using SavedValue = CoreTestFixture;
+
+struct EncodingCase {
+    int type;
+    Value written;
+    std::string stored;  // the store's string, or the integer in decimal for type 0
+    Value readBack;
+};
+
+TEST_F(SavedValue, EachEncodingStoresItsFormAndReadsBack) {
+    const EncodingCase cases[] = {
+        {0, 0, "0", 0},
+        {0, 42, "42", 42},
+        {0, -5, "-5", Value()},
+        {1, "abc", "abc", "abc"},
+        {1, "", "", Value()},
+        {2, Array{"12_3", "7_1"}, "12_3@7_1@", Array{"12_3", "7_1"}},
+        {2, Array{"a", "", "b"}, "a@@b@", Array{"a", "", "b"}},
+        {2, Array{"a", ""}, "a@@", Array{"a", ""}},
+        {2, Array{"a", "b", ""}, "a@b@@", Array{"a", "b", ""}},
+        {2, Array{}, "", Array{}},
+        {3, Dict{{"k", "abc"}, {"n", 7}}, "k==S_abc+n==I_7+", Dict{{"k", "abc"}, {"n", 7}}},
+        {3, Dict{}, "", Value()},
+        {3, Value(), "", Value()},
+    };
+    for (const EncodingCase& c : cases) {
+        VeskUtil::setValueToUserDefault("SAVED_KEY_X", c.written, c.type);
+        std::string stored = c.type == 0 ? std::to_string(store().getInt("SAVED_KEY_X", -100))
+                                         : store().getString("SAVED_KEY_X", "(none)");
+        EXPECT_EQ(stored, c.stored) << "type " << c.type << " case " << c.stored;
+        EXPECT_EQ(VeskUtil::getValueFromUserDetaul("SAVED_KEY_X", c.type), c.readBack)
+            << "type " << c.type << " case " << c.stored;
+    }
+}
+
+TEST_F(SavedValue, NeverWrittenKeysReadAsAbsentOrAnEmptyList) {
+    EXPECT_TRUE(VeskUtil::getValueFromUserDetaul("SAVED_KEY_NONE", 0).isNull());
+    EXPECT_TRUE(VeskUtil::getValueFromUserDetaul("SAVED_KEY_NONE", 1).isNull());
+    EXPECT_EQ(VeskUtil::getValueFromUserDetaul("SAVED_KEY_NONE", 2), Value(Array{}));
+    EXPECT_TRUE(VeskUtil::getValueFromUserDetaul("SAVED_KEY_NONE", 3).isNull());
+    EXPECT_TRUE(VeskUtil::getValueFromUserDetaul("SAVED_KEY_NONE", 4).isNull());
+    EXPECT_EQ(VeskUtil::getIntValueUserDefault("SAVED_KEY_NONE"), 0);
+}
+
+TEST_F(SavedValue, RemoveMakesEveryEncodingReadAsAbsent) {
+    VeskUtil::setValueToUserDefault("SAVED_KEY_I", 3, 0);
+    VeskUtil::setValueToUserDefault("SAVED_KEY_S", "x", 1);
+    VeskUtil::setValueToUserDefault("SAVED_KEY_L", Array{"a"}, 2);
+    VeskUtil::setValueToUserDefault("SAVED_KEY_D", Dict{{"a", 1}}, 3);
+    VeskUtil::removeValueFromUserDefault("SAVED_KEY_I", 0);
+    VeskUtil::removeValueFromUserDefault("SAVED_KEY_S", 1);
+    VeskUtil::removeValueFromUserDefault("SAVED_KEY_L", 2);
+    VeskUtil::removeValueFromUserDefault("SAVED_KEY_D", 3);
+    EXPECT_EQ(store().getInt("SAVED_KEY_I", 0), -1);
+    EXPECT_EQ(store().getString("SAVED_KEY_L", "(none)"), "");
+    EXPECT_TRUE(VeskUtil::getValueFromUserDetaul("SAVED_KEY_I", 0).isNull());
+    EXPECT_TRUE(VeskUtil::getValueFromUserDetaul("SAVED_KEY_S", 1).isNull());
+    EXPECT_EQ(VeskUtil::getValueFromUserDetaul("SAVED_KEY_L", 2), Value(Array{}));
+    EXPECT_TRUE(VeskUtil::getValueFromUserDetaul("SAVED_KEY_D", 3).isNull());
+}
+
+TEST_F(SavedValue, EveryWriteIsInTheFileWhenItReturns) {
+    VeskUtil::setValueToUserDefault("SAVED_KEY_I", 7, 0);
+    VeskUtil::setValueToUserDefault("SAVED_KEY_L", Array{"1_2"}, 2);
+    std::string path = store().path();
+    store().close();
+    ASSERT_TRUE(store().open(path));
+    EXPECT_EQ(VeskUtil::getIntValueUserDefault("SAVED_KEY_I"), 7);
+    EXPECT_EQ(VeskUtil::getValueFromUserDetaul("SAVED_KEY_L", 2), Value(Array{"1_2"}));
+}
+
+TEST_F(SavedValue, AValueOfTheWrongKindIsNotWritten) {
+    VeskUtil::setValueToUserDefault("SAVED_KEY_I", 3, 0);
+    VeskUtil::setValueToUserDefault("SAVED_KEY_I", "3", 0);
+    VeskUtil::setValueToUserDefault("SAVED_KEY_I", 3, 7);
+    EXPECT_EQ(VeskUtil::getIntValueUserDefault("SAVED_KEY_I"), 3);
+    EXPECT_TRUE(logged("SAVED_KEY_I"));
+    VeskUtil::setValueToUserDefault("SAVED_KEY_L", Array{"a", 5, "b"}, 2);
+    EXPECT_EQ(store().getString("SAVED_KEY_L", ""), "a@b@");
+}
+
+TEST_F(SavedValue, BrokenStoredDictionariesKeepWhatCanBeRead) {
+    const std::pair<std::string, Value> cases[] = {
+        {"k==X_abc+", Dict{{"k", "abc"}}},
+        {"k==S_abc+garbage+n==I_7+", Dict{{"k", "abc"}, {"n", 7}}},
+        {"garbage", Value()},
+        {"+", Value()},
+        {"n==I_oops+", Dict{{"n", 0}}},
+    };
+    for (const auto& [text, expected] : cases) {
+        store().setString("SAVED_KEY_D", text);
+        EXPECT_EQ(VeskUtil::getValueFromUserDetaul("SAVED_KEY_D", 3), expected) << text;
+    }
+}
+
+TEST_F(SavedValue, AnIntegerKeyHoldingTextReadsAsAbsent) {
+    store().setString("SAVED_KEY_I", "12");
+    EXPECT_TRUE(VeskUtil::getValueFromUserDetaul("SAVED_KEY_I", 0).isNull());
+}
+
+TEST(NumberedKey, AppendsTheNumberInDecimal) {
+    EXPECT_EQ(VeskUtil::numberedKey("SAVED_KEY_TUTORIAL", 3), "SAVED_KEY_TUTORIAL3");
+    EXPECT_EQ(VeskUtil::numberedKey("SAVED_KEY_CHARA_STATE", 105), "SAVED_KEY_CHARA_STATE105");
+}
+
+}  // namespace
