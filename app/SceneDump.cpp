@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "engine/core/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItem.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 
@@ -30,6 +34,14 @@ nlohmann::ordered_json dumpNode(const engine::Node& node, double designScale) {
     if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->texture()) {
         j["texture"] = sprite->texture()->path();
     }
+    if (auto* label = dynamic_cast<const engine::Label*>(&node))
+        j["text"] = label->string();
+    if (auto* label = dynamic_cast<const engine::LabelBMFont*>(&node))
+        j["text"] = label->string();
+    if (auto* menu = dynamic_cast<const engine::Menu*>(&node))
+        j["enabled"] = menu->isEnabled();
+    if (auto* item = dynamic_cast<const engine::MenuItem*>(&node))
+        j["enabled"] = item->isEnabled();
     nlohmann::ordered_json children = nlohmann::ordered_json::array();
     for (const auto& child : node.children())
         children.push_back(dumpNode(*child, designScale));

@@ -329,8 +329,11 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     draw(renderer, world);
     for (; i < kids.size(); ++i)
         kids[i]->visit(renderer, world);
+    drawAfterChildren(renderer, world);
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}
+
+void Node::drawAfterChildren(Renderer&, const AffineTransform&) {}
 
 }  // namespace engine

@@ -129,6 +129,8 @@ public:
     // Drawing
     void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
+    // Called once the children are drawn (a clipping node ends its clip here).
+    virtual void drawAfterChildren(Renderer& renderer, const AffineTransform& nodeToWorld);
 
 private:
     void sortChildren() const;

@@ -1,13 +1,11 @@
 #include "engine/ui/ScrollView.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "engine/core/Scheduler.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/ScrollClipEnd.h"
 
 namespace engine {
 
@@ -23,7 +21,6 @@ Ref<ScrollView> ScrollView::create(Size viewSize) {
 
 ScrollView::ScrollView() : container_(Node::create()) {
     addChild(container_, 0);
-    addChild(make<ScrollClipEnd>(), INT_MAX);
 }
 
 void ScrollView::setViewSize(Size size) {
@@ -169,6 +166,10 @@ void ScrollView::onTouchCancelled(Touch&) {
 
 void ScrollView::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     renderer.pushClip(nodeToWorld.applyToRect({{0, 0}, contentSize()}));
+}
+
+void ScrollView::drawAfterChildren(Renderer& renderer, const AffineTransform&) {
+    renderer.popClip();
 }
 
 void ScrollView::scrolled() {}

@@ -54,6 +54,7 @@ public:
     void onTouchEnded(Touch& touch) override;
     void onTouchCancelled(Touch& touch) override;
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+    void drawAfterChildren(Renderer& renderer, const AffineTransform& nodeToWorld) override;
     // The view's box in world space.
     Rect clipRect() const override { return worldBoundingBox(); }
 
