@@ -39,3 +39,6 @@ private:
 };
 
 }  // namespace engine
+
+// Entries hold values, so whoever uses a dictionary needs the value type complete.
+#include "engine/base/Value.h"
