@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 
@@ -30,7 +32,8 @@ TEST(CharsetTest, RefusesTextThatIsNotUtf8) {
 }
 
 TEST(CharsetTest, ReadsTheFileSortedWithoutRepeatsOrControls) {
-    const std::string path = ::testing::TempDir() + "charset_test.txt";
+    const std::string path =
+        ::testing::TempDir() + "charset_test_" + std::to_string(::getpid()) + ".txt";
     {
         std::ofstream out(path, std::ios::binary);
         out << "\xE8\xA8\x80"

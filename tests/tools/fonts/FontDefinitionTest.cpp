@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 
@@ -9,7 +11,9 @@ namespace bmfont {
 namespace {
 
 std::optional<FontDefinition> readText(const std::string& text, std::string& error) {
-    const std::string path = ::testing::TempDir() + "definition_test.font";
+    // Each test runs in its own process, often side by side: the file name must be its own.
+    const std::string path =
+        ::testing::TempDir() + "definition_test_" + std::to_string(::getpid()) + ".font";
     {
         std::ofstream out(path);
         out << text;
