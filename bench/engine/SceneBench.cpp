@@ -9,6 +9,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/Scheduler.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -31,15 +32,20 @@ std::string benchPicture() {
     return "Images/tile.png";
 }
 
-// 500 sprites, as busy as a game screen gets: every one moving, one in five fading, one in fifty
-// turned.
+// 500 sprites and labels, as busy as a game screen gets: every one moving, one in five fading,
+// one in fifty turned; one in ten is a Japanese label.
 Ref<Scene> busyScene() {
     Director::shared().setWinSize({640, 1136});
     Director::shared().setContentScaleFactor(1);
     Ref<Scene> scene = Scene::create();
     std::string picture = benchPicture();
     for (int i = 0; i < 500; ++i) {
-        auto s = Sprite::create(picture);
+        Ref<Node> s;
+        if (i % 10 == 0) {
+            s = Label::create("言霊 " + std::to_string(i), "Helvetica-Bold", 20);
+        } else {
+            s = Sprite::create(picture);
+        }
         s->setPosition(static_cast<float>(i % 20) * 32, static_cast<float>(i / 20) * 45);
         if (i % 50 == 0)
             s->setRotation(15);
