@@ -13,6 +13,7 @@ packages=(
   openjdk-17-jdk-headless
   xvfb xauth
   libpng-dev
+  fonts-dejavu-core
 )
 
 missing=()

@@ -1,0 +1,79 @@
+"""Images/tutorial: pointers, the tutorial pop-up and the game-flow help."""
+
+from style import *
+
+PICTURES = Registry()
+
+
+def hand(cx, cy, s, rot=0):
+    """A pointing hand whose finger tip is at (cx, cy), pointing up before rotation."""
+    b = path("M-10,4 Q-10,-2 0,-2 Q10,-2 10,4 L10,34 L-10,34 Z", fill=WARM_WHITE, stroke=LINE, sw=3)
+    b += path("M-24,40 Q-24,30 -12,30 L22,30 Q32,30 32,42 L32,60 Q32,84 6,84 L-4,84 Q-30,84 -30,58 Z",
+              fill=WARM_WHITE, stroke=LINE, sw=3)
+    b += path("M10,30 Q10,40 16,40 Q22,40 22,30 M22,34 Q22,44 27,44 Q32,44 32,38", stroke=LINE, sw=2.5)
+    b += path("M-30,50 Q-40,44 -34,36 Q-28,32 -22,40", fill=WARM_WHITE, stroke=LINE, sw=3)
+    b += rect(-22, 80, 48, 14, CORAL, r=5, stroke=LINE, sw=3)
+    b += path("M-4,6 Q0,2 4,6", stroke=CREAM_DEEP, sw=2.5)
+    return group(b, transform=f"translate({f(cx)} {f(cy)}) rotate({f(rot)}) scale({f(s)})")
+
+
+@PICTURES.pic("Images/tutorial/help_tap_icon.png", 140, 140, "tap pointer, 70 x 70, tip at the top centre")
+def _tap(w, h):
+    body = circle(70, 30, 24, SUN, opacity=0.35) + circle(70, 30, 14, SUN, opacity=0.6)
+    for a in (-60, -30, 0, 30, 60):
+        r = math.radians(a - 90)
+        body += line(70 + math.cos(r) * 30, 30 + math.sin(r) * 30, 70 + math.cos(r) * 40, 30 + math.sin(r) * 40,
+                     CORAL, sw=4)
+    body += hand(70, 30, 1.05)
+    return body
+
+
+@PICTURES.pic("Images/tutorial/help_tap_icon_lu.png", 80, 80,
+              "tap pointer aiming up-left at the card counter, 40 x 40")
+def _tap_lu(w, h):
+    body = circle(16, 16, 14, SUN, opacity=0.45)
+    body += hand(16, 16, 0.62, rot=-40)
+    return body
+
+
+@PICTURES.pic("Images/tutorial/first_tutorial_msg.png", 170, 120,
+              "pop-up over a tab tapped during the first tutorial, 85 x 60")
+def _first_msg(w, h):
+    body = group(rect(5, 5, 160, 84, WARM_WHITE, r=22, stroke=LINE, sw=3)
+                 + poly([(70, 86), (100, 86), (85, 114)], WARM_WHITE, stroke=LINE, sw=3)
+                 + rect(68, 80, 34, 8, WARM_WHITE), shadow=True)
+    body += ctext(85, 32, "まずは", 22, fill=SLATE)
+    body += ctext(85, 62, "街から!", 26, fill=CORAL_DARK)
+    return body
+
+
+STEPS = [
+    ("説明会", "言霊を集める", icon_screen, MINT),
+    ("レシピ", "募集要項をつくる", icon_notebook, SUN),
+    ("採用", "学生を採用する", icon_person_doc, CORAL),
+    ("街", "企業と仲良くなる", icon_city, SKY),
+]
+
+
+@PICTURES.pic("Images/tutorial/tutorial_game_flow_help.png", 640, 960,
+              "game-flow help shown 320 x 480 over a white screen")
+def _flow(w, h):
+    body = rect(0, 0, 640, 960, CREAM)
+    body += rect(0, 0, 640, 120, CORAL) + line(0, 120, 640, 120, LINE, sw=3)
+    body += label_text(320, 60, "ゲームの流れ", 44, stroke=CORAL_DARK, sw=8)
+    # four steps above the OK button, which the game puts over y 760..840 of this picture
+    y = 136
+    for i, (title, desc, icon, color) in enumerate(STEPS):
+        body += group(rect(60, y, 520, 128, WARM_WHITE, r=28, stroke=LINE, sw=3), shadow=True)
+        body += circle(148, y + 64, 50, color, stroke=LINE, sw=3)
+        body += icon(148, y + 64, 64, LINE, paper=WARM_WHITE, accent=color)
+        body += circle(84, y + 20, 20, NAVY, stroke=LINE, sw=2.5)
+        body += ctext(84, y + 20, str(i + 1), 24, fill="#FFFFFF")
+        body += text(222, y + 56, title, 36, fill=INK, anchor="start")
+        body += text(222, y + 100, desc, 27, fill=SLATE, anchor="start")
+        if i < len(STEPS) - 1:
+            body += poly([(300, y + 134), (340, y + 134), (320, y + 146)], CORAL, stroke=LINE, sw=2.5)
+        y += 150
+    body += sparkle(96, 900, 12, fill=SUN, opacity=1) + sparkle(544, 900, 12, fill=SUN, opacity=1)
+    body += text(320, 910, "人事力で会社を大きくしよう!", 28, fill=CORAL_DARK)
+    return body
