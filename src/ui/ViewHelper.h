@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+
+// How every view builds, places and animates its nodes. Positions and sizes are in design units
+// (320 across, y from the bottom) and are multiplied by the design scale here, the one place the
+// views meet the window's pixels. Moves are the exception: they take pixels.
+class ViewHelper {
+public:
+    using ButtonHandler = engine::MenuItem::Callback;
+
+    // Buttons: the pressed picture is the same picture tinted grey.
+    static engine::Ref<engine::MenuItemImage> createImageButton(const std::string& path,
+                                                                ButtonHandler handler);
+    // A menu of one item, boxed like a sprite of the picture. The item stays centred on the
+    // menu's own origin, so the picture is drawn centred on the box's lower-left corner.
+    static engine::Ref<engine::Menu> createImageButtonAsSingle(const std::string& path,
+                                                               ButtonHandler handler);
+    static engine::Ref<engine::Menu> createImageButtonAsSingleWithTag(const std::string& path,
+                                                                      ButtonHandler handler,
+                                                                      int tag);
+    static engine::MenuItemImage* changeButtonImage(engine::MenuItemImage* item,
+                                                    const std::string& path);
+    static void changeSingleMenuButtonImage(engine::Menu* menu, const std::string& path);
+
+    // Fades to 255 (fade in) or 0.
+    static void viewFade(engine::Node* node, float duration, bool fadeIn);
+    static void viewFadeWithDelay(engine::Node* node, float delay, float duration, bool fadeIn);
+    static void viewFadeWithCallBack(engine::Node* node, float duration, bool fadeIn,
+                                     std::function<void()> callBack);
+
+    // Labels: system fonts by font type 0-7, and bitmap fonts by file.
+    static std::string getActualFontName(int fontType);
+    static engine::Ref<engine::Label> createTextLabel(const std::string& text, int fontType,
+                                                      engine::Color3B color, float size);
+    static engine::Ref<engine::LabelBMFont> createBMLabel(const std::string& text,
+                                                          const std::string& fntPath,
+                                                          engine::Color3B color, float factor);
+
+    // Placement and sizing in design units.
+    static void setCenter(engine::Node* node, float x, float y);
+    static void setCenterAsHalfAnchor(engine::Node* node, float x, float y);
+    static void setOrigin(engine::Node* node, float x, float y);
+    static void setOriginWithOutAnchor(engine::Node* node, float x, float y);
+    static void setSizeOriginFit(engine::Node* node, engine::Size size);
+    static engine::Vec2 getScalePos(float x, float y);
+    static engine::Rect convertTextureSize(const engine::Rect& rect);
+    static void setContentSize(engine::Node* node, float w, float h);
+    static void setScale(engine::Node* node, float w, float h);
+    static void setContentSizeAndScale(engine::Node* node, float w, float h);
+
+    // Moves take window pixels.
+    static void viewMove(engine::Node* node, float duration, float x, float y);
+    static void viewMoveAfterWait(engine::Node* node, float wait, float duration, float x, float y);
+    static void setSpriteTexture(engine::Sprite* sprite, const std::string& path);
+
+private:
+    static float designScale();
+};

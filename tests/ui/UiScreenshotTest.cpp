@@ -1,0 +1,95 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "UiFixture.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/LayerColor.h"
+#include "src/core/SavedKeys.h"
+#include "src/ui/BusinessCardWindow.h"
+#include "src/ui/CommonDialogView.h"
+#include "src/ui/CurrentMoneyView.h"
+#include "src/ui/ViewHelper.h"
+
+using engine::Ref;
+
+// Draws the dialog and the widgets into a 640 x 1136 frame and keeps the PNGs in the temporary
+// folder, so that a person can look at them; the checks read a few telling pixels.
+class UiScreenshotTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        ASSERT_TRUE(renderer().isOpen());
+        engine::Director::shared().setRenderer(&renderer());
+        scene->addChild(engine::LayerColor::create({90, 140, 200, 255}));
+    }
+    void TearDown() override {
+        engine::Director::shared().setRenderer(nullptr);
+        UiFixture::TearDown();
+    }
+
+    static engine::Renderer& renderer() {
+        static engine::Renderer* r = [] {
+            setenv("SDL_VIDEODRIVER", "dummy", 0);
+            auto* made = new engine::Renderer;
+            made->openOffscreen({640, 1136});
+            return made;
+        }();
+        return *r;
+    }
+
+    std::string save(const std::string& name) {
+        engine::Director::shared().drawScene();
+        std::string path = (std::filesystem::path(::testing::TempDir()) / name).string();
+        EXPECT_TRUE(renderer().saveFrame(path));
+        return path;
+    }
+
+    // A pixel at a design point, y up.
+    static engine::Color4B pixelAt(float x, float y) {
+        Uint8 rgba[4] = {0, 0, 0, 0};
+        SDL_Rect at{static_cast<int>(x * 2), 1136 - 1 - static_cast<int>(y * 2), 1, 1};
+        SDL_RenderReadPixels(renderer().sdl(), &at, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+        return {rgba[0], rgba[1], rgba[2], rgba[3]};
+    }
+
+    RecordingSink sink;
+};
+
+TEST_F(UiScreenshotTest, OpenDialogShowsAWhiteWindowOverADimmedScreen) {
+    Ref<CommonDialogView> dialog = CommonDialogView::create(
+        {{"objId", 1},
+         {"detailType", 2},
+         {"mainMessage", "魔法の名刺を使いますか？"},
+         {"subMessage", "名刺を使用すると、+現在進んでいる選考が+一瞬で完了します。"}},
+        &sink);
+    scene->addChild(dialog);
+    dialog->addContextButton("Images/common/boost_checkbox_cut_off.png", {200, 40}, {160, 420});
+    seconds(0.5);
+    save("ui_common_dialog.png");
+    engine::Color4B dimmed = pixelAt(5, 100);
+    EXPECT_LT(dimmed.b, 200 * 0.7);  // the background behind the 40 % black veil
+    EXPECT_GT(dimmed.b, 200 * 0.5);
+    engine::Color4B window = pixelAt(20, 300);
+    EXPECT_GT(window.r, 230);
+    EXPECT_GT(window.g, 230);
+}
+
+TEST_F(UiScreenshotTest, CardAndMoneyWindows) {
+    engine::SettingsStore::shared().setInt(SAVED_KEY_BOOST_ITEM, 12);
+    engine::SettingsStore::shared().setInt(SAVED_KEY_CURRENT_MONEY, 3450);
+    engine::SettingsStore::shared().setInt(SAVED_KEY_PURCHASE_ITEM_TAPPED, 1);
+    Ref<BusinessCardWindow> card = BusinessCardWindow::create({}, &sink);
+    ViewHelper::setOrigin(card, 190, 470);
+    scene->addChild(card);
+    Ref<CurrentMoneyView> money = CurrentMoneyView::create();
+    ViewHelper::setOrigin(money, 5, 400);
+    scene->addChild(money);
+    card->drawMessageWindow(1);
+    seconds(0.15);
+    save("ui_card_window.png");
+    engine::Color4B cardPixel = pixelAt(200, 440);
+    EXPECT_FALSE(cardPixel.r == 90 && cardPixel.g == 140 && cardPixel.b == 200);
+}

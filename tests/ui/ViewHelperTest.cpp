@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/Sprite.h"
+#include "src/ui/ViewHelper.h"
+
+using engine::Ref;
+
+namespace {
+
+constexpr const char* kOk = "Images/util/button_tape/tape_button_ok.png";          // 200 x 80
+constexpr const char* kCancel = "Images/util/button_tape/tape_button_cancel.png";  // 200 x 80
+
+engine::Sprite* sprite(engine::Node* node) {
+    return dynamic_cast<engine::Sprite*>(node);
+}
+
+}  // namespace
+
+class ViewHelperTest : public UiFixture {};
+
+TEST_F(ViewHelperTest, SetOriginPutsTheTopLeftCornerAtTheScaledPoint) {
+    Ref<engine::Node> node = engine::Node::create();
+    node->setContentSize({50, 30});
+    ViewHelper::setOrigin(node, 160, 240);
+    EXPECT_EQ(node->anchorPoint(), (engine::Vec2{0, 1}));
+    EXPECT_EQ(node->position(), (engine::Vec2{320, 480}));
+    scene->addChild(node);
+    EXPECT_EQ(node->worldBoundingBox().minY(), 450);
+}
+
+TEST_F(ViewHelperTest, TextLabelFontSizeIsTheWholePartOfTheScaledSize) {
+    struct Case {
+        float width;
+        float expected;
+    };
+    for (Case c : {Case{640, 24}, Case{720, 27}, Case{750, 28}}) {
+        useWindowWidth(c.width);
+        Ref<engine::Label> label = ViewHelper::createTextLabel("人事力", 1, {10, 20, 30}, 12);
+        EXPECT_EQ(label->fontSize(), c.expected) << c.width;
+        EXPECT_EQ(label->fontName(), "Helvetica-Bold");
+        EXPECT_EQ(label->color(), (engine::Color3B{10, 20, 30}));
+    }
+}
+
+TEST_F(ViewHelperTest, FontTableAndAnUnknownType) {
+    EXPECT_EQ(ViewHelper::getActualFontName(0), "Helvetica");
+    EXPECT_EQ(ViewHelper::getActualFontName(2), "ArialRoundedMTBold");
+    EXPECT_EQ(ViewHelper::getActualFontName(7), "HiraKakuProN-W6");
+    EXPECT_EQ(ViewHelper::getActualFontName(8), "Helvetica");
+    EXPECT_TRUE(logged("font type 8"));
+}
+
+TEST_F(ViewHelperTest, SetCenterWorksInDoublePrecision) {
+    useWindowWidth(750);  // scale 2.34375
+    Ref<engine::Node> node = engine::Node::create();
+    node->setContentSize({33.3f, 17.7f});
+    ViewHelper::setCenter(node, 101.1f, 57.3f);
+    double s = 750.0 / 320.0;
+    EXPECT_EQ(node->anchorPoint(), (engine::Vec2{0, 1}));
+    EXPECT_EQ(node->position().x, static_cast<float>(101.1f * s - 33.3f / 2.0));
+    EXPECT_EQ(node->position().y, static_cast<float>(57.3f * s + 17.7f / 2.0));
+}
+
+TEST_F(ViewHelperTest, PlacementAndSizing) {
+    Ref<engine::Sprite> picture = engine::Sprite::create(kOk);  // 200 x 80 points at 640
+    ViewHelper::setCenterAsHalfAnchor(picture, 10, 20);
+    EXPECT_EQ(picture->anchorPoint(), (engine::Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(picture->position(), (engine::Vec2{20, 40}));
+
+    ViewHelper::setScale(picture, 50, 80);
+    EXPECT_FLOAT_EQ(picture->scaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(picture->scaleY(), 2.0f);
+
+    ViewHelper::setSizeOriginFit(picture, {10, 30});
+    EXPECT_EQ(picture->position(), (engine::Vec2{0, 60}));
+
+    Ref<engine::Node> box = engine::Node::create();
+    box->setContentSize({100, 50});
+    ViewHelper::setContentSizeAndScale(box, 25, 50);
+    EXPECT_FLOAT_EQ(box->scaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(box->scaleY(), 2.0f);
+    EXPECT_EQ(box->contentSize(), (engine::Size{50, 100}));
+
+    EXPECT_EQ(ViewHelper::getScalePos(3, 4), (engine::Vec2{6, 8}));
+    EXPECT_EQ(ViewHelper::convertTextureSize({{1, 2}, {3, 4}}), (engine::Rect{{2, 4}, {6, 8}}));
+
+    Ref<engine::Node> empty = engine::Node::create();
+    ViewHelper::setScale(empty, 10, 10);
+    EXPECT_EQ(empty->scaleX(), 1);
+}
+
+TEST_F(ViewHelperTest, FadesEndAtFullOrNoneWhateverTheStart) {
+    for (bool fadeIn : {false, true}) {
+        Ref<engine::Sprite> picture = engine::Sprite::create(kOk);
+        scene->addChild(picture);
+        picture->setOpacity(100);
+        ViewHelper::viewFade(picture, 0.3f, fadeIn);
+        seconds(0.35);
+        EXPECT_EQ(picture->opacity(), fadeIn ? 255 : 0);
+    }
+}
+
+TEST_F(ViewHelperTest, DelayedFadeAndFadeWithCallBack) {
+    Ref<engine::Sprite> picture = engine::Sprite::create(kOk);
+    scene->addChild(picture);
+    ViewHelper::viewFadeWithDelay(picture, 0.5f, 0.1f, false);
+    seconds(0.4);
+    EXPECT_EQ(picture->opacity(), 255);
+    seconds(0.3);
+    EXPECT_EQ(picture->opacity(), 0);
+
+    int called = 0;
+    ViewHelper::viewFadeWithCallBack(picture, 0.2f, true, [&called] { ++called; });
+    seconds(0.1);
+    EXPECT_EQ(called, 0);
+    seconds(0.2);
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(picture->opacity(), 255);
+}
+
+TEST_F(ViewHelperTest, MovesTakePixels) {
+    Ref<engine::Node> node = engine::Node::create();
+    scene->addChild(node);
+    ViewHelper::viewMove(node, 1, 100, 100);
+    seconds(1.05);
+    EXPECT_EQ(node->position(), (engine::Vec2{100, 100}));
+    ViewHelper::viewMoveAfterWait(node, 0.5f, 0.5f, 10, 20);
+    seconds(0.4);
+    EXPECT_EQ(node->position(), (engine::Vec2{100, 100}));
+    seconds(0.7);
+    EXPECT_EQ(node->position(), (engine::Vec2{10, 20}));
+}
+
+TEST_F(ViewHelperTest, ImageButtonHasAGreyPressedPictureOnTheSameTexture) {
+    Ref<engine::MenuItemImage> item = ViewHelper::createImageButton(kOk, nullptr);
+    ASSERT_TRUE(item);
+    engine::Sprite* normal = sprite(item->normalImage());
+    engine::Sprite* pressed = sprite(item->selectedImage());
+    ASSERT_TRUE(normal && pressed);
+    EXPECT_EQ(item->disabledImage(), nullptr);
+    EXPECT_EQ(normal->texture(), pressed->texture());
+    EXPECT_EQ(pressed->color(), (engine::Color3B{166, 166, 166}));
+    EXPECT_EQ(normal->color(), (engine::Color3B{255, 255, 255}));
+}
+
+TEST_F(ViewHelperTest, SingleButtonDrawsItsPictureCentredOnTheBoxLowerLeftCorner) {
+    int taps = 0;
+    Ref<engine::Menu> menu = ViewHelper::createImageButtonAsSingleWithTag(
+        kOk, [&taps](engine::MenuItem* item) { taps += item->tag(); }, 7);
+    EXPECT_EQ(menu->contentSize(), (engine::Size{200, 80}));
+    ViewHelper::setOrigin(menu, 100, 100);  // box (200, 120)-(400, 200) in pixels
+    scene->addChild(menu);
+    auto* item = dynamic_cast<engine::MenuItem*>(menu->children().front().get());
+    EXPECT_EQ(item->tag(), 7);
+    engine::Rect drawn = item->worldBoundingBox();
+    EXPECT_FLOAT_EQ(drawn.minX(), 100);
+    EXPECT_FLOAT_EQ(drawn.minY(), 80);
+    EXPECT_FLOAT_EQ(drawn.size.width, 200);
+
+    tap(80, 75);  // pixel (160, 150): on the picture, outside the box
+    EXPECT_EQ(taps, 7);
+    tap(140, 95);  // pixel (280, 190): inside the box, off the picture
+    EXPECT_EQ(taps, 7);
+}
+
+TEST_F(ViewHelperTest, ChangeButtonImageKeepsThePressedTint) {
+    Ref<engine::Menu> menu = ViewHelper::createImageButtonAsSingle(kOk, nullptr);
+    ViewHelper::changeSingleMenuButtonImage(menu, kCancel);
+    auto* item = dynamic_cast<engine::MenuItemImage*>(menu->children().front().get());
+    EXPECT_EQ(sprite(item->normalImage())->texture()->path(), kCancel);
+    EXPECT_EQ(sprite(item->selectedImage())->texture()->path(), kCancel);
+    EXPECT_EQ(sprite(item->selectedImage())->color(), (engine::Color3B{166, 166, 166}));
+}
+
+TEST_F(ViewHelperTest, ChangeSingleMenuButtonImageOnAnEmptyMenuChangesNothing) {
+    Ref<engine::Menu> menu = engine::Menu::create();
+    ViewHelper::changeSingleMenuButtonImage(menu, kOk);
+    EXPECT_EQ(menu->childCount(), 0u);
+    ViewHelper::changeSingleMenuButtonImage(nullptr, kOk);
+}
+
+TEST_F(ViewHelperTest, MissingPictureGivesAPlaceholderButton) {
+    Ref<engine::Menu> menu = ViewHelper::createImageButtonAsSingle("Images/nowhere.png", nullptr);
+    ASSERT_TRUE(menu);
+    auto* item = dynamic_cast<engine::MenuItemImage*>(menu->children().front().get());
+    EXPECT_TRUE(sprite(item->normalImage())->texture()->isPlaceholder());
+    EXPECT_GT(menu->contentSize().width, 0);
+    EXPECT_TRUE(logged("Images/nowhere.png"));
+
+    Ref<engine::Sprite> picture = engine::Sprite::create(kOk);
+    ViewHelper::setSpriteTexture(picture, "Images/nowhere_either.png");
+    EXPECT_TRUE(picture->texture()->isPlaceholder());
+}
