@@ -58,15 +58,7 @@ bool Renderer::openWindow(const std::string& title, Size size) {
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_)
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        Log::write(std::string("display: cannot draw into the window: ") + SDL_GetError());
-        return false;
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    size_ = size;
-    id_ = nextRendererId();
-    liveRenderers().insert(id_);
-    return true;
+    return ready(size, "display: cannot draw into the window: ");
 }
 
 bool Renderer::openOffscreen(Size size) {
@@ -78,8 +70,12 @@ bool Renderer::openOffscreen(Size size) {
         return false;
     }
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    return ready(size, "render: cannot draw offscreen: ");
+}
+
+bool Renderer::ready(Size size, const char* failure) {
     if (!renderer_) {
-        Log::write(std::string("render: cannot draw offscreen: ") + SDL_GetError());
+        Log::write(failure + std::string(SDL_GetError()));
         return false;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -55,6 +55,8 @@ public:
     static bool isAlive(unsigned id);
 
 private:
+    // Finishes opening: true once the renderer exists, else logs failure with SDL's reason.
+    bool ready(Size size, const char* failure);
     void applyClip();
     static bool isQuarterTurn(const AffineTransform& t);
     void drawQuarterTurned(SDL_Texture* texture, const Rect& src, Size size,
