@@ -23,6 +23,9 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "src/core/VeskGlobalData.h"
+#include "src/core/VeskSoundManager.h"
+#include "src/shell/RootScene.h"
 
 #ifndef TENKORO_ASSETS_DIR
 #define TENKORO_ASSETS_DIR "build/assets"
@@ -92,25 +95,48 @@ void AppRuntime::startServices() {
 
 void AppRuntime::launch() {
     engine::Director& director = engine::Director::shared();
-    director.setContentScaleFactor(640.0f / options_.size.width);
     director.startAnimation();
-    director.runWithScene(DemoScene::create());
+    if (options_.demo) {
+        director.setContentScaleFactor(640.0f / options_.size.width);
+        director.runWithScene(DemoScene::create());
+        return;
+    }
+    RootScene::setSeedOverride(options_.seed ? std::optional<long>(*options_.seed) : std::nullopt);
+    game_.applicationDidFinishLaunching();
 }
 
 void AppRuntime::background() {
-    engine::Director::shared().stopAnimation();
+    if (options_.demo) {
+        engine::Director::shared().stopAnimation();
+        return;
+    }
+    game_.applicationDidEnterBackground();
 }
 
 void AppRuntime::foreground() {
-    engine::Director::shared().startAnimation();
+    if (options_.demo) {
+        engine::Director::shared().startAnimation();
+        return;
+    }
+    game_.applicationWillEnterForeground();
 }
 
 void AppRuntime::restart() {
+    forgetGame();
+    launch();
+}
+
+// Ends the running game the way a process exit would, keeping the store and the clock.
+void AppRuntime::forgetGame() {
     engine::Director::shared().end();
     engine::Scheduler::shared().clear();
     engine::ActionManager::shared().clear();
     engine::TouchDispatcher::shared().clear();
-    launch();
+    engine::MainQueue::shared().drain();
+    VeskGlobalData::purgeSharedManager();
+    VeskSoundManager::purgeSharedManager();
+    // The overlay's touch registration went with the dispatcher; give it a fresh one.
+    engine::Director::shared().setOverlay(HostOverlay::create(host_.get()));
 }
 
 void AppRuntime::frame(double dt) {
@@ -126,7 +152,7 @@ void AppRuntime::shutdown() {
     if (!started_)
         return;
     started_ = false;
-    engine::Director::shared().end();
+    forgetGame();
     engine::Director::shared().setOverlay(nullptr);
     engine::Director::shared().setRenderer(nullptr);
     engine::JavaBridge::shared().setHost(nullptr);

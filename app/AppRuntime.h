@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/host/DesktopHost.h"
 #include "engine/render/Renderer.h"
+#include "src/core/AppDelegate.h"
 
 // What the two ways of running share: assets, the store, the renderer, the Director, and the
 // game itself (launched, sent to the background and back, restarted).
@@ -33,8 +34,10 @@ public:
 private:
     void addAssetFolders();
     void startServices();
+    void forgetGame();
     Options options_;
     engine::Renderer renderer_;
     std::shared_ptr<DesktopHost> host_ = std::make_shared<DesktopHost>();
+    AppDelegate game_;
     bool started_ = false;
 };

@@ -34,6 +34,8 @@ void AdNetwork::registerFullScreen(const std::string& publisherId, const std::st
 
 void AdNetwork::add(SpotKind kind, const std::string& publisherId, const std::string& mediaId,
                     const std::string& spotId) {
+    // Registering a spot again (the game launched anew) replaces it.
+    std::erase_if(spots_, [&](const Spot& s) { return s.kind == kind && s.spotId == spotId; });
     spots_.push_back(Spot{kind, publisherId, mediaId, spotId});
     Log::write(std::string("ads: register ") + kindName(kind) + " " + publisherId + " " + mediaId +
                " " + spotId);

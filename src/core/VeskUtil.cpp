@@ -11,6 +11,8 @@
 #include "engine/core/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
 #include "src/core/VeskGlobalData.h"
+#include "src/shell/RootScene.h"
+#include "src/ui/ScreenLockLayer.h"
 
 using engine::Array;
 using engine::Dict;
@@ -362,4 +364,21 @@ engine::Vec2 VeskUtil::getActualPosFromDeviceTouch(const engine::Touch& touch) {
 float VeskUtil::convert480HeightToScreenHeight(float y) {
     float realHeight = engine::Director::shared().winSize().height;
     return realHeight / VeskGlobalData::sharedManager()->scaleX * (y / 480.0f);
+}
+
+void VeskUtil::lockScreen() {
+    RootScene* root = VeskGlobalData::sharedManager()->rootLayer;
+    if (!root) {
+        engine::Log::write("lockScreen: no root scene to lock");
+        return;
+    }
+    root->addChild(ScreenLockLayer::create(), 0, ScreenLockLayer::kTag);
+}
+
+void VeskUtil::unLockScreen() {
+    RootScene* root = VeskGlobalData::sharedManager()->rootLayer;
+    if (!root)
+        return;
+    if (auto* lock = dynamic_cast<ScreenLockLayer*>(root->childByTag(ScreenLockLayer::kTag)))
+        lock->removeLayer();
 }

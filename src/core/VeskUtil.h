@@ -69,4 +69,8 @@ public:
     static bool isRectHit(engine::Vec2 point, const engine::Rect& rect);
     static engine::Vec2 getActualPosFromDeviceTouch(const engine::Touch& touch);
     static float convert480HeightToScreenHeight(float y);
+
+    // Blocks every touch with a screen lock on the root scene while a view rebuilds itself.
+    static void lockScreen();
+    static void unLockScreen();
 };

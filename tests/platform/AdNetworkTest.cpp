@@ -46,3 +46,13 @@ TEST_F(AdNetworkTest, FullScreenClosesItselfAfterTwoSeconds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdNetworkTest, RegisteringASpotAgainReplacesIt) {
+    ads.registerBanner("1", "2", "31");
+    ads.registerFullScreen("1", "2", "32");
+    EXPECT_EQ(ads.spots().size(), 3u);
+}
+
+}  // namespace

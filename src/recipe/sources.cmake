@@ -1,0 +1,1 @@
+list(APPEND game_sources ${CMAKE_CURRENT_LIST_DIR}/RecipeScene.cpp)

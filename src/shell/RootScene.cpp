@@ -1,0 +1,381 @@
+#include "src/shell/RootScene.h"
+
+#include <cstdlib>
+
+#include "engine/action/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/core/Clock.h"
+#include "engine/platform/AdNetwork.h"
+#include "engine/platform/AppConfig.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/scene/Sprite.h"
+#include "src/bridge/InAppPurchase.h"
+#include "src/bridge/VeskAppLinkAlet.h"
+#include "src/city/CityScene.h"
+#include "src/core/VeskGlobalData.h"
+#include "src/core/VeskSoundManager.h"
+#include "src/core/VeskUtil.h"
+#include "src/hire/HireScene.h"
+#include "src/hunt/HuntScene.h"
+#include "src/info/InfoScene.h"
+#include "src/recipe/RecipeScene.h"
+#include "src/shell/DialogTutorialView.h"
+#include "src/shell/TextTutorialView.h"
+#include "src/ui/VeskButtonListView.h"
+#include "src/ui/ViewHelper.h"
+
+namespace {
+
+constexpr int kCityScene = 3;
+constexpr float kFadeSeconds = 0.2f;
+constexpr const char* kTabPictureFolder = "Images/common/bottom_buttons/";
+constexpr const char* kTabPictures[] = {"func_hire", "func_recipe", "func_hunt", "func_city",
+                                        "func_info"};
+constexpr const char* kTutorialMaster = "csv/tutorial_master.csv";
+constexpr const char* kMessageSound = "Sounds/se_mother.mp3";
+constexpr const char* kAlertPath = "/alerts_and/Tenkoro_alert_and.txt";
+constexpr int kRestoredPurchaseMessage = 54;
+
+std::optional<long>& seedOverride() {
+    static std::optional<long> seed;
+    return seed;
+}
+
+engine::Value tutorialRow(int id) {
+    return VeskUtil::getArrayFromMasteArrayById(id, VeskUtil::loadSomeCSV(kTutorialMaster));
+}
+
+}  // namespace
+
+engine::Ref<engine::Scene> RootScene::scene() {
+    // Seeded before the first tab scene is built, so its draws already follow the seed.
+    srand48(seedOverride().value_or(static_cast<long>(engine::Clock::now())));
+    engine::Ref<engine::Scene> scene = engine::Scene::create();
+    if (engine::Ref<RootScene> root = create())
+        scene->addChild(root);
+    return scene;
+}
+
+engine::Ref<RootScene> RootScene::create() {
+    engine::Ref<RootScene> root = engine::make<RootScene>();
+    return root->init() ? root : nullptr;
+}
+
+void RootScene::setSeedOverride(std::optional<long> seed) {
+    seedOverride() = seed;
+}
+
+bool RootScene::init() {
+    if (!BaseScene::init(this))
+        return false;
+    VeskGlobalData::sharedManager()->rootLayer = this;
+    bool tutorialDone = VeskGlobalData::getTutorialState(0) != 0;
+    changeScene(tutorialDone ? 0 : kCityScene);
+    addBottomTabBar(tutorialDone);
+    addNewEventIcon();
+    if (!tutorialDone)
+        bottomTabBar()->ignoreButtonTap = true;
+    callBacker_.setCallBackObj(this);
+    updatePurchaseItemInfo();
+    drawBottomBanner();
+    checkNewAppWebAlert();
+    return true;
+}
+
+void RootScene::addBottomTabBar(bool tutorialDone) {
+    engine::Array normal, active, positions;
+    for (int i = 0; i < 5; ++i) {
+        std::string path = std::string(kTabPictureFolder) + kTabPictures[i];
+        normal.emplace_back(path + ".png");
+        active.emplace_back(path + "_on.png");
+        positions.emplace_back(std::to_string(64 * i) + "_0");
+    }
+    engine::Dict params{{"parent", engine::Ref<engine::Object>(this)},
+                        {"callBackId", "bottomButtonPressed"},
+                        {"basePos", "0_0"},
+                        {"posList", positions},
+                        {"imageNameList", normal},
+                        {"imageNameListActive", active},
+                        {"initButtonId", tutorialDone ? 1 : kCityScene + 1}};
+    engine::Ref<VeskButtonListView> tabBar = VeskButtonListView::create(params, this);
+    addChild(tabBar, 0, TAG_BOTTOM_TAB_BAR);
+    ViewHelper::setOrigin(tabBar, 0, 50);
+}
+
+void RootScene::addNewEventIcon() {
+    engine::Ref<engine::Sprite> badge =
+        engine::Sprite::create(std::string(kTabPictureFolder) + "bottom_tab_new_event_icon.png");
+    ViewHelper::setScale(badge, 55, 40);
+    ViewHelper::setOrigin(badge, 200, 130);
+    badge->setVisible(false);
+    addChild(badge, 0, TAG_NEW_EVENT_ICON);
+}
+
+VeskButtonListView* RootScene::bottomTabBar() const {
+    return dynamic_cast<VeskButtonListView*>(childByTag(TAG_BOTTOM_TAB_BAR));
+}
+
+engine::Ref<BaseScene> RootScene::createTabScene(int number) {
+    switch (number) {
+        case 0:
+            return HireScene::create();
+        case 1:
+            return RecipeScene::create();
+        case 2:
+            return HuntScene::create();
+        case 3:
+            return CityScene::create();
+        case 4:
+            return InfoScene::create();
+        default:
+            return nullptr;
+    }
+}
+
+void RootScene::changeScene(int number) {
+    currentSceneNumber_ = number;
+    if (currentScene_) {
+        prepareForRelease();
+        engine::Ref<BaseScene> leaving(currentScene_);
+        currentScene_ = nullptr;
+        removeChild(leaving.get());
+    }
+    engine::Ref<BaseScene> next = createTabScene(number);
+    if (number == kCityScene) {
+        if (engine::Node* badge = childByTag(TAG_NEW_EVENT_ICON))
+            badge->setVisible(false);
+    }
+    if (next) {
+        // The scene may send its first events to the root while it is being built.
+        currentScene_ = next.get();
+        addChild(next);
+        next->setPosition(0, 0);
+        if (!next->init(this)) {
+            currentScene_ = nullptr;
+            removeChild(next.get());
+        }
+    }
+    bringShellToFront();
+}
+
+void RootScene::bringShellToFront() {
+    for (int tag : {TAG_BOTTOM_TAB_BAR, TAG_BANNER_AREA, TAG_NEW_EVENT_ICON}) {
+        if (engine::Node* node = childByTag(tag))
+            node->setZOrder(0);
+    }
+}
+
+void RootScene::changeSceneFromChild(int number) {
+    if (VeskButtonListView* tabBar = bottomTabBar())
+        tabBar->changeButtonStateForcedly(number + 1);
+    changeScene(number);
+}
+
+void RootScene::tellScene(const std::string& name, const engine::Value& object) {
+    if (currentScene_)
+        currentScene_->eventFromView(name, object);
+}
+
+void RootScene::fadeNewEventIcon(int opacity) {
+    engine::Node* badge = childByTag(TAG_NEW_EVENT_ICON);
+    if (badge && badge->isVisible())
+        badge->runAction(engine::FadeTo::create(kFadeSeconds, opacity));
+}
+
+void RootScene::eventFromView(const std::string& name, const engine::Value& object) {
+    int value = object.asInt();
+    VeskButtonListView* tabBar = bottomTabBar();
+    if (name == "onTutorialEvent") {
+        onTutorialEvent(value);
+    } else if (name == "onDialogMsg") {
+        onDialogMsg(value);
+    } else if (name == "bottomButtonPressed") {
+        if (value - 1 == currentSceneNumber_)
+            return;
+        VeskSoundManager::playCommandButtonSound();
+        changeScene(value - 1);
+    } else if (name == "lockBottomTab" || name == "unLockBottomTab") {
+        bool unlock = name == "unLockBottomTab";
+        if (tabBar)
+            tabBar->changeTouchableState(unlock);
+        fadeNewEventIcon(unlock ? 255 : 0);
+    } else if (name == "drawNewEventIcon") {
+        if (engine::Node* badge = childByTag(TAG_NEW_EVENT_ICON))
+            badge->setVisible(true);
+    } else if (name == "onTutorialDialogDone" || name == "onTutorialDialogDoneWithYes") {
+        tellScene(name, object);
+        if (currentScene_)
+            currentScene_->onFullScreenEvent(name == "onTutorialDialogDoneWithYes");
+    } else if (name == "onTextTutorialDone") {
+        tellScene(name, object);
+    } else if (name == "VeskButtonListViewIgnoreButtonTap") {
+        tellScene("onBottomTabTapped", object);
+    } else if (name == "DisableIgnoreButtonTap") {
+        if (tabBar)
+            tabBar->ignoreButtonTap = false;
+    } else if (name == "updatePurchaseItemInfo") {
+        updatePurchaseItemInfo();
+    }
+}
+
+void RootScene::drawBottomBanner() {
+    const VeskGlobalData* data = VeskGlobalData::sharedManager();
+    float bannerHeight = 50 * data->scaleY;
+    if (!childByTag(TAG_BANNER_AREA)) {
+        engine::Ref<engine::Sprite> area =
+            engine::Sprite::create("Images/corvanta/corvanta_adarea.png");
+        area->setAnchorPoint({0, 1});
+        ViewHelper::setScale(area, 320, 50);
+        area->setPosition(0, bannerHeight);
+        addChild(area, 0, TAG_BANNER_AREA);
+    }
+    engine::AdNetwork::shared().showBanner(engine::AppConfig::shared().get("ads.banner_spot_id"), 1,
+                                           1, 0, true);
+}
+
+void RootScene::removeBottomBanner() {}
+
+void RootScene::onGoToInActive() {
+    removeBottomBanner();
+    if (currentScene_)
+        currentScene_->onGoToInActive();
+}
+
+void RootScene::onBackFromInActive() {
+    drawBottomBanner();
+    if (currentScene_)
+        currentScene_->onBackFromInActive();
+}
+
+void RootScene::prepareForRelease() {
+    if (currentScene_)
+        currentScene_->prepareForRelease();
+}
+
+void RootScene::showDialogRow(const engine::Value& row) {
+    engine::Ref<DialogTutorialView> view = DialogTutorialView::createWithParamParent(row, this);
+    if (!view)
+        return;
+    addChild(view, 1);
+    view->setOpacity(0);
+    ViewHelper::viewFade(view, kFadeSeconds, true);
+    ViewHelper::setOrigin(view, 0, 0);
+    if (currentScene_)
+        currentScene_->onFullScreenEvent(true);
+}
+
+void RootScene::onDialogMsg(int id) {
+    engine::Value row = tutorialRow(id);
+    if (row.isNull())
+        return;
+    if (VeskUtil::intFieldAt(row, 1) == 0)
+        showDialogRow(row);
+    VeskSoundManager::playGlobalSoundDirectly(kMessageSound);
+}
+
+void RootScene::onTutorialEvent(int id) {
+    if (VeskGlobalData::getTutorialState(id) != 0)
+        return;
+    engine::Value row = tutorialRow(id);
+    if (row.isNull())
+        return;
+    if (VeskUtil::intFieldAt(row, 1) != 0) {
+        engine::Ref<TextTutorialView> view = TextTutorialView::createWithParamParent(row, this);
+        if (!view)
+            return;
+        addChild(view, 1);
+        view->setOpacity(0);
+        ViewHelper::setOrigin(view, -800, 0);
+        view->runAction(engine::Spawn::create({engine::FadeTo::create(kFadeSeconds, 255),
+                                               engine::MoveTo::create(kFadeSeconds, {0, 0})}));
+    } else {
+        showDialogRow(row);
+    }
+    if (id > 2)
+        VeskGlobalData::setTutorialState(id);
+    VeskSoundManager::playGlobalSoundDirectly(kMessageSound);
+}
+
+void RootScene::eventFromNative(const std::string& event, const std::string& data, int value) {
+    std::size_t separator = event.find('_');
+    if (separator == std::string::npos)
+        return;
+    std::string kind = event.substr(0, separator);
+    std::string name = event.substr(separator + 1);
+    if (kind == "InAppPurchase") {
+        onPurchaseEvent(name, data, value);
+    } else if (kind == "AdMovie" && adMovieReceiver_) {
+        adMovieReceiver_->eventFromView(name, engine::Array{data, value});
+    }
+}
+
+void RootScene::onPurchaseEvent(const std::string& name, const std::string& data, int value) {
+    if (name == "RecoverPurchase") {
+        onRecoverPurchase(data);
+        return;
+    }
+    if (name == "GetInfoSuccess")
+        VeskGlobalData::setPurchaseItemInfo(data);
+    if (name == "GetInfoSuccess" || name == "GetInfoTimeOut" || name == "GetInfoIsInvalid" ||
+        name == "FailedGetInfo")
+        purchaseInfoPending_ = false;
+    if (purchaseReceiver_)
+        purchaseReceiver_->eventFromView(name, engine::Array{data, value});
+}
+
+void RootScene::onRecoverPurchase(const std::string& productId) {
+    const engine::Value* cards = VeskGlobalData::sharedManager()->purchaseItems.find(productId);
+    if (!cards)
+        return;
+    VeskGlobalData::addPurchaseItemValue(cards->asInt());
+    // Each restored purchase gets its own message.
+    scheduleOnce(
+        "recoverMessage" + std::to_string(++recoverMessages_),
+        [this] { onDrawPurchaseRecoverMessage(); }, 0.01f);
+}
+
+void RootScene::setPurchaseEventCallBackForChild(VeskCallBack* receiver) {
+    purchaseReceiver_ = receiver;
+}
+
+void RootScene::setAdMovieEventCallBackForChild(VeskCallBack* receiver) {
+    adMovieReceiver_ = receiver;
+}
+
+void RootScene::updatePurchaseItemInfo() {
+    if (purchaseInfoPending_)
+        return;
+    purchaseInfoPending_ = true;
+    InAppPurchase::getPurchaseItemInfoListAsync(
+        VeskGlobalData::getPurchaseItemIds(true).asString());
+    engine::Log::write("update PurchaseItemInfo...");
+}
+
+void RootScene::onDrawPurchaseRecoverMessage() {
+    onDialogMsg(kRestoredPurchaseMessage);
+}
+
+void RootScene::checkNewAppWebAlert() {
+    std::string host = engine::AppConfig::shared().get("web.host");
+    while (!host.empty() && host.back() == '/')
+        host.pop_back();
+    if (host.empty()) {
+        engine::Log::write("new-app alert: no web host configured");
+        return;
+    }
+    engine::HttpClient::shared().get(
+        host + kAlertPath,
+        [this](int status, std::string body) { onNewAppWebAlertResult(status, body); },
+        engine::Ref<engine::Object>(this));
+}
+
+void RootScene::onNewAppWebAlertResult(int status, const std::string& body) {
+    if (status != 200 || body.empty())
+        return;
+    engine::Array fields = VeskUtil::splitString(body, "_");
+    if (fields.size() < 5 || fields[0].asString() != "NAA")
+        return;
+    std::string message = VeskUtil::changeSeparatorToChLine(fields[4].asString(), "+");
+    VeskAppLinkAlet().execOpenAppLinkAlet(VeskUtil::parseInt(fields[1].asString()),
+                                          fields[2].asString(), fields[3].asString(), message);
+}

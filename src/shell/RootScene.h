@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/Scene.h"
+#include "src/bridge/NativeCallBacker.h"
+#include "src/bridge/VeskNativeCallBack.h"
+#include "src/shell/BaseScene.h"
+
+class VeskButtonListView;
+
+// The one layer of the running scene: the bottom tab bar with its new-event badge, the banner
+// strip, and the one tab scene shown. Shell events from the scenes end here, and so do the Java
+// host's call-backs; it shows the tutorial and dialog messages.
+class RootScene : public BaseScene, public VeskNativeCallBack {
+public:
+    static constexpr int TAG_BOTTOM_TAB_BAR = 10003;
+    static constexpr int TAG_NEW_EVENT_ICON = 10005;
+    static constexpr int TAG_BANNER_AREA = 10007;
+
+    // The engine scene holding a new root scene; it seeds the random numbers first.
+    static engine::Ref<engine::Scene> scene();
+    static engine::Ref<RootScene> create();
+    // A fixed seed for reproducible runs in place of the current time (none: the time).
+    static void setSeedOverride(std::optional<long> seed);
+
+    using BaseScene::init;
+    bool init();
+
+    void changeScene(int number);
+    void changeSceneFromChild(int number);
+    void eventFromView(const std::string& name, const engine::Value& object) override;
+    void drawBottomBanner();
+    void removeBottomBanner();
+    void onGoToInActive() override;
+    void onBackFromInActive() override;
+    void prepareForRelease() override;
+
+    // Tutorial and dialog messages.
+    void onDialogMsg(int id);
+    void onTutorialEvent(int id);
+
+    // The Java host's call-backs, purchase information and the new-app alert.
+    void eventFromNative(const std::string& event, const std::string& data, int value) override;
+    void setPurchaseEventCallBackForChild(VeskCallBack* receiver);
+    void setAdMovieEventCallBackForChild(VeskCallBack* receiver);
+    void updatePurchaseItemInfo();
+    void onDrawPurchaseRecoverMessage();
+    void checkNewAppWebAlert();
+    void onNewAppWebAlertResult(int status, const std::string& body);
+
+    int currentSceneNumber() const { return currentSceneNumber_; }
+    BaseScene* currentScene() const { return currentScene_; }
+    VeskButtonListView* bottomTabBar() const;
+    bool isPurchaseInfoPending() const { return purchaseInfoPending_; }
+
+private:
+    static engine::Ref<BaseScene> createTabScene(int number);
+    void addBottomTabBar(bool tutorialDone);
+    void addNewEventIcon();
+    void bringShellToFront();
+    void fadeNewEventIcon(int opacity);
+    void tellScene(const std::string& name, const engine::Value& object);
+    // Adds the dialog of a tutorial master row on top and tells the scene it is covered.
+    void showDialogRow(const engine::Value& row);
+    void onPurchaseEvent(const std::string& name, const std::string& data, int value);
+    void onRecoverPurchase(const std::string& productId);
+
+    int currentSceneNumber_ = -1;
+    BaseScene* currentScene_ = nullptr;
+    VeskCallBack* purchaseReceiver_ = nullptr;
+    VeskCallBack* adMovieReceiver_ = nullptr;
+    bool purchaseInfoPending_ = false;
+    NativeCallBacker callBacker_;
+    int recoverMessages_ = 0;
+};
