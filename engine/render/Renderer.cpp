@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 
 #include "engine/base/Log.h"
@@ -42,11 +43,24 @@ Renderer::~Renderer() {
         SDL_DestroyWindow(window_);
 }
 
-bool Renderer::openWindow(const std::string& title, Size size) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::write(std::string("display: ") + SDL_GetError());
+bool Renderer::hasDisplay() {
+    // Without a display SDL quietly falls back to drawing nowhere; that is no window.
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") &&
+        !std::getenv("WAYLAND_DISPLAY"))
+        return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    return true;
+}
+
+bool Renderer::openWindow(const std::string& title, Size size) {
+    if (!hasDisplay())
+        return false;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(size.width), static_cast<int>(size.height),
                                SDL_WINDOW_SHOWN);

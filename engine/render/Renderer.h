@@ -24,7 +24,8 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
-    // A window of size points; false (and one log line) when no display can be opened.
+    // A window of size points; false when there is no display (nothing logged: the caller says
+    // so) or, with one log line, when the window cannot be made.
     bool openWindow(const std::string& title, Size size);
     bool openOffscreen(Size size);
     bool isOpen() const { return renderer_ != nullptr; }
@@ -57,6 +58,7 @@ public:
 private:
     // Finishes opening: true once the renderer exists, else logs failure with SDL's reason.
     bool ready(Size size, const char* failure);
+    static bool hasDisplay();
     void applyClip();
     static bool isQuarterTurn(const AffineTransform& t);
     void drawQuarterTurned(SDL_Texture* texture, const Rect& src, Size size,
