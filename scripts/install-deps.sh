@@ -11,7 +11,6 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libfreetype-dev
   librsvg2-bin sox libsox-fmt-mp3 libjpeg-turbo-progs python3
   openjdk-17-jdk-headless
-  xvfb xauth
   libpng-dev
   fonts-dejavu-core
 )
