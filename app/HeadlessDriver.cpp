@@ -1,5 +1,6 @@
 #include "app/HeadlessDriver.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -26,10 +27,11 @@ std::vector<std::string> splitWords(const std::string& line) {
     return words;
 }
 
+// A finite decimal number ("nan" and "inf" are bad arguments, not numbers).
 bool toNumber(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
-    return !text.empty() && *end == '\0';
+    return !text.empty() && *end == '\0' && std::isfinite(out);
 }
 
 bool toInt(const std::string& text, long& out) {
@@ -59,8 +61,14 @@ void say(const std::string& line) {
     std::fflush(stdout);
 }
 
+// JSON text; bytes that are not UTF-8 become U+FFFD instead of stopping the run.
+template <typename Json>
+std::string jsonText(const Json& j, int indent = -1) {
+    return j.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 std::string jsonQuoted(const std::string& text) {
-    return nlohmann::json(text).dump();
+    return jsonText(nlohmann::json(text));
 }
 
 std::string restOf(const std::vector<std::string>& words, std::size_t from) {
@@ -112,6 +120,10 @@ bool HeadlessDriver::execute(const std::vector<std::string>& w, std::string& err
             error = cmd + " wants a count from 0 to 10000000";
             return false;
         }
+        if (cmd == "frames" && n[0] != std::floor(n[0])) {
+            error = "frames wants a whole number";
+            return false;
+        }
         frames(static_cast<int>(cmd == "frames" ? n[0] : n[0] * 60 + 0.5));
         return true;
     }
@@ -141,8 +153,8 @@ bool HeadlessDriver::execute(const std::vector<std::string>& w, std::string& err
                 error = "expected drag X1 Y1 X2 Y2 [STEPS]";
             return false;
         }
-        int steps = w.size() == 6 ? static_cast<int>(n[4]) : 10;
-        if (steps < 1 || steps > 10000) {
+        double steps = w.size() == 6 ? n[4] : 10;
+        if (steps < 1 || steps > 10000 || steps != std::floor(steps)) {
             error = "drag wants 1 to 10000 steps";
             return false;
         }
@@ -150,7 +162,7 @@ bool HeadlessDriver::execute(const std::vector<std::string>& w, std::string& err
         engine::Vec2 to = runtime_.toPoints(static_cast<float>(n[2]), static_cast<float>(n[3]));
         touches.touchBegan(kTouchId, from);
         for (int i = 1; i <= steps; ++i) {
-            float t = static_cast<float>(i) / static_cast<float>(steps);
+            float t = static_cast<float>(i / steps);
             touches.touchMoved(kTouchId, from + (to - from) * t);
             frames(1);
         }
@@ -225,11 +237,11 @@ bool HeadlessDriver::dump(const std::vector<std::string>& w, std::string& error)
     engine::Scene* scene = engine::Director::shared().runningScene();
     nlohmann::ordered_json j = scene ? SceneDump::dump(*scene) : nlohmann::ordered_json(nullptr);
     if (w.size() == 1) {
-        say(j.dump());
+        say(jsonText(j));
         return true;
     }
     std::ofstream out(w[1]);
-    out << j.dump(1) << '\n';
+    out << jsonText(j, 1) << '\n';
     if (!out) {
         error = "cannot write " + w[1];
         return false;

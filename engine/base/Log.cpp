@@ -22,9 +22,25 @@ LogState& state() {
 
 // Bounds what accumulates when nobody reads the recent lines (a long desktop session).
 constexpr std::size_t kMaxRecent = 10000;
+
+// A message with line breaks (a multi-line text in it) still takes one line.
+std::string oneLine(const std::string& message) {
+    std::string out;
+    out.reserve(message.size());
+    for (char c : message) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
+    }
+    return out;
+}
 }  // namespace
 
-void Log::write(const std::string& line) {
+void Log::write(const std::string& message) {
+    std::string line = oneLine(message);
     LogState& s = state();
     std::lock_guard lock(s.mutex);
     if (!s.quiet) {

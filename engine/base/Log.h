@@ -9,7 +9,8 @@ namespace engine {
 // what was written since its last look, so scripts and tests can see host calls and errors.
 class Log {
 public:
-    static void write(const std::string& line);
+    // Line breaks inside the message are written as \n so that it stays one line.
+    static void write(const std::string& message);
     // Also append every line to this file (empty path stops it). False when it cannot be opened.
     static bool toFile(const std::string& path);
     // Keep stderr quiet (tests and the headless driver's own output stay readable).

@@ -1,5 +1,8 @@
 #include "engine/base/Value.h"
 
+#include <cmath>
+#include <cstdint>
+
 namespace engine {
 
 namespace {
@@ -19,8 +22,17 @@ bool Value::asBool(bool fallback) const {
 int Value::asInt(int fallback) const {
     if (isInt())
         return std::get<int>(v_);
-    if (isFloat())
-        return static_cast<int>(std::get<float>(v_));
+    if (isFloat()) {
+        // Cut towards zero; a float no int can hold reads as the nearest end, NaN as absent.
+        float f = std::get<float>(v_);
+        if (std::isnan(f))
+            return fallback;
+        if (f >= 2147483648.0f)
+            return INT32_MAX;
+        if (f <= -2147483648.0f)
+            return INT32_MIN;
+        return static_cast<int>(f);
+    }
     if (isBool())
         return std::get<bool>(v_) ? 1 : 0;
     return fallback;

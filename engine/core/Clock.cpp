@@ -7,13 +7,15 @@ namespace engine {
 
 namespace {
 std::atomic<bool> virtualMode{false};
-// Virtual time kept in microseconds so that 1/60 s steps add up without drift.
-std::atomic<int64_t> virtualMicros{0};
+// Virtual time kept in nanoseconds: a 1/60 s step rounds up by a third of a nanosecond, so sixty
+// frames are never short of a second and a day of frames is off by under two milliseconds.
+constexpr int64_t kNanos = 1'000'000'000;
+std::atomic<int64_t> virtualNanos{0};
 }  // namespace
 
 uint32_t Clock::now() {
     if (virtualMode)
-        return static_cast<uint32_t>(virtualMicros.load() / 1000000);
+        return static_cast<uint32_t>(virtualNanos.load() / kNanos);
     return static_cast<uint32_t>(std::time(nullptr));
 }
 
@@ -29,7 +31,7 @@ void Clock::useReal() {
 }
 
 void Clock::useVirtual(uint32_t startSeconds) {
-    virtualMicros = static_cast<int64_t>(startSeconds) * 1000000;
+    virtualNanos = static_cast<int64_t>(startSeconds) * kNanos;
     virtualMode = true;
 }
 
@@ -40,7 +42,7 @@ bool Clock::isVirtual() {
 void Clock::advance(double seconds) {
     if (!virtualMode || seconds <= 0)
         return;
-    virtualMicros += static_cast<int64_t>(std::llround(seconds * 1e6));
+    virtualNanos += static_cast<int64_t>(std::llround(seconds * 1e9));
 }
 
 }  // namespace engine

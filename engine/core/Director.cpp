@@ -43,10 +43,11 @@ void Director::setOverlay(Ref<Node> overlay) {
 }
 
 void Director::mainLoop(double dt) {
+    // Time goes on in the background too: the game reads it when it comes back.
+    Clock::advance(dt);
     if (!animating_)
         return;
     ++frames_;
-    Clock::advance(dt);
     MainQueue::shared().drain();
     Scheduler::shared().update(static_cast<float>(dt));
     if (drawEveryFrame_)

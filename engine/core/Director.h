@@ -50,7 +50,7 @@ public:
     // Headless runs leave drawing to the moments a picture is asked for.
     void setDrawEveryFrame(bool draw) { drawEveryFrame_ = draw; }
 
-    // One frame of dt seconds. Does nothing while the animation is stopped.
+    // One frame of dt seconds. While the animation is stopped only the virtual clock moves.
     void mainLoop(double dt);
     // Draws the running scene without advancing time (screenshots).
     void drawScene();

@@ -91,6 +91,9 @@ void TouchDispatcher::finish(int id, Vec2 location, Phase phase) {
         } else if (!contains(node)) {
             continue;
         }
+        // A claimer taken out of the running scene mid-touch hears no more of it.
+        if (!node->isRunning())
+            continue;
         Ref<Node> keep(node);
         if (phase == Phase::Moved)
             node->onTouchMoved(touch);

@@ -51,6 +51,8 @@ HttpClient& HttpClient::shared() {
 }
 
 HttpClient::HttpClient() {
+    // The queue the answers go to is made first, so it also outlives a client kept to the end.
+    MainQueue::shared();
     curl_global_init(CURL_GLOBAL_DEFAULT);
     worker_ = std::thread([this] { run(); });
 }
@@ -107,7 +109,10 @@ void HttpClient::fetch(const Request& request) {
             curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         curl_easy_cleanup(curl);
     }
-    if (result != CURLE_OK && !stopping_) {
+    // A transfer broken off because the client is going away has no one left to answer.
+    if (stopping_)
+        return;
+    if (result != CURLE_OK) {
         Log::write("http: GET " + request.url + " failed: " + curl_easy_strerror(result));
         body.clear();
     }

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/core/Clock.h"
 
 namespace engine {
 
@@ -18,6 +20,8 @@ namespace {
 constexpr int kApplicationId = 0x544b524f;
 constexpr int kKindInt = 0;
 constexpr int kKindText = 1;
+// The files SQLite keeps beside a store: they belong to it and move with it.
+constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
 
 const char* const kSchema =
     "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
@@ -37,10 +41,49 @@ bool queryText(sqlite3* db, const char* sql, std::string& out) {
     return ok;
 }
 
+// The checks every store must pass before it is used: intact, and ours or still empty.
+int checkContents(sqlite3* db, bool& ours) {
+    std::string check, id, tables;
+    if (!queryText(db, "PRAGMA quick_check", check) ||
+        !queryText(db, "PRAGMA application_id", id) ||
+        !queryText(db, "SELECT count(*) FROM sqlite_master", tables))
+        return sqlite3_errcode(db);
+    if (check != "ok")
+        return SQLITE_CORRUPT;
+    ours = std::atoi(id.c_str()) == kApplicationId;
+    return !ours && tables != "0" ? SQLITE_NOTADB : SQLITE_OK;
+}
+
+// A first look at a file that is already there, through a read-only connection: a writable one
+// may roll a journal back into the file, fold its log into it or delete either on its own, and a
+// file that turns out unreadable must go aside exactly as it was found, its journals with it.
+int lookReadOnly(const std::string& path) {
+    // Reading a log-mode file makes its side files when they are missing; those are the look's
+    // own and do not go aside with a file that fails it.
+    std::vector<std::string> made;
+    for (const char* suffix : kSideFiles) {
+        if (std::error_code ignored; !std::filesystem::exists(path + suffix, ignored))
+            made.push_back(path + suffix);
+    }
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    bool ours = false;
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        rc = checkContents(db, ours);
+    }
+    sqlite3_close(db);
+    if (rc != SQLITE_OK) {
+        for (const std::string& file : made) {
+            std::error_code ignored;
+            std::filesystem::remove(file, ignored);
+        }
+    }
+    return rc;
+}
+
 std::string timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    std::tm local = Clock::localDate();
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
     return text;
@@ -89,7 +132,17 @@ std::string SettingsStore::defaultPath() {
 
 bool SettingsStore::open(const std::string& path) {
     close();
+    // SQLite would take an empty name as a scratch file that vanishes on close.
+    if (path.empty()) {
+        Log::write("settings: no store path given");
+        return false;
+    }
+    // Only a file is ever moved aside: a folder (or a device) named as the store stays as it is.
     std::error_code error;
+    if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error)) {
+        Log::write("settings: " + path + " is not a file; no store opened");
+        return false;
+    }
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty())
         std::filesystem::create_directories(folder, error);
@@ -110,8 +163,11 @@ bool SettingsStore::open(const std::string& path) {
 
 SettingsStore::OpenResult SettingsStore::openAt(const std::string& path) {
     bool existed = std::filesystem::exists(path);
-    int rc =
-        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = existed ? lookReadOnly(path) : SQLITE_OK;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+    }
     if (rc == SQLITE_OK)
         rc = prepareStore();
     if (rc == SQLITE_OK)
@@ -128,16 +184,9 @@ int SettingsStore::prepareStore() {
     sqlite3_busy_timeout(db_, 2000);
     if (sqlite3_db_readonly(db_, "main") == 1)
         return SQLITE_READONLY;
-    std::string check, id, tables;
-    if (!queryText(db_, "PRAGMA quick_check", check) ||
-        !queryText(db_, "PRAGMA application_id", id) ||
-        !queryText(db_, "SELECT count(*) FROM sqlite_master", tables))
-        return sqlite3_errcode(db_);
-    if (check != "ok")
-        return SQLITE_CORRUPT;
-    bool ours = std::atoi(id.c_str()) == kApplicationId;
-    if (!ours && tables != "0")
-        return SQLITE_NOTADB;
+    bool ours = false;
+    if (int rc = checkContents(db_, ours); rc != SQLITE_OK)
+        return rc;
 
     std::string mode;
     if (!queryText(db_, "PRAGMA journal_mode=WAL", mode))
@@ -184,7 +233,7 @@ bool SettingsStore::moveAside(const std::string& path) {
         return false;
     }
     // Its journal files belong to the old file and must not be replayed into the new one.
-    for (const char* suffix : {"-wal", "-shm"}) {
+    for (const char* suffix : kSideFiles) {
         std::error_code ignored;
         if (std::filesystem::exists(path + suffix, ignored))
             std::filesystem::rename(path + suffix, aside + suffix, ignored);
@@ -205,13 +254,21 @@ void SettingsStore::close() {
     path_.clear();
 }
 
+// A read that fails gives the caller's default, as an absent key does; the log says which.
+void SettingsStore::logReadFailure(const std::string& key) const {
+    Log::write("settings: read of " + key + " failed: " + sqlite3_errmsg(db_));
+}
+
 int SettingsStore::getInt(const std::string& key, int fallback) const {
     if (!db_)
         return fallback;
     sqlite3_bind_text(readInt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     int value = fallback;
-    if (sqlite3_step(readInt_) == SQLITE_ROW)
+    int rc = sqlite3_step(readInt_);
+    if (rc == SQLITE_ROW)
         value = sqlite3_column_int(readInt_, 0);
+    else if (rc != SQLITE_DONE)
+        logReadFailure(key);
     sqlite3_reset(readInt_);
     return value;
 }
@@ -221,9 +278,12 @@ std::string SettingsStore::getString(const std::string& key, const std::string& 
         return fallback;
     sqlite3_bind_text(readText_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     std::string value = fallback;
-    if (sqlite3_step(readText_) == SQLITE_ROW) {
+    int rc = sqlite3_step(readText_);
+    if (rc == SQLITE_ROW) {
         const char* text = static_cast<const char*>(sqlite3_column_blob(readText_, 0));
         value.assign(text ? text : "", sqlite3_column_bytes(readText_, 0));
+    } else if (rc != SQLITE_DONE) {
+        logReadFailure(key);
     }
     sqlite3_reset(readText_);
     return value;

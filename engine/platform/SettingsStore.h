@@ -24,7 +24,8 @@ public:
     ~SettingsStore();
 
     // Opens (or creates) the store at path, making its folder. A file that is not a readable
-    // store is moved aside and a fresh one started. False only when no store could be opened.
+    // store is moved aside with its journals, exactly as found, and a fresh one started; a folder
+    // or other non-file at path is left alone. False only when no store could be opened.
     bool open(const std::string& path);
     void close();
     bool isOpen() const { return db_ != nullptr; }
@@ -51,6 +52,7 @@ private:
     int prepareStatements();
     static bool moveAside(const std::string& path);
     void write(const std::string& key, int kind, const std::string& text, int number);
+    void logReadFailure(const std::string& key) const;
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* readInt_ = nullptr;

@@ -1,10 +1,20 @@
 #include "src/city/CityScene.h"
 
 #include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
 #include "src/core/VeskGlobalData.h"
+#include "src/core/VeskSoundManager.h"
 #include "src/shell/TutorialGameFlowView.h"
 #include "src/ui/AutoFadeSpriteView.h"
 #include "src/ui/ViewHelper.h"
+
+namespace {
+
+// The company a new player is sent to; the others open with the city's events.
+constexpr int kFirstCompany = 7;
+constexpr const char* kFirstCompanyButton = "companyButton7";
+
+}  // namespace
 
 engine::Ref<CityScene> CityScene::create() {
     return engine::make<CityScene>();
@@ -15,11 +25,36 @@ bool CityScene::init(VeskCallBack* parent) {
         return false;
     addObject("bgSprite", createSimpleImage("Images/city/city_bg.png", {0, 568}, {320, 568}, true));
     schedule("mainLoop", [this](float dt) { mainLoop(dt); });
+    firstTutorial_ = VeskGlobalData::getTutorialState(0) == 0;
+    addFirstCompanyButton();
     engine::Ref<engine::Layer> secondView = engine::Layer::create();
     addChild(secondView);
     addObject("secondView", secondView);
     sendToParent("onTutorialEvent", 0);
     return true;
+}
+
+void CityScene::addFirstCompanyButton() {
+    engine::Ref<engine::Menu> button = ViewHelper::createImageButtonAsSingleWithTag(
+        "Images/city/company_button_yomin.png", [this](engine::MenuItem*) { onCompanyButton(); },
+        kFirstCompany);
+    ViewHelper::setScale(button, 70, 70);
+    ViewHelper::setCenter(button, 200, 192);
+    addChild(button);
+    addObject(kFirstCompanyButton, button);
+}
+
+// The company's story event is not in the city yet: during the first tutorial a tap goes on as if
+// that event had just been read, so a new player gets through the tutorial to the other tabs.
+void CityScene::onCompanyButton() {
+    VeskSoundManager::playCommandButtonSound();
+    if (!firstTutorial_)
+        return;
+    sendToParent("lockBottomTab");
+    enableObject(kFirstCompanyButton, false);
+    firstTutorial_ = false;
+    sendToParent("onTutorialEvent", 1);
+    sendToParent("DisableIgnoreButtonTap");
 }
 
 void CityScene::mainLoop(float) {}
@@ -41,6 +76,7 @@ void CityScene::onTextTutorialDone(int id) {
     if (id == 1) {
         openGameFlowHelp();
     } else if (id == 2) {
+        enableObject(kFirstCompanyButton, true);
         for (int step : {0, 1, 2})
             VeskGlobalData::setTutorialState(step);
     }

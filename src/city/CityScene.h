@@ -2,8 +2,8 @@
 
 #include "src/shell/BaseScene.h"
 
-// The city tab. For now it shows the street and runs the parts of the first-run tutorial that
-// the shell hands it: the tab taps it refuses, the game-flow picture and the end of the tutorial.
+// The city tab. For now it shows the street with the first company and runs the first-run
+// tutorial: the tab taps it refuses, the first company, the game-flow picture and the end.
 class CityScene : public BaseScene {
 public:
     static engine::Ref<CityScene> create();
@@ -16,6 +16,11 @@ public:
     void showTutorialPopup(float x, float y);
 
 private:
+    void addFirstCompanyButton();
+    void onCompanyButton();
     void onTextTutorialDone(int id);
     void openGameFlowHelp();
+
+    // True while the first tutorial has not reached the company.
+    bool firstTutorial_ = false;
 };

@@ -59,7 +59,12 @@ void BaseScene::onFullScreenEvent(bool covered) {
 void BaseScene::drawWebAds() {}
 
 void BaseScene::addObject(const std::string& name, engine::Ref<engine::Node> object) {
-    objects_[name] = std::move(object);
+    engine::Ref<engine::Node>& entry = objects_[name];
+    if (entry && entry != object)
+        forgetName(*entry, name);
+    entry = std::move(object);
+    if (entry)
+        entry->setName(name);
 }
 
 engine::Node* BaseScene::getObject(const std::string& name) const {
@@ -71,14 +76,28 @@ void BaseScene::removeObject(const std::string& name) {
     auto found = objects_.find(name);
     if (found == objects_.end())
         return;
+    // The name may be the registry's own key: use it before the entry goes.
     engine::Ref<engine::Node> object = found->second;
+    if (object)
+        forgetName(*object, name);
     objects_.erase(found);
     if (object)
         object->removeFromParent();
 }
 
 void BaseScene::removeObjectWithRemainedView(const std::string& name) {
-    objects_.erase(name);
+    auto found = objects_.find(name);
+    if (found == objects_.end())
+        return;
+    if (found->second)
+        forgetName(*found->second, name);
+    objects_.erase(found);
+}
+
+void BaseScene::forgetName(engine::Node& object, const std::string& name) {
+    // An object can stand under one name only; leave a name it got elsewhere alone.
+    if (object.name() == name)
+        object.setName("");
 }
 
 void BaseScene::hideObject(const std::string& name, bool visible) {

@@ -62,6 +62,7 @@ private:
     static engine::Ref<engine::Sprite> createWhiteFade(int fromOpacity, int toOpacity,
                                                        float seconds);
     void removeAllWebViews();
+    static void forgetName(engine::Node& object, const std::string& name);
 
     std::map<std::string, engine::Ref<engine::Node>> objects_;
     std::array<engine::Ref<VeskWebView>, kWebViewSlots> webViews_;

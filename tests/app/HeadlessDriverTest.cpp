@@ -3,12 +3,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/AppRuntime.h"
 #include "app/HeadlessDriver.h"
+#include "engine/base/Log.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -26,8 +31,8 @@ struct ScriptResult {
     std::string err;
 };
 
-ScriptResult runScript(const std::string& script,
-                       const std::string& save = tempPath("save.sqlite")) {
+ScriptResult runScript(const std::string& script, const std::string& save = tempPath("save.sqlite"),
+                       const std::function<void()>& prepare = {}) {
     Options o;
     o.headless = true;
     o.size = {320, 568};
@@ -36,6 +41,8 @@ ScriptResult runScript(const std::string& script,
     AppRuntime runtime(o);
     EXPECT_TRUE(runtime.start());
     runtime.launch();
+    if (prepare)
+        prepare();
     HeadlessDriver driver(runtime);
     std::istringstream in(script);
     testing::internal::CaptureStdout();
@@ -58,6 +65,12 @@ TEST(HeadlessDriver, BadLinesStopWithTheirLineNumberAndCode2) {
         {"drag 0 0 10 10 0\n", "error: line 1: drag wants 1 to 10000 steps"},
         {"store set K int seven\n", "error: line 1: store set KEY int wants a whole number"},
         {"screenshot\n", "error: line 1: expected screenshot FILE"},
+        {"frames nan\n", "error: line 1: expected frames N"},
+        {"wait inf\n", "error: line 1: expected wait SECONDS"},
+        {"frames 1.5\n", "error: line 1: frames wants a whole number"},
+        {"tap nan 3\n", "error: line 1: expected tap X Y"},
+        {"drag 0 0 10 10 nan\n", "error: line 1: expected drag X1 Y1 X2 Y2 [STEPS]"},
+        {"drag 0 0 10 10 2.5\n", "error: line 1: drag wants 1 to 10000 steps"},
     };
     for (const Case& c : cases) {
         ScriptResult r = runScript(c.script);
@@ -84,6 +97,70 @@ TEST(HeadlessDriver, WaitMovesTheVirtualClockAndDumpDescribesTheTree) {
          {"type", "tag", "visible", "shown", "opacity", "color", "z", "children"}) {
         EXPECT_TRUE(tree.contains(key)) << key;
     }
+}
+
+TEST(HeadlessDriver, TextThatIsNotUtf8StillDumpsAndPrints) {
+    ScriptResult r = runScript("store set NAME str ab\xff\ndump\n", tempPath("utf8.sqlite"), [] {
+        auto label = engine::Label::create("名前\xe5\x90", "plain", 20);
+        label->setName("broken");
+        engine::Director::shared().runningScene()->addChild(label);
+    });
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::size_t firstLine = r.out.find('\n');
+    ASSERT_NE(firstLine, std::string::npos);
+    EXPECT_EQ(r.out.substr(0, firstLine), "NAME=\"ab\xef\xbf\xbd\"");
+    nlohmann::json tree = nlohmann::json::parse(r.out.substr(firstLine + 1));
+    bool found = false;
+    for (const auto& child : tree["children"]) {
+        if (child.value("name", "") == "broken") {
+            found = true;
+            EXPECT_EQ(child["type"], "Label");
+            EXPECT_EQ(child["text"], "名前\xef\xbf\xbd");
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+// Time goes on while the game is in the background, and a restart keeps the store and the clock.
+TEST(HeadlessDriver, BackgroundTimePassesAndRestartKeepsStoreAndClock) {
+    ScriptResult r = runScript(
+        "store set KEPT int 3\nbackground\nwait 600\nforeground\nrestart\nwait 1\n"
+        "store get KEPT\n",
+        tempPath("restart.sqlite"));
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "KEPT=3\nKEPT=3\n");
+    EXPECT_EQ(engine::Clock::now(), 1700000601u);
+}
+
+// --log FILE gets every log line, one a line, the same lines the log command prints.
+TEST(HeadlessDriver, LogFileHoldsWhatTheLogCommandPrints) {
+    std::string file = tempPath("run.log");
+    std::filesystem::remove(file);
+    std::string out;
+    {
+        Options o;
+        o.headless = true;
+        o.size = {320, 568};
+        o.savePath = tempPath("logged.sqlite");
+        o.logPath = file;
+        o.time = 1700000000;
+        engine::Log::takeRecent();
+        AppRuntime runtime(o);
+        ASSERT_TRUE(runtime.start());
+        runtime.launch();
+        engine::Log::write("probe: two\nlines");
+        HeadlessDriver driver(runtime);
+        std::istringstream in("frames 2\nlog\n");
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(driver.run(in), 0);
+        out = testing::internal::GetCapturedStdout();
+    }
+    engine::Log::toFile("");
+    std::ifstream logged(file);
+    std::stringstream text;
+    text << logged.rdbuf();
+    EXPECT_NE(out.find("probe: two\\nlines\n"), std::string::npos) << out;
+    EXPECT_EQ(text.str().substr(0, out.size()), out);
 }
 
 TEST(HeadlessDriver, ScreenshotWritesAPictureOfTheWindow) {

@@ -93,6 +93,32 @@ TEST_F(LabelTest, EmptyTextIsZeroWideAndOneLineHigh) {
     EXPECT_EQ(label->contentSize().width, 0);
 }
 
+// A font name no face answers to still draws, and so does a text far wider or taller than the
+// window.
+TEST_F(LabelTest, UnknownFontsAndVeryLongTextsStillDraw) {
+    std::string wide, tall;
+    for (int i = 0; i < 4000; ++i) {
+        wide += "内定";
+        tall += "行\n";
+    }
+    auto longLine = Label::create(wide, "NoSuchFont-Whatever", 16);
+    auto manyLines = Label::create(tall, "NoSuchFont-Whatever", 16);
+    ASSERT_NE(longLine->texture(), nullptr);
+    ASSERT_NE(manyLines->texture(), nullptr);
+    EXPECT_GT(longLine->contentSize().width, 8000 * 14);
+    EXPECT_EQ(manyLines->contentSize().height, 4001 * lineHeight("NoSuchFont-Whatever", 16));
+    longLine->setAnchorPoint({0, 0});
+    longLine->setColor({255, 0, 0});
+    scene->addChild(longLine);
+    scene->addChild(manyLines);
+    drawFrame();
+    EXPECT_EQ(logLinesWith("label"), 0);
+    int red = 0;
+    for (int x = 0; x < kSide; ++x)
+        red += pixel(x, 8).r > 128 && pixel(x, 8).g < 64;
+    EXPECT_GT(red, 20);
+}
+
 TEST_F(LabelTest, SizeTooSmallDrawsNothingWithOneLogLine) {
     auto label = Label::create("あ", "Helvetica", 0.2f);
     EXPECT_EQ(label->contentSize(), (Size{0, 0}));

@@ -51,6 +51,23 @@ TEST_F(SpriteTest, TextureRectShowsPartOfThePictureAndTintMultiplies) {
     EXPECT_NEAR(pixel(100, 100).r, 128, 2);
 }
 
+TEST_F(SpriteTest, ChangingThePictureShowsAllOfTheNewOne) {
+    auto s = Sprite::create(halves(), {{20, 0}, {20, 20}});
+    SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 30, 50, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(green, nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
+    IMG_SavePNG(green, (folder / "green.png").c_str());
+    SDL_FreeSurface(green);
+    s->setTexture("green.png");
+    EXPECT_EQ(s->texture()->path(), "green.png");
+    EXPECT_EQ(s->textureRect(), (Rect{{0, 0}, {30, 50}}));
+    EXPECT_EQ(s->contentSize(), (Size{30, 50}));
+    s->setPosition(100, 100);
+    scene->addChild(s);
+    drawFrame();
+    EXPECT_EQ(pixel(100, 120).g, 255);
+    EXPECT_EQ(pixel(100, 130).g, 0);
+}
+
 TEST_F(SpriteTest, RotationTurnsThePictureClockwise) {
     auto s = Sprite::create(halves());
     s->setPosition(100, 100);

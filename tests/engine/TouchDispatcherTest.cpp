@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 
 using namespace engine;
@@ -76,6 +77,53 @@ TEST_F(TouchDispatcherTest, HandlersRemovedOrAddedDuringDispatchAreSafe) {
     };
     touch();
     EXPECT_EQ(log, (std::vector<std::string>{"first began", "first moved", "first ended"}));
+}
+
+TEST_F(TouchDispatcherTest, AClaimerRemovedMidTouchHearsNoMoreOfIt) {
+    struct Case {
+        const char* name;
+        bool keepAlive;
+    };
+    for (Case c : {Case{"kept", true}, Case{"dropped", false}}) {
+        log.clear();
+        auto h = add(c.name, 0, true, true);
+        Ref<Handler> kept = c.keepAlive ? h : nullptr;
+        TouchDispatcher::shared().touchBegan(0, {1, 1});
+        h->removeFromParent();
+        h.reset();
+        TouchDispatcher::shared().touchMoved(0, {2, 2});
+        TouchDispatcher::shared().touchEnded(0, {2, 2});
+        EXPECT_EQ(log, (std::vector<std::string>{std::string(c.name) + " began"})) << c.name;
+    }
+}
+
+struct LoggingLayer : Layer {
+    std::vector<std::string>* log;
+    explicit LoggingLayer(std::vector<std::string>* l) : log(l) {}
+    bool onTouchBegan(Touch&) override {
+        log->push_back("began");
+        return true;
+    }
+    void onTouchMoved(Touch&) override { log->push_back("moved"); }
+    void onTouchEnded(Touch&) override { log->push_back("ended"); }
+    void onTouchCancelled(Touch&) override { log->push_back("cancelled"); }
+};
+
+TEST_F(TouchDispatcherTest, ALayerTakesSingleTouchesOnlyWhileTurnedOn) {
+    auto layer = make<LoggingLayer>(&log);
+    scene->addChild(layer);
+    touch();
+    EXPECT_TRUE(log.empty());
+    layer->setTouchEnabled(true);
+    touch();
+    TouchDispatcher::shared().touchBegan(0, {1, 1});
+    TouchDispatcher::shared().touchCancelled(0, {1, 1});
+    TouchDispatcher::shared().touchEnded(0, {1, 1});
+    EXPECT_EQ(log, (std::vector<std::string>{"began", "moved", "ended", "began", "cancelled"}));
+    log.clear();
+    layer->setTouchEnabled(false);
+    touch();
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(TouchDispatcherTest, NodesOutsideTheRunningSceneAreNotAsked) {

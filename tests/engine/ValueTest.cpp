@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 
@@ -20,6 +23,10 @@ TEST(Value, ReadsEachKindAndFallsBackOnOthers) {
     EXPECT_EQ(Value(7).asInt(), 7);
     EXPECT_FLOAT_EQ(Value(2.5f).asFloat(), 2.5f);
     EXPECT_EQ(Value(2.9f).asInt(), 2);
+    EXPECT_EQ(Value(-2.9f).asInt(), -2);
+    EXPECT_EQ(Value(1e30f).asInt(), INT32_MAX);
+    EXPECT_EQ(Value(-1e30f).asInt(), INT32_MIN);
+    EXPECT_EQ(Value(std::nanf("")).asInt(-1), -1);
     EXPECT_EQ(Value("言霊").asString(), "言霊");
     EXPECT_EQ(Value("x").asInt(-1), -1);
     EXPECT_EQ(Value(3).asString(), "");
@@ -60,6 +67,14 @@ TEST(Log, KeepsLinesUntilTakenAndLogsOnceKeysOnce) {
     engine::Log::once("k", "second");
     EXPECT_EQ(engine::Log::takeRecent(), (std::vector<std::string>{"one", "first"}));
     EXPECT_TRUE(engine::Log::takeRecent().empty());
+}
+
+TEST(Log, AMessageWithLineBreaksStaysOneLine) {
+    engine::Log::setQuiet(true);
+    engine::Log::takeRecent();
+    engine::Log::write("host: share 一行目\n二行目\r\n");
+    EXPECT_EQ(engine::Log::takeRecent(),
+              (std::vector<std::string>{"host: share 一行目\\n二行目\\r\\n"}));
 }
 
 }  // namespace

@@ -107,4 +107,20 @@ TEST_F(HttpClientTest, HandlerRunsOnTheMainThreadAndTheRequesterLivesUntilThen) 
     EXPECT_FALSE(alive);
 }
 
+TEST_F(HttpClientTest, AClientGoingAwayBreaksOffItsRequestAndPostsNothing) {
+    bool alive = false;
+    bool answered = false;
+    {
+        engine::HttpClient leaving;
+        leaving.get(
+            server.url("/silent"), [&](int, std::string) { answered = true; },
+            engine::make<Requester>(alive));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(engine::MainQueue::shared().pending(), 0u);
+    engine::MainQueue::shared().drain();
+    EXPECT_FALSE(answered);
+    EXPECT_FALSE(alive);
+}
+
 }  // namespace

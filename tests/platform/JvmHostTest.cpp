@@ -161,6 +161,20 @@ TEST_F(JvmHostTest, MissingMethodsAreReportedAndLaterCallsStillWork) {
     EXPECT_EQ(takeCalls(), "removeWebView|2");
 }
 
+// The activity may be re-created under the game, so it is asked for anew before every call.
+TEST_F(JvmHostTest, InstanceCallsFetchTheActivityEachTime) {
+    auto fetches = [&] {
+        return bridge.callStatic(kActivity, "activityFetches", "()I").value_or(-1).asInt(-1);
+    };
+    int before = fetches();
+    EXPECT_TRUE(bridge.callInstance(kActivity, "removeWebView", "(I)V", {engine::Value(1)}));
+    EXPECT_TRUE(bridge.callInstance(kActivity, "hiddenWebView", "(II)V",
+                                    {engine::Value(1), engine::Value(0)}));
+    EXPECT_TRUE(
+        bridge.callStatic(kActivity, "execOpenURL", "(Ljava/lang/String;)V", {engine::Value("u")}));
+    EXPECT_EQ(fetches(), before + 2);
+}
+
 TEST_F(JvmHostTest, CallBackArrivesOnTheMainThreadWithItsThreeValues) {
     ASSERT_TRUE(host->registerCallbackNative(kActivity));
     Received received;

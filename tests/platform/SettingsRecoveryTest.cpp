@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -138,6 +139,59 @@ TEST(SettingsStoreOpen, UnwritableFolderFailsWithoutDamage) {
     EXPECT_FALSE(store.open(folder.file("settings.sqlite")));
     EXPECT_FALSE(store.isOpen());
     fs::permissions(folder.path(), fs::perms::owner_all);
+}
+
+// Journal files beside an unreadable file are its own: they go aside with it, untouched.
+TEST(SettingsStoreOpen, JournalsGoAsideWithTheUnreadableFile) {
+    engine::Log::setQuiet(true);
+    TempFolder folder;
+    std::string path = folder.file("settings.sqlite");
+    writeFile(path, "not a store");
+    writeFile(path + "-journal", "old journal");
+    writeFile(path + "-wal", "old log");
+    engine::SettingsStore store;
+    ASSERT_TRUE(store.open(path));
+    std::vector<fs::path> aside = asideFiles(folder.path());
+    ASSERT_EQ(aside.size(), 3u);
+    std::sort(aside.begin(), aside.end());
+    EXPECT_EQ(readFile(aside[0]), "not a store");
+    EXPECT_EQ(readFile(aside[0].string() + "-journal"), "old journal");
+    EXPECT_EQ(readFile(aside[0].string() + "-wal"), "old log");
+}
+
+TEST(SettingsStoreOpen, AFolderOrNoNameIsNoStoreAndIsLeftAlone) {
+    engine::Log::setQuiet(true);
+    engine::Log::takeRecent();
+    TempFolder folder;
+    fs::create_directory(folder.file("saves"));
+    writeFile(folder.file("saves/mine.txt"), "keep me");
+    engine::SettingsStore store;
+    EXPECT_FALSE(store.open(folder.file("saves")));
+    EXPECT_FALSE(store.isOpen());
+    EXPECT_EQ(readFile(folder.file("saves/mine.txt")), "keep me");
+    EXPECT_TRUE(asideFiles(folder.path()).empty());
+    EXPECT_FALSE(store.open(""));
+    EXPECT_EQ(engine::Log::takeRecent().size(), 2u);
+}
+
+// A store whose table went away under it reads defaults and says so, rather than failing quietly.
+TEST(SettingsStoreRead, AFailedReadGivesTheDefaultAndALogLine) {
+    engine::Log::setQuiet(true);
+    TempFolder folder;
+    std::string path = folder.file("settings.sqlite");
+    engine::SettingsStore store;
+    ASSERT_TRUE(store.open(path));
+    store.setInt("n", 4);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "DROP TABLE entries", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    engine::Log::takeRecent();
+    EXPECT_EQ(store.getInt("n", -1), -1);
+    EXPECT_EQ(store.getString("s", "none"), "none");
+    std::vector<std::string> lines = engine::Log::takeRecent();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("read of n failed"), std::string::npos) << lines[0];
 }
 
 TEST(SettingsStoreDefaultPath, FollowsXdgDataHomeElseHome) {

@@ -49,6 +49,29 @@ TEST_F(BaseSceneTest, RegistryForgetsWithoutRemovingUnlessAsked) {
     scene->removeObject("none");
 }
 
+TEST_F(BaseSceneTest, RegisteredNodesCarryTheirNameUntilForgotten) {
+    engine::Ref<engine::Node> first = engine::Node::create();
+    engine::Ref<engine::Node> second = engine::Node::create();
+    scene->addChild(first);
+    scene->addChild(second);
+    scene->addObject("piece", first);
+    EXPECT_EQ(first->name(), "piece");
+    scene->addObject("piece", second);
+    EXPECT_EQ(first->name(), "");
+    EXPECT_EQ(second->name(), "piece");
+
+    scene->removeObjectWithRemainedView("piece");
+    EXPECT_EQ(second->name(), "");
+
+    scene->addObject("piece", first);
+    scene->addObject("other", second);
+    scene->removeObject("piece");
+    EXPECT_EQ(first->name(), "");
+    EXPECT_EQ(second->name(), "other");
+    scene->removeAllObjects();
+    EXPECT_EQ(second->name(), "");
+}
+
 TEST_F(BaseSceneTest, EnableObjectTurnsAButtonOnAndOff) {
     engine::Ref<engine::Menu> button =
         ViewHelper::createImageButtonAsSingle("Images/util/button_tape/tape_button_ok.png", {});

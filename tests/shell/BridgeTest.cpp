@@ -43,7 +43,8 @@ std::vector<Call> everyCall() {
          "host: getPurchaseItemInfoListAsync magic_card_10@magic_card_30",
          "getPurchaseItemInfoList_fail"},
         {[] { VeskAppLinkAlet().execOpenAppLinkAlet(5, "新作", "今すぐ", "一行目\n二行目"); },
-         "host: execOpenAppLinkAlet 新作 今すぐ 一行目\n二行目 5", "execOpenNewAppAlert_fail"},
+         // The log keeps the call on one line; the host gets the real line break.
+         "host: execOpenAppLinkAlet 新作 今すぐ 一行目\\n二行目 5", "execOpenNewAppAlert_fail"},
     };
 }
 
@@ -57,6 +58,7 @@ TEST_F(BridgeTest, EveryCallReachesTheActivityWithItsSignature) {
     }
     ASSERT_EQ(host->alerts().size(), 1u);
     EXPECT_EQ(host->alerts()[0].alertId, 5);
+    EXPECT_EQ(host->alerts()[0].message, "一行目\n二行目");
     EXPECT_TRUE(logged("execOpenAppLinkAlet"));
 }
 

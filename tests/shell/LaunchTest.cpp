@@ -59,6 +59,33 @@ TEST_F(LaunchTest, LaterLaunchKeepsWhatIsSavedAndReplacesOnlyWhatIsAbsent) {
     EXPECT_EQ(text(SAVED_KEY_LAST_AD_MOVIE_DATE), "20240101");
 }
 
+TEST_F(LaunchTest, RegistersTheBannerThenBothFullScreenSpotsAtSixtyFrames) {
+    engine::Director::shared().setFrameInterval(1);
+    launch();
+    EXPECT_DOUBLE_EQ(engine::Director::shared().frameInterval(), 1.0 / 60);
+    // The module is shared by the whole run: this launch's three are the last registered.
+    const auto& spots = engine::AdNetwork::shared().spots();
+    ASSERT_GE(spots.size(), 3u);
+    std::vector<std::string> order;
+    for (const auto& spot : std::vector(spots.end() - 3, spots.end())) {
+        bool banner = spot.kind == engine::AdNetwork::SpotKind::Banner;
+        order.push_back((banner ? "banner " : "full ") + spot.publisherId + " " + spot.mediaId +
+                        " " + spot.spotId);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"banner 10001 20001 30001", "full 10001 20001 30002",
+                                               "full 10001 20001 30003"}));
+}
+
+// The game data is made after the launch defaults, so a share the host completed while the game
+// was away is rewarded on top of the starting cards.
+TEST_F(LaunchTest, GameDataStartsOnTheDefaultsJustWritten) {
+    store().setInt(SAVED_KEY_IS_BOOST_DONE, 1);
+    launch();
+    EXPECT_EQ(number(SAVED_KEY_BOOST_ITEM), 4);
+    EXPECT_EQ(text(SAVED_KEY_BOOST_TIME), std::to_string(kStart));
+    EXPECT_EQ(VeskGlobalData::sharedManager()->shareBoostStart, kStart);
+}
+
 TEST_F(LaunchTest, ContentScaleFollowsTheWindowWidth) {
     engine::Director::shared().setWinSize({320, 568});
     launch();

@@ -152,7 +152,7 @@ def own_office(detail):
     b += line(50, -140, 50, -190, LINE, sw=4)
     b += poly([(52, -190), (92, -178), (52, -166)], SUN, stroke=LINE, sw=3)
     b += rect(-40, -128, 80, 22, WARM_WHITE, r=5, stroke=LINE, sw=2.5)
-    b += ctext(0, -117, "Tenkoro", 15, fill=CORAL_DARK)
+    b += ctext(0, -117, "俺の人事", 15, fill=CORAL_DARK)
     return b
 
 

@@ -192,7 +192,7 @@ def _my_company_bg(w, h):
     body += rect(162, 162, 316, 126, "none", r=4, stroke=LINE, sw=2.5)
     # sign over the board
     body += group(rect(210, 318, 220, 50, NAVY, r=10, stroke=LINE, sw=3), shadow=True)
-    body += label_text(320, 343, "わが社", 28, fill=SUN, stroke=NAVY_DARK, sw=5)
+    body += label_text(320, 343, "俺の人事", 28, fill=SUN, stroke=NAVY_DARK, sw=5)
     # cork board holding the upgrade cards (their centres lie at y 556 and 724)
     top, bottom = 392, 870
     body += group(rect(22, top, 596, bottom - top, KRAFT_DARK, r=16, stroke=LINE, sw=3), shadow=True)

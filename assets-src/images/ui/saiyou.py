@@ -204,7 +204,7 @@ def _term_frame(w, h):
     body += rect(20, wt, 600, wb - wt, "#F7EEDD", r=12, stroke=ink, sw=2, opacity=0.9)
     body += rect(30, wt - 14, 150, 28, WARM_WHITE, r=14, stroke=ink, sw=2)
     body += ctext(105, wt, "必要な言霊", 17, fill=ink)
-    body += text(608, px_y(438), "Tenkoro 人事部", 16, fill=ink, anchor="end", bold=False)
+    body += text(608, px_y(438), "俺の人事株式会社 人事部", 16, fill=ink, anchor="end", bold=False)
     return body
 
 

@@ -6,13 +6,18 @@ PICTURES = Registry()
 
 
 def hand(cx, cy, s, rot=0):
-    """A pointing hand whose finger tip is at (cx, cy), pointing up before rotation."""
+    """A pointing hand whose finger tip is at (cx, cy), pointing up before rotation.
+
+    The index finger rises from the left edge of the fist and the thumb lies across its front,
+    so the finger never reads as the middle one."""
     b = path("M-10,4 Q-10,-2 0,-2 Q10,-2 10,4 L10,34 L-10,34 Z", fill=WARM_WHITE, stroke=LINE, sw=3)
-    b += path("M-24,40 Q-24,30 -12,30 L22,30 Q32,30 32,42 L32,60 Q32,84 6,84 L-4,84 Q-30,84 -30,58 Z",
+    b += path("M-14,40 Q-14,30 -4,30 L32,30 Q44,30 44,42 L44,60 Q44,84 16,84 L4,84 Q-16,84 -16,60 Z",
               fill=WARM_WHITE, stroke=LINE, sw=3)
-    b += path("M10,30 Q10,40 16,40 Q22,40 22,30 M22,34 Q22,44 27,44 Q32,44 32,38", stroke=LINE, sw=2.5)
-    b += path("M-30,50 Q-40,44 -34,36 Q-28,32 -22,40", fill=WARM_WHITE, stroke=LINE, sw=3)
-    b += rect(-22, 80, 48, 14, CORAL, r=5, stroke=LINE, sw=3)
+    b += path("M10,30 Q10,40 17,40 Q24,40 24,30 M24,32 Q24,42 30,42 Q36,42 36,32 "
+              "M36,34 Q36,42 40,42 Q44,42 44,38", stroke=LINE, sw=2.5)
+    b += path("M-16,52 Q-18,44 -8,44 L16,47 Q24,49 22,56 Q20,61 12,60 L-12,60 Z",
+              fill=WARM_WHITE, stroke=LINE, sw=3)
+    b += rect(-12, 80, 52, 14, CORAL, r=5, stroke=LINE, sw=3)
     b += path("M-4,6 Q0,2 4,6", stroke=CREAM_DEEP, sw=2.5)
     return group(b, transform=f"translate({f(cx)} {f(cy)}) rotate({f(rot)}) scale({f(s)})")
 
@@ -61,7 +66,8 @@ def _flow(w, h):
     body = rect(0, 0, 640, 960, CREAM)
     body += rect(0, 0, 640, 120, CORAL) + line(0, 120, 640, 120, LINE, sw=3)
     body += label_text(320, 60, "ゲームの流れ", 44, stroke=CORAL_DARK, sw=8)
-    # four steps above the OK button, which the game puts over y 760..840 of this picture
+    # Four steps and the closing line above the OK button: a one-picture button draws its picture
+    # centred on its box's lower-left corner, so the OK tape lands over y 848..928 of this picture.
     y = 136
     for i, (title, desc, icon, color) in enumerate(STEPS):
         body += group(rect(60, y, 520, 128, WARM_WHITE, r=28, stroke=LINE, sw=3), shadow=True)
@@ -74,6 +80,6 @@ def _flow(w, h):
         if i < len(STEPS) - 1:
             body += poly([(300, y + 134), (340, y + 134), (320, y + 146)], CORAL, stroke=LINE, sw=2.5)
         y += 150
-    body += sparkle(96, 900, 12, fill=SUN, opacity=1) + sparkle(544, 900, 12, fill=SUN, opacity=1)
-    body += text(320, 910, "人事力で会社を大きくしよう!", 28, fill=CORAL_DARK)
+    body += sparkle(96, 780, 12, fill=SUN, opacity=1) + sparkle(544, 780, 12, fill=SUN, opacity=1)
+    body += text(320, 790, "人事力で会社を大きくしよう!", 28, fill=CORAL_DARK)
     return body

@@ -111,8 +111,10 @@ def _obj_window(w, h):
     body = group(rect(8, 8, 644, 676, WARM_WHITE, r=34, stroke=LINE, sw=4), shadow=True)
     body += rect(24, 24, 612, 644, "none", r=24, stroke=SUN, sw=6)
     body += rect(36, 36, 588, 620, "none", r=18, stroke=KRAFT, sw=2.5, extra='stroke-dasharray="10 8"')
+    # round studs, not stars: the question squeezes the window to less than half its height,
+    # and a squeezed star reads as a smudge where a stud just looks like a smaller stud
     for x, y in ((48, 48), (612, 48), (48, 636), (612, 636)):
-        body += star(x, y, 14, 6, SUN, stroke=LINE, sw=2.5)
+        body += circle(x, y, 8, SUN, stroke=LINE, sw=2.5)
     return body
 
 

@@ -11,11 +11,18 @@ import java.util.List;
 public class Tenkoro {
     private static Tenkoro activity;
     private static final List<String> calls = new ArrayList<>();
+    private static int activityFetches;
     private long callBackObj;
 
     public static synchronized Object getJavaActivity() {
+        ++activityFetches;
         if (activity == null) activity = new Tenkoro();
         return activity;
+    }
+
+    /** How many times the activity has been asked for: the native side asks before every call. */
+    public static synchronized int activityFetches() {
+        return activityFetches;
     }
 
     private static void record(String method, Object... args) {
