@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include "app/AppRuntime.h"
+#include "engine/base/Log.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/input/TouchDispatcher.h"
 
@@ -24,6 +26,8 @@ bool DesktopLoop::pumpEvents() {
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE)
                     return false;
+                if (e.key.keysym.sym == SDLK_F12)
+                    screenshot();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) {
@@ -52,6 +56,12 @@ bool DesktopLoop::pumpEvents() {
         }
     }
     return true;
+}
+
+void DesktopLoop::screenshot() {
+    std::string path = "tenkoro-" + std::to_string(engine::Clock::now()) + ".png";
+    if (runtime_.renderer().saveFrame(path))
+        engine::Log::write("screenshot: " + path);
 }
 
 int DesktopLoop::run() {

@@ -3,7 +3,8 @@
 class AppRuntime;
 
 // The window's loop: the mouse is the finger, frames are paced at the Director's interval,
-// closing the window (or Escape) quits. Minimising sends the game to the background.
+// closing the window (or Escape) quits, F12 saves the window as a PNG in the working folder.
+// Minimising sends the game to the background.
 class DesktopLoop {
 public:
     explicit DesktopLoop(AppRuntime& runtime) : runtime_(runtime) {}
@@ -12,6 +13,7 @@ public:
 private:
     // Handles pending window events; false once the player asked to quit.
     bool pumpEvents();
+    void screenshot();
     AppRuntime& runtime_;
     bool mouseDown_ = false;
 };
