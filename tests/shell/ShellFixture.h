@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "../ui/RecordingSink.h"
 #include "app/host/DesktopHost.h"
 #include "engine/action/ActionManager.h"
 #include "engine/base/Log.h"
@@ -30,21 +31,6 @@
 #include "src/core/VeskUtil.h"
 #include "src/shell/RootScene.h"
 #include "src/ui/VeskCallBack.h"
-
-// Remembers every event sent to it.
-class RecordingSink : public VeskCallBack {
-public:
-    void eventFromView(const std::string& name, const engine::Value& object) override {
-        events.emplace_back(name, object);
-    }
-    std::vector<std::string> names() const {
-        std::vector<std::string> out;
-        for (const auto& event : events)
-            out.push_back(event.first);
-        return out;
-    }
-    std::vector<std::pair<std::string, engine::Value>> events;
-};
 
 // A Java host that has none of the activity's methods.
 class EmptyHost : public engine::JavaHost {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "RecordingSink.h"
 #include "engine/action/ActionManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Clock.h"
@@ -22,21 +23,6 @@
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
 #include "src/ui/VeskCallBack.h"
-
-// Remembers every event a view sends.
-class RecordingSink : public VeskCallBack {
-public:
-    void eventFromView(const std::string& name, const engine::Value& object) override {
-        events.emplace_back(name, object);
-    }
-    std::vector<std::string> names() const {
-        std::vector<std::string> out;
-        for (const auto& event : events)
-            out.push_back(event.first);
-        return out;
-    }
-    std::vector<std::pair<std::string, engine::Value>> events;
-};
 
 // The game as it runs headless: a window of the given width (640 x 1136 unless a test picks
 // another), the built pictures and fonts, a fresh store, silent sound and a running scene.
