@@ -31,9 +31,11 @@ const ActionManager::Entry* ActionManager::find(const Node* target) const {
 void ActionManager::add(Node* target, Ref<Action> action, bool paused) {
     if (!target || !action)
         return;
+    if (paused)
+        paused_.insert(target);
     Entry* e = find(target);
     if (!e) {
-        entries_.push_back({target, {}, paused});
+        entries_.push_back({target, {}});
         e = &entries_.back();
     }
     action->start(target);
@@ -86,13 +88,16 @@ std::size_t ActionManager::count(const Node* target) const {
 }
 
 void ActionManager::pause(Node* target) {
-    if (Entry* e = find(target))
-        e->paused = true;
+    paused_.insert(target);
 }
 
 void ActionManager::resume(Node* target) {
-    if (Entry* e = find(target))
-        e->paused = false;
+    paused_.erase(target);
+}
+
+void ActionManager::forget(Node* target) {
+    removeAll(target);
+    paused_.erase(target);
 }
 
 void ActionManager::sweep() {
@@ -107,14 +112,14 @@ void ActionManager::update(double dt) {
     ++depth_;
     std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (entries_[i].paused || entries_[i].actions.empty())
+        if (isPaused(entries_[i].target) || entries_[i].actions.empty())
             continue;
         Node* target = entries_[i].target;
         Ref<Node> keepTarget(target);  // an action may remove or destroy its node
         std::vector<Ref<Action>> now = entries_[i].actions;
         for (auto& action : now) {
             Entry* e = find(target);
-            if (!e || e->paused)
+            if (!e || isPaused(target))
                 break;
             bool attached = std::any_of(e->actions.begin(), e->actions.end(),
                                         [&](const Ref<Action>& a) { return a == action; });
@@ -132,6 +137,7 @@ void ActionManager::update(double dt) {
 }
 
 void ActionManager::clear() {
+    paused_.clear();
     std::vector<Entry> old;
     old.swap(entries_);
     for (auto& e : old) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -20,6 +21,8 @@ public:
     void remove(Node* target, Action* action);
     void removeByTag(Node* target, int tag);
     void removeAll(Node* target);
+    // Everything of a node that is going away, its pause included.
+    void forget(Node* target);
     std::size_t count(const Node* target) const;
     void pause(Node* target);
     void resume(Node* target);
@@ -30,14 +33,17 @@ private:
     struct Entry {
         Node* target;
         std::vector<Ref<Action>> actions;
-        bool paused;
     };
     Entry* find(const Node* target);
     const Entry* find(const Node* target) const;
     void detach(Entry& entry, Action* action);
     void sweep();
 
+    bool isPaused(const Node* target) const { return paused_.count(target) > 0; }
+
     std::vector<Entry> entries_;
+    // Kept apart from the entries: a node paused while it has no action holds the next one.
+    std::unordered_set<const Node*> paused_;
     int depth_ = 0;
 };
 

@@ -31,7 +31,7 @@ Node::Node() : arrival_(nextArrival()) {}
 
 Node::~Node() {
     Scheduler::shared().unscheduleAll(this);
-    ActionManager::shared().removeAll(this);
+    ActionManager::shared().forget(this);
     TouchDispatcher::shared().remove(this);
     for (auto& child : children_)
         child->parent_ = nullptr;

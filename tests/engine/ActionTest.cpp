@@ -97,3 +97,19 @@ TEST_F(ActionTest, StopAndPausedNodesDoNotStep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ActionTest, ANodePausedBeforeItHasActionsHoldsTheNextOne) {
+    auto n = Node::create();
+    scene->addChild(n);
+    n->pauseSchedulerAndActions();
+    n->runAction(MoveTo::create(0.1, {50, 0}));
+    frames(10);
+    EXPECT_EQ(n->position(), (Vec2{0, 0}));
+    n->resumeSchedulerAndActions();
+    frames(10);
+    EXPECT_EQ(n->position(), (Vec2{50, 0}));
+}
+
+}  // namespace
