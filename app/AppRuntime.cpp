@@ -140,6 +140,8 @@ void AppRuntime::forgetGame() {
 }
 
 void AppRuntime::frame(double dt) {
+    host_->update(dt);
+    engine::AdNetwork::shared().update(dt);
     engine::Director::shared().mainLoop(dt);
 }
 
