@@ -57,12 +57,14 @@ bool AppRuntime::start() {
         if (!renderer_.openOffscreen(options_.size))
             return false;
     } else {
-        if (!renderer_.openWindow("天コロ Tenkoro", options_.size)) {
+        if (!engine::Renderer::hasDisplay()) {
             std::fprintf(stderr,
                          "tenkoro: no display to open a window on; run it with --headless to play "
                          "without one\n");
             return false;
         }
+        if (!renderer_.openWindow("天コロ Tenkoro", options_.size))
+            return false;  // the renderer has said why
     }
     std::string save =
         options_.savePath.empty() ? engine::SettingsStore::defaultPath() : options_.savePath;

@@ -27,6 +27,8 @@ public:
     // A window of size points; false when there is no display (nothing logged: the caller says
     // so) or, with one log line, when the window cannot be made.
     bool openWindow(const std::string& title, Size size);
+    // Whether a real display can be reached (starts SDL's video when it can).
+    static bool hasDisplay();
     bool openOffscreen(Size size);
     bool isOpen() const { return renderer_ != nullptr; }
     bool isWindow() const { return window_ != nullptr; }
@@ -58,7 +60,6 @@ public:
 private:
     // Finishes opening: true once the renderer exists, else logs failure with SDL's reason.
     bool ready(Size size, const char* failure);
-    static bool hasDisplay();
     void applyClip();
     static bool isQuarterTurn(const AffineTransform& t);
     void drawQuarterTurned(SDL_Texture* texture, const Rect& src, Size size,
