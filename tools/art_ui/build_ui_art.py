@@ -43,9 +43,9 @@ def group_of(path):
 
 def load_group(src, group):
     sys.path.insert(0, src)
-    spec = importlib.util.spec_from_file_location("ui_" + group, os.path.join(src, group + ".py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("ui_" + group, os.path.join(src, group + ".py"))
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module.PICTURES.pictures
 
 
