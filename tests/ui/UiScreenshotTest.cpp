@@ -1,11 +1,7 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
+#include "OffscreenFrame.h"
 #include "UiFixture.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/LayerColor.h"
 #include "src/core/SavedKeys.h"
 #include "src/ui/BusinessCardWindow.h"
@@ -21,38 +17,13 @@ class UiScreenshotTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        ASSERT_TRUE(renderer().isOpen());
-        engine::Director::shared().setRenderer(&renderer());
+        ASSERT_TRUE(OffscreenFrame::renderer().isOpen());
+        engine::Director::shared().setRenderer(&OffscreenFrame::renderer());
         scene->addChild(engine::LayerColor::create({90, 140, 200, 255}));
     }
     void TearDown() override {
         engine::Director::shared().setRenderer(nullptr);
         UiFixture::TearDown();
-    }
-
-    static engine::Renderer& renderer() {
-        static engine::Renderer* r = [] {
-            setenv("SDL_VIDEODRIVER", "dummy", 0);
-            auto* made = new engine::Renderer;
-            made->openOffscreen({640, 1136});
-            return made;
-        }();
-        return *r;
-    }
-
-    std::string save(const std::string& name) {
-        engine::Director::shared().drawScene();
-        std::string path = (std::filesystem::path(::testing::TempDir()) / name).string();
-        EXPECT_TRUE(renderer().saveFrame(path));
-        return path;
-    }
-
-    // A pixel at a design point, y up.
-    static engine::Color4B pixelAt(float x, float y) {
-        Uint8 rgba[4] = {0, 0, 0, 0};
-        SDL_Rect at{static_cast<int>(x * 2), 1136 - 1 - static_cast<int>(y * 2), 1, 1};
-        SDL_RenderReadPixels(renderer().sdl(), &at, SDL_PIXELFORMAT_RGBA32, rgba, 4);
-        return {rgba[0], rgba[1], rgba[2], rgba[3]};
     }
 
     RecordingSink sink;
@@ -68,11 +39,11 @@ TEST_F(UiScreenshotTest, OpenDialogShowsAWhiteWindowOverADimmedScreen) {
     scene->addChild(dialog);
     dialog->addContextButton("Images/common/boost_checkbox_cut_off.png", {200, 40}, {160, 420});
     seconds(0.5);
-    save("ui_common_dialog.png");
-    engine::Color4B dimmed = pixelAt(5, 100);
+    OffscreenFrame::save("ui_common_dialog.png");
+    engine::Color4B dimmed = OffscreenFrame::pixelAt(5, 100);
     EXPECT_LT(dimmed.b, 200 * 0.7);  // the background behind the 40 % black veil
     EXPECT_GT(dimmed.b, 200 * 0.5);
-    engine::Color4B window = pixelAt(20, 300);
+    engine::Color4B window = OffscreenFrame::pixelAt(20, 300);
     EXPECT_GT(window.r, 230);
     EXPECT_GT(window.g, 230);
 }
@@ -89,7 +60,7 @@ TEST_F(UiScreenshotTest, CardAndMoneyWindows) {
     scene->addChild(money);
     card->drawMessageWindow(1);
     seconds(0.15);
-    save("ui_card_window.png");
-    engine::Color4B cardPixel = pixelAt(200, 440);
+    OffscreenFrame::save("ui_card_window.png");
+    engine::Color4B cardPixel = OffscreenFrame::pixelAt(200, 440);
     EXPECT_FALSE(cardPixel.r == 90 && cardPixel.g == 140 && cardPixel.b == 200);
 }
