@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "StringArray.h"
 #include "engine/base/Log.h"
 #include "src/core/VeskUtil.h"
 
@@ -11,13 +12,6 @@ using engine::Dict;
 using engine::Value;
 
 namespace {
-
-Array strings(std::vector<std::string> texts) {
-    Array out;
-    for (auto& text : texts)
-        out.emplace_back(std::move(text));
-    return out;
-}
 
 struct SplitCase {
     std::string text;
