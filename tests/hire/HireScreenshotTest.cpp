@@ -129,8 +129,8 @@ protected:
 
     static engine::Renderer& frameOf(Shape shape) {
         // Kept for the whole program, as the shared frame is: SDL is gone by the time statics die.
-        static std::map<int, engine::Renderer*> frames;
-        engine::Renderer*& made = frames[shape.width * 10000 + shape.height];
+        static auto* frames = new std::map<int, engine::Renderer*>;
+        engine::Renderer*& made = (*frames)[shape.width * 10000 + shape.height];
         if (!made) {
             OffscreenFrame::renderer();  // SDL is up
             made = new engine::Renderer;
