@@ -57,7 +57,7 @@ bool DictionaryListView::init(const engine::Dict& params, VeskCallBack* sink) {
     int found = 0;
     for (const engine::Value& row : table_)
         found += DictionaryContentView::isFound(entryType(), VeskUtil::intFieldAt(row, 0)) ? 1 : 0;
-    // All found reads 100 even where the division would round below it.
+    // All found reads 100; so does an empty table, rather than dividing by nothing.
     foundPercent_ = found == rows ? 100 : static_cast<int>(found * 100.0 / rows);
     return true;
 }
