@@ -6,11 +6,15 @@
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/hire/CharaFaceImageView.h"
+#include "src/hunt/MaterialListTableView.h"
 #include "src/ui/ViewHelper.h"
 
 namespace {
 
 constexpr int kHired = 2;
+// The dictionary's face picture, 65 x 65.
+constexpr int kFaceSize = 2;
 constexpr engine::Color3B kBlack{0, 0, 0};
 constexpr engine::Color3B kNotFoundTint{80, 80, 80};
 constexpr const char* kWordFont = "app_fonts/mincho_font.fnt";
@@ -36,9 +40,7 @@ engine::Ref<DictionaryContentView> DictionaryContentView::create(const engine::D
 bool DictionaryContentView::isFound(int drawType, int id) {
     if (drawType == kStudent)
         return charaState(id) == kHired;
-    return !VeskUtil::getValueFromUserDetaul(VeskUtil::numberedKey(SAVED_KEY_MATERIAL_STATE, id),
-                                             VeskUtil::kIntValue)
-                .isNull();
+    return MaterialListTableView::isMaterialHeld(id);
 }
 
 bool DictionaryContentView::init(const engine::Dict& params, VeskCallBack* sink) {
@@ -81,12 +83,10 @@ void DictionaryContentView::drawContentAsChara(const engine::Value& row) {
     ViewHelper::setCenterAsHalfAnchor(plate, 50, 25);
     addChild(plate);
 
-    std::string face = hired ? "Images/chara_faces/f_" + VeskUtil::fieldAt(row, 4) + ".png"
-                             : "Images/chara_faces/f_unknown.png";
-    engine::Ref<engine::Sprite> faceImage = engine::Sprite::create(face);
-    ViewHelper::setScale(faceImage, 65, 65);
-    ViewHelper::setCenterAsHalfAnchor(faceImage, 30, 70);
-    addChild(faceImage);
+    engine::Ref<CharaFaceImageView> face =
+        CharaFaceImageView::createCharaFaceImageFromId(hired ? objId_ : 0, kFaceSize);
+    ViewHelper::setCenter(face, 30, 70);
+    addChild(face);
 
     engine::MenuItem* form =
         addButton("Images/info/info_content_button_form.png", kFormButton, "formButton");

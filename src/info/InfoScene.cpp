@@ -8,6 +8,9 @@
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/hire/CharaDetailView.h"
+#include "src/hire/DocDetailView.h"
+#include "src/hunt/MaterialDetailView.h"
 #include "src/info/DictionaryListView.h"
 #include "src/ui/VeskButtonListView.h"
 #include "src/ui/ViewHelper.h"
@@ -16,6 +19,9 @@ namespace {
 
 constexpr const char* kFont = "app_fonts/mincho_font.fnt";
 constexpr float kRoomHeight = 568;
+// The sheets opened from the dictionary are there for browsing.
+constexpr int kBrowsing = 1;
+constexpr int kShareTutorial = 39;
 // The sound switch shows what a press will do.
 constexpr const char* kSoundOffPicture = "Images/info/info_button_sound_off.png";
 constexpr const char* kSoundOnPicture = "Images/info/info_button_sound_on.png";
@@ -137,7 +143,24 @@ void InfoScene::eventFromView(const std::string& name, const engine::Value& obje
         onInfoButton(object.asInt());
     } else if (name == "onCloseDictionaryList") {
         onCloseDictionaryList();
+    } else if (name == "onDictionaryResumeSelect") {
+        addChild(CharaDetailView::create({{"objId", object}, {"drawType", kBrowsing}}, this), 0,
+                 kResumeTag);
+    } else if (name == "onDictionaryFormSelect") {
+        addChild(DocDetailView::create({{"objId", object}, {"drawType", kBrowsing}}, this));
+    } else if (name == "onDictionaryMaterialSelect") {
+        addChild(MaterialDetailView::create({{"objId", object}, {"drawType", kBrowsing}}, this));
+    } else if (name == "onTutorialDialogDone") {
+        onTutorialDialogDone(object.asInt());
     }
+}
+
+// Once the share tutorial has been read, the open résumé shares at once.
+void InfoScene::onTutorialDialogDone(int tutorial) {
+    if (tutorial != kShareTutorial)
+        return;
+    if (auto* resume = dynamic_cast<CharaDetailView*>(childByTag(kResumeTag)))
+        resume->onFinishShareTutorial();
 }
 
 void InfoScene::onInfoButton(int id) {

@@ -36,6 +36,7 @@ private:
     void addLayer(const std::string& name);
     void onInfoButton(int id);
     void onCloseDictionaryList();
+    void onTutorialDialogDone(int tutorial);
 
     bool dictionaryOpen_ = false;
 };

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "InfoFixture.h"
+#include "src/hire/CharaFaceImageView.h"
 #include "src/info/DictionaryContentView.h"
 #include "src/info/DictionaryListView.h"
 #include "src/ui/ScreenLockLayer.h"
@@ -141,9 +142,10 @@ TEST_P(StudentEntryTest, ShowsWhatThePlayerHasMet) {
     open(1);
     engine::Node* entry = find("charaEntry1");
     ASSERT_NE(entry, nullptr);
-    std::vector<engine::Sprite*> sprites = childrenOf<engine::Sprite>(entry);
-    ASSERT_EQ(sprites.size(), 2u);
-    EXPECT_EQ(pictureOf(sprites[1]), c.face);
+    std::vector<CharaFaceImageView*> faces = childrenOf<CharaFaceImageView>(entry);
+    ASSERT_EQ(faces.size(), 1u);
+    EXPECT_EQ(faces[0]->drawType(), 2);
+    EXPECT_EQ(pictureOf(faces[0]->childByTag(CharaFaceImageView::kPictureTag)), c.face);
     std::vector<engine::Label*> labels = childrenOf<engine::Label>(entry);
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels[0]->string(), c.name);

@@ -46,11 +46,14 @@ public:
         return dynamic_cast<T*>(find(name));
     }
 
-    // A tap on the middle of the named node, as a finger would do it. False when it is missing.
-    bool tapNode(const std::string& name) {
-        engine::Node* node = find(name);
+    // A tap on the middle of the named node (of a one-button menu: of its button), as a finger
+    // would do it. False when it is missing.
+    bool tapNode(const std::string& name) { return tapOn(find(name)); }
+    bool tapOn(engine::Node* node) {
         if (!node)
             return false;
+        if (dynamic_cast<engine::Menu*>(node) && node->childCount() == 1)
+            node = node->children().front().get();
         engine::Rect box = node->worldBoundingBox();
         engine::Vec2 at{box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
         engine::TouchDispatcher::shared().touchBegan(0, at);

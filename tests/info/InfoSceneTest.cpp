@@ -1,6 +1,10 @@
 #include "InfoFixture.h"
+#include "src/hire/CharaDetailView.h"
+#include "src/hire/DocDetailView.h"
+#include "src/hunt/MaterialDetailView.h"
 #include "src/info/DictionaryListView.h"
 #include "src/info/InfoScene.h"
+#include "src/shell/DialogTutorialView.h"
 #include "src/ui/VeskButtonListView.h"
 
 namespace {
@@ -105,6 +109,65 @@ TEST_F(InfoSceneTest, TheCardSwitchTogglesTheSharedDialogSetting) {
     tapTab(1);
     tapTab(5);
     EXPECT_EQ(pictureOf(find("boostButton")), "Images/info/info_button_boost_dialog_on.png");
+}
+
+TEST_F(InfoSceneTest, SheetsOpenOverTheDictionaryAndCloseThemselves) {
+    setCharaState(1, 2);
+    setStock(11, 0);
+    InfoScene* scene = openInfoTab();
+    tapNode("charaDictionaryButton");
+
+    tapNode("resumeButton1");
+    auto* resume = dynamic_cast<CharaDetailView*>(scene->childByTag(InfoScene::kResumeTag));
+    ASSERT_NE(resume, nullptr);
+    EXPECT_EQ(resume->charaId(), 1);
+    EXPECT_EQ(resume->drawType(), 1);
+    EXPECT_EQ(scene->children().back().get(), resume) << "on top of the dictionary";
+    ASSERT_TRUE(tapNode("closeButton"));
+    EXPECT_EQ(scene->childByTag(InfoScene::kResumeTag), nullptr);
+    EXPECT_TRUE(scene->isDictionaryOpen()) << "the dictionary stays open under its sheets";
+    EXPECT_FALSE(root()->bottomTabBar()->isEnabled());
+
+    tapNode("formButton1");
+    std::vector<DocDetailView*> forms = childrenOf<DocDetailView>(scene);
+    ASSERT_EQ(forms.size(), 1u);
+    EXPECT_EQ(forms[0]->charaId(), 1);
+    EXPECT_EQ(forms[0]->drawType(), 1);
+    tapNode("closeButton");
+    EXPECT_TRUE(childrenOf<DocDetailView>(scene).empty());
+
+    tapNode("dictionaryCloseButton");
+    tapNode("materialDictionaryButton");
+    tapNode("wordButton11");
+    std::vector<MaterialDetailView*> words = childrenOf<MaterialDetailView>(scene);
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_EQ(words[0]->materialId(), 11);
+    tapNode("materialDetailCloseButton");
+    EXPECT_TRUE(childrenOf<MaterialDetailView>(scene).empty());
+    EXPECT_EQ(dictionaries(scene).size(), 1u);
+}
+
+TEST_F(InfoSceneTest, ReadingTheShareTutorialSharesFromTheOpenResume) {
+    setCharaState(1, 2);
+    InfoScene* scene = openInfoTab();
+    tapNode("charaDictionaryButton");
+    tapNode("resumeButton1");
+    clearLog();
+    // The first press asks for the tutorial instead of sharing.
+    ASSERT_TRUE(tapNode("shareButton"));
+    seconds(0.5);
+    std::vector<DialogTutorialView*> dialogs = childrenOf<DialogTutorialView>(root());
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_TRUE(hostCalls("execOpenSpecialTweet").empty());
+
+    tapOn(dialogs[0]->childByTag(DialogTutorialView::kOkOrNoButtonTag));
+    EXPECT_EQ(hostCalls("execOpenSpecialTweet").size(), 1u);
+
+    // Without a résumé open the end of the tutorial changes nothing.
+    tapNode("closeButton");
+    ASSERT_EQ(scene->childByTag(InfoScene::kResumeTag), nullptr);
+    root()->eventFromView("onTutorialDialogDone", 39);
+    EXPECT_EQ(hostCalls("execOpenSpecialTweet").size(), 1u);
 }
 
 }  // namespace
