@@ -6,6 +6,7 @@
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/hire/CharaFaceImageView.h"
 #include "src/hunt/MaterialListTableView.h"
 #include "src/ui/ViewHelper.h"
@@ -129,8 +130,9 @@ void DictionaryContentView::onButton(engine::MenuItem* item) {
         return;
     std::string event;
     if (drawType_ == kStudent)
-        event = item->tag() == kFormButton ? "onDictionaryFormSelect" : "onDictionaryResumeSelect";
+        event = item->tag() == kFormButton ? ViewEvent::onDictionaryFormSelect
+                                           : ViewEvent::onDictionaryResumeSelect;
     else
-        event = "onDictionaryMaterialSelect";
+        event = ViewEvent::onDictionaryMaterialSelect;
     sink_->eventFromView(event, objId_);
 }

@@ -3,9 +3,11 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "src/core/DesignSpace.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/info/DictionaryContentView.h"
 #include "src/ui/RectPolygon.h"
 #include "src/ui/ViewHelper.h"
@@ -27,7 +29,7 @@ float h(float y) {
 
 void setPillText(engine::Label* label, const std::string& text) {
     label->setString(text);
-    float width = label->contentSize().width / VeskGlobalData::sharedManager()->screenScale;
+    float width = label->contentSize().width / DesignSpace::scale();
     label->setScale(width > kPillTextWidth ? kPillTextWidth / width : 1);
 }
 
@@ -185,6 +187,6 @@ void DictionaryListView::onCloseDictionaryList() {
     engine::Ref<DictionaryListView> keep(this);
     VeskSoundManager::playCommandButtonSound();
     if (sink_)
-        sink_->eventFromView("onCloseDictionaryList", {});
+        sink_->eventFromView(ViewEvent::onCloseDictionaryList, {});
     removeFromParent();
 }

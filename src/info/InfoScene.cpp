@@ -8,6 +8,7 @@
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/hire/CharaDetailView.h"
 #include "src/hire/DocDetailView.h"
 #include "src/hunt/MaterialDetailView.h"
@@ -93,7 +94,7 @@ void InfoScene::addInfoButtons() {
     engine::Array pictures{"Images/info/info_button_charas.png",
                            "Images/info/info_button_material.png"};
     engine::Dict params{{"parent", engine::Ref<engine::Object>(this)},
-                        {"callBackId", "onInfoButton"},
+                        {"callBackId", ViewEvent::onInfoButton},
                         {"basePos", "5_" + std::to_string(static_cast<int>(h(330)))},
                         {"posList", engine::Array{"20_0", "170_0"}},
                         {"imageNameList", pictures},
@@ -137,20 +138,20 @@ bool InfoScene::onTouchBegan(engine::Touch&) {
 void InfoScene::mainLoop(float) {}
 
 void InfoScene::eventFromView(const std::string& name, const engine::Value& object) {
-    if (name == "onTutorialEvent") {
+    if (name == ViewEvent::onTutorialEvent) {
         sendToParent(name, object);
-    } else if (name == "onInfoButton") {
+    } else if (name == ViewEvent::onInfoButton) {
         onInfoButton(object.asInt());
-    } else if (name == "onCloseDictionaryList") {
+    } else if (name == ViewEvent::onCloseDictionaryList) {
         onCloseDictionaryList();
-    } else if (name == "onDictionaryResumeSelect") {
+    } else if (name == ViewEvent::onDictionaryResumeSelect) {
         addChild(CharaDetailView::create({{"objId", object}, {"drawType", kBrowsing}}, this), 0,
                  kResumeTag);
-    } else if (name == "onDictionaryFormSelect") {
+    } else if (name == ViewEvent::onDictionaryFormSelect) {
         addChild(DocDetailView::create({{"objId", object}, {"drawType", kBrowsing}}, this));
-    } else if (name == "onDictionaryMaterialSelect") {
+    } else if (name == ViewEvent::onDictionaryMaterialSelect) {
         addChild(MaterialDetailView::create({{"objId", object}, {"drawType", kBrowsing}}, this));
-    } else if (name == "onTutorialDialogDone") {
+    } else if (name == ViewEvent::onTutorialDialogDone) {
         onTutorialDialogDone(object.asInt());
     }
 }
@@ -173,13 +174,13 @@ void InfoScene::onInfoButton(int id) {
     addChild(dictionary);
     dictionary->drawDictionary();
     enableButtons(false);
-    sendToParent("lockBottomTab");
+    sendToParent(ViewEvent::lockBottomTab);
     onFullScreenEvent(true);
     dictionaryOpen_ = true;
 }
 
 void InfoScene::onCloseDictionaryList() {
-    sendToParent("unLockBottomTab");
+    sendToParent(ViewEvent::unLockBottomTab);
     enableButtons(true);
     dictionaryOpen_ = false;
     onFullScreenEvent(false);

@@ -9,6 +9,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/SavedKeys.h"
+#include "src/core/VeskSoundManager.h"
 
 // The whole game on the real content (25 students, 39 words) for a returning player, with
 // helpers that find the nodes a player would tap by their names.
