@@ -1,5 +1,7 @@
 #include "src/info/DictionaryListView.h"
 
+#include <algorithm>
+
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
@@ -16,6 +18,7 @@ namespace {
 
 constexpr int kStudentsPerPage = 9;
 constexpr int kWordsPerPage = 12;
+constexpr int kPerRow = 3;
 constexpr float kPageFadeSeconds = 0.2f;
 constexpr engine::Color3B kBlack{0, 0, 0};
 constexpr engine::Color3B kPageColor{128, 0, 0};
@@ -91,22 +94,27 @@ void DictionaryListView::drawDictionary() {
 
 void DictionaryListView::drawEntries() {
     bool students = drawType_ == kStudents;
-    float entryHeight = students ? 100 : 60;
-    float gap = students ? 10 : 15;
+    float top = students ? 375 : 385;
+    float step = students ? 110 : 75;
     float x = 60;
-    float y = students ? h(375) : h(375) + 10;
+    float y = h(top);
+    // On a screen shorter than 2:3 the rows close up and the entries shrink alike, so that the
+    // last row stays as clear of the paging buttons as it is on a 2:3 screen.
+    float rowsBelow = step * static_cast<float>(perPage_ / kPerRow - 1);
+    float fit = std::min(1.0f, 1 - (top - y) / rowsBelow);
     std::size_t first = static_cast<std::size_t>(currentPage_) * perPage_;
     for (std::size_t i = first; i < table_.size() && i < first + perPage_; ++i) {
         engine::Ref<DictionaryContentView> entry = DictionaryContentView::create(
             {{"objId", VeskUtil::intFieldAt(table_[i], 0)}, {"drawType", entryType()}}, this);
         if (entry) {
             addChild(entry);
-            ViewHelper::setCenter(entry, x, y);
+            ViewHelper::setCenterAsHalfAnchor(entry, x, y);
+            entry->setScale(fit);
         }
         x += 103;
         if (x >= 310) {
             x = 60;
-            y -= gap + entryHeight;
+            y -= step * fit;
         }
     }
 }

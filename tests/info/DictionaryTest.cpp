@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -16,6 +17,9 @@ class DictionaryTest : public InfoFixture {
 protected:
     DictionaryListView* open(int drawType) {
         launch();
+        return show(drawType);
+    }
+    DictionaryListView* show(int drawType) {
         Ref<DictionaryListView> list = DictionaryListView::create({{"drawType", drawType}}, &sink);
         root()->addChild(list);
         list->drawDictionary();
@@ -82,6 +86,27 @@ TEST_F(DictionaryTest, WordsComeTwelveAPageInThreeRowsOfThree) {
     EXPECT_FLOAT_EQ(first.minY() - fourth.minY(), 75 * 2);
 }
 
+TEST_F(DictionaryTest, OnAShortScreenTheLastRowStaysClearOfThePagingButtons) {
+    engine::Director::shared().setWinSize({768, 1024});
+    engine::Director::shared().setContentScaleFactor(640.0f / 768);
+    launch();
+    for (int drawType : {1, 2}) {
+        DictionaryListView* list = show(drawType);
+        std::vector<DictionaryContentView*> entries = childrenOf<DictionaryContentView>(list);
+        float lowest = 1e9f;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            engine::Rect box = entries[i]->worldBoundingBox();
+            lowest = std::min(lowest, box.minY());
+            // Rows close up without running into each other.
+            if (i + 3 < entries.size()) {
+                EXPECT_GE(box.minY() + 0.01f, entries[i + 3]->worldBoundingBox().maxY()) << i;
+            }
+        }
+        EXPECT_GE(lowest, find("previousPageButton")->worldBoundingBox().maxY()) << drawType;
+        list->removeFromParent();
+    }
+}
+
 struct FoundCase {
     int drawType;
     int found;
@@ -115,9 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Shares, DictionaryFoundTest,
 TEST_F(DictionaryTest, AnEmptyTableOpensAndPagesWithoutEntries) {
     launch();
     VeskGlobalData::sharedManager()->materialTable.clear();
-    Ref<DictionaryListView> list = DictionaryListView::create({{"drawType", 2}}, &sink);
-    root()->addChild(list);
-    list->drawDictionary();
+    DictionaryListView* list = show(2);
     EXPECT_EQ(list->foundPercent(), 100) << "nothing is missing";
     tapNode("previousPageButton");
     seconds(0.5);
