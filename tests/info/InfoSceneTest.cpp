@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdlib>
+
 #include "InfoFixture.h"
 #include "src/hire/CharaDetailView.h"
 #include "src/hire/DocDetailView.h"
@@ -86,6 +89,24 @@ TEST_F(InfoSceneTest, TheSoundSwitchTurnsTheSoundOffAndOnAgain) {
     EXPECT_EQ(store().getInt(SAVED_KEY_SOUND_STATE, -1), 1);
     EXPECT_EQ(pictureOf(find("soundButton")), "Images/info/info_button_sound_off.png");
     EXPECT_EQ(buttonClicks(), clicks + 1);
+}
+
+// The dummy driver of SDL stands in for the desktop's sound card.
+TEST_F(InfoSceneTest, TheSoundSwitchClosesTheSoundDeviceAndOpensItAgain) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::AudioEngine& audio = engine::AudioEngine::shared();
+    if (!audio.openDevice())
+        GTEST_SKIP() << "no dummy sound driver";
+    openInfoTab();
+    tapNode("soundButton");
+    EXPECT_FALSE(audio.isLoaded("Sounds/se_button.mp3"));
+    const auto& requests = audio.requests();
+    EXPECT_NE(std::find(requests.begin(), requests.end(), "shutdown"), requests.end());
+
+    tapNode("soundButton");
+    EXPECT_FALSE(audio.isSilent()) << "the device opened again";
+    EXPECT_TRUE(audio.isLoaded("Sounds/se_button.mp3"));
+    audio.useSilent();
 }
 
 TEST_F(InfoSceneTest, TheSoundSwitchShowsASavedSilenceAfterARestart) {
