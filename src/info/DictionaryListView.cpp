@@ -25,6 +25,7 @@ constexpr engine::Color3B kPageColor{128, 0, 0};
 
 // The inner width of the header's two pills: a longer text is drawn narrower to stay inside.
 constexpr float kPillTextWidth = 58;
+constexpr float kPillMiddleBelowTop = 17.5f;
 
 float h(float y) {
     return VeskUtil::convert480HeightToScreenHeight(y);
@@ -140,6 +141,8 @@ void DictionaryListView::drawPagingButtons() {
 }
 
 void DictionaryListView::drawHeader() {
+    // The header keeps its height on a tall phone: its texts never sit below the pills' middle.
+    float pillY = std::max(h(465), h(480) - kPillMiddleBelowTop);
     engine::Ref<engine::Sprite> window =
         engine::Sprite::create("Images/info/info_dictionary_window.png");
     ViewHelper::setScale(window, 320, 40);
@@ -148,14 +151,14 @@ void DictionaryListView::drawHeader() {
 
     engine::Ref<engine::Label> found = ViewHelper::createTextLabel("", 1, kBlack, 14);
     setPillText(found, std::to_string(foundPercent_) + "％達成");
-    ViewHelper::setCenterAsHalfAnchor(found, 35, h(465));
+    ViewHelper::setCenterAsHalfAnchor(found, 35, pillY);
     found->setRotation(-2);
     found->setName("dictionaryFoundLabel");
     addChild(found);
 
     engine::Ref<engine::Label> page = ViewHelper::createTextLabel("", 1, kPageColor, 14);
     setPillText(page, pageText(" Page"));
-    ViewHelper::setCenterAsHalfAnchor(page, 285, h(465));
+    ViewHelper::setCenterAsHalfAnchor(page, 285, pillY);
     page->setRotation(2);
     page->setName("dictionaryPageLabel");
     addChild(page, 0, kPageLabelTag);
