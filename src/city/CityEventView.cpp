@@ -1,5 +1,6 @@
 #include "src/city/CityEventView.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/action/Actions.h"
@@ -75,6 +76,12 @@ std::string companyStateKey(int company) {
 
 float h(float y) {
     return VeskUtil::convert480HeightToScreenHeight(y);
+}
+
+// The pictures that fill the screen are drawn for a 320 x 568 one; a taller screen gets them
+// stretched to its top, where the upper window rests.
+float fullHeight() {
+    return std::max(568.0f, h(480));
 }
 
 std::string formatted(const char* format, int a, int b = 0) {
@@ -207,8 +214,8 @@ void CityEventView::saveCompanyStateForInit() {
 void CityEventView::addBackground() {
     engine::Ref<engine::Sprite> background = engine::Sprite::create(
         inside_ ? "Images/events/event_bg_room.png" : "Images/events/event_bg_sky.png");
-    ViewHelper::setScale(background, 320, 568);
-    ViewHelper::setOrigin(background, 0, 568);
+    ViewHelper::setScale(background, 320, fullHeight());
+    ViewHelper::setOrigin(background, 0, fullHeight());
     addChild(background);
     if (inside_) {
         engine::Ref<RectPolygon> veil = RectPolygon::create();
@@ -539,8 +546,8 @@ void CityEventView::onFinishPrepare() {
         return;
     closing_ = true;
     engine::Ref<engine::Sprite> white = engine::Sprite::create("Images/util/simple_white_poly.png");
-    ViewHelper::setScale(white, 320, 568);
-    ViewHelper::setOrigin(white, 0, 568);
+    ViewHelper::setScale(white, 320, fullHeight());
+    ViewHelper::setOrigin(white, 0, fullHeight());
     white->setOpacity(0);
     addChild(white, kOverlayZ);
     ViewHelper::viewFade(white, kFadeSeconds, true);

@@ -87,7 +87,10 @@ TEST_F(CityEventViewTest, OutsideTheBuildingSlidesInAndThePlaceIsNamed) {
     seconds(0.6);
     EXPECT_FLOAT_EQ(topLeft(building).x, 100);
     EXPECT_FLOAT_EQ(topLeft(building).y, VeskUtil::convert480HeightToScreenHeight(200) + 140);
+    // A tap during the opening turns no page.
+    tap(160, 300);
     seconds(0.5);
+    EXPECT_EQ(view->page(), 0);
     EXPECT_FALSE(view->isBusy());
     EXPECT_EQ(text(view, CityEventView::kLowerTextTag),
               "止まってください。\nここはライブゲームの\n本社ビルです。");
