@@ -1,8 +1,8 @@
 #include "src/city/CityEventHintDetailView.h"
 
 #include "engine/action/Actions.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "engine/core/Clock.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
@@ -10,6 +10,7 @@
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/ui/RectPolygon.h"
 #include "src/ui/ViewHelper.h"
 #include "src/ui/WhiteFrameWindowView.h"
@@ -178,7 +179,7 @@ void CityEventHintDetailView::onCloseCityEventHintDetailView() {
     VeskSoundManager::playCommandButtonSound();
     engine::TouchDispatcher::shared().remove(this);
     if (sink_)
-        sink_->eventFromView("onCloseCityEventHintDetailView", {});
+        sink_->eventFromView(ViewEvent::onCloseCityEventHintDetailView, {});
     removeFromParent();
 }
 

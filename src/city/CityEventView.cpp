@@ -13,6 +13,7 @@
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/ui/CommonDialogView.h"
 #include "src/ui/RectPolygon.h"
 #include "src/ui/ViewHelper.h"
@@ -432,7 +433,7 @@ void CityEventView::handOver(bool reborn) {
     if (reborn)
         next.set("isReborn", 1);
     if (sink_)
-        sink_->eventFromView("onCityEventGotoNextEvent", next);
+        sink_->eventFromView(ViewEvent::onCityEventGotoNextEvent, next);
     handedOver_ = true;
     if (reborn)
         onFinish();
@@ -503,7 +504,7 @@ void CityEventView::jumpEvent(int id) {
 }
 
 void CityEventView::eventFromView(const std::string& name, const engine::Value& object) {
-    if (name == "onCloseCityEventHintDetailView") {
+    if (name == ViewEvent::onCloseCityEventHintDetailView) {
         onPaging();
         return;
     }
@@ -514,7 +515,7 @@ void CityEventView::eventFromView(const std::string& name, const engine::Value& 
 
 void CityEventView::onOfferAnswer(const std::string& name, int detailType) {
     rowsWithoutPage_ = 0;
-    if (name == "onCommonDialogRightButton" && detailType == kPayDialog) {
+    if (name == ViewEvent::onCommonDialogRightButton && detailType == kPayDialog) {
         int money = VeskUtil::getIntValueUserDefault(SAVED_KEY_CURRENT_MONEY);
         // The money may have changed since the question: never pay with what is not there.
         if (money < cost_) {
@@ -529,8 +530,8 @@ void CityEventView::onOfferAnswer(const std::string& name, int detailType) {
         VeskUtil::setValueToUserDefault(key, VeskUtil::getIntValueUserDefault(key) + 1,
                                         VeskUtil::kIntValue);
         jumpEvent(jumpA_);
-    } else if ((name == "onCommonDialogLeftButton" && detailType == kPayDialog) ||
-               (name == "onCloseCommonDialogView" && detailType == kShortDialog)) {
+    } else if ((name == ViewEvent::onCommonDialogLeftButton && detailType == kPayDialog) ||
+               (name == ViewEvent::onCloseCommonDialogView && detailType == kShortDialog)) {
         jumpEvent(jumpB_);
     }
 }
@@ -559,7 +560,7 @@ void CityEventView::onFinish() {
     engine::Ref<CityEventView> keep(this);
     unschedule("finish");
     if (!handedOver_ && sink_)
-        sink_->eventFromView("onCityEventViewFinish", company_);
+        sink_->eventFromView(ViewEvent::onCityEventViewFinish, company_);
     engine::TouchDispatcher::shared().remove(this);
     removeFromParent();
 }

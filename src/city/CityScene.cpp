@@ -11,6 +11,7 @@
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/shell/TutorialGameFlowView.h"
 #include "src/ui/AutoFadeSpriteView.h"
 #include "src/ui/ViewHelper.h"
@@ -81,7 +82,7 @@ bool CityScene::init(VeskCallBack* parent) {
     engine::Ref<engine::Layer> secondView = engine::Layer::create();
     addChild(secondView);
     addObject("secondView", secondView);
-    sendToParent("onTutorialEvent", 0);
+    sendToParent(ViewEvent::onTutorialEvent, 0);
     return true;
 }
 
@@ -169,7 +170,7 @@ void CityScene::reDrawCompanyState(int company) {
                                                  std::to_string(friendshipLevel(state)) + ".png");
     mark->setVisible(hasNewEvent(state));
     if (state >= 7)
-        sendToParent("onTutorialEvent", 37);
+        sendToParent(ViewEvent::onTutorialEvent, 37);
     if (state >= kClearedState)
         hideObject(named("companyClear", company), true);
 }
@@ -182,11 +183,11 @@ void CityScene::onCompanyButton(engine::MenuItem* sender) {
         return;
     }
     if (companyState(company) == 0) {
-        sendToParent("onDialogMsg", getCompanyUnlockLv(company));
+        sendToParent(ViewEvent::onDialogMsg, getCompanyUnlockLv(company));
         return;
     }
     openEvent({{"objId", company}}, true);
-    sendToParent("lockBottomTab");
+    sendToParent(ViewEvent::lockBottomTab);
     enableButtons(false);
 }
 
@@ -250,35 +251,36 @@ void CityScene::enableButtons(bool enable) {
 void CityScene::mainLoop(float) {}
 
 void CityScene::eventFromView(const std::string& name, const engine::Value& object) {
-    if (name == "onTutorialEvent" || name == "onDialogMsg" || name == "updatePurchaseItemInfo") {
+    if (name == ViewEvent::onTutorialEvent || name == ViewEvent::onDialogMsg ||
+        name == ViewEvent::updatePurchaseItemInfo) {
         sendToParent(name, object);
     } else if (name == "onCloseMyCompanyView") {
-        sendToParent("unLockBottomTab");
+        sendToParent(ViewEvent::unLockBottomTab);
         enableButtons(true);
-    } else if (name == "onCityEventGotoNextEvent") {
+    } else if (name == ViewEvent::onCityEventGotoNextEvent) {
         openEvent(object.asDict(), false);
-    } else if (name == "onCityEventViewFinish") {
+    } else if (name == ViewEvent::onCityEventViewFinish) {
         onCityEventViewFinish(object.asInt());
-    } else if (name == "onBottomTabTapped") {
+    } else if (name == ViewEvent::onBottomTabTapped) {
         showTutorialPopup(static_cast<float>(object.asInt() * 64 - 72), 155);
-    } else if (name == "onTextTutorialDone") {
+    } else if (name == ViewEvent::onTextTutorialDone) {
         onTextTutorialDone(object.asInt());
-    } else if (name == "onCloseTutorialGameFlowView") {
-        sendToParent("unLockBottomTab");
-        sendToParent("onTutorialEvent", 2);
+    } else if (name == ViewEvent::onCloseTutorialGameFlowView) {
+        sendToParent(ViewEvent::unLockBottomTab);
+        sendToParent(ViewEvent::onTutorialEvent, 2);
     }
 }
 
 void CityScene::onCityEventViewFinish(int company) {
     reDrawCompanyState(company);
     if (company == CityEventView::kOwnCompany) {
-        sendToParent("onTutorialEvent", kEndingTutorial);
+        sendToParent(ViewEvent::onTutorialEvent, kEndingTutorial);
         VeskGlobalData::setTutorialState(kEndingTutorial);
     }
     if (firstTutorial_) {
         // The buttons stay off until the tutorial's last page.
-        sendToParent("onTutorialEvent", 1);
-        sendToParent("DisableIgnoreButtonTap");
+        sendToParent(ViewEvent::onTutorialEvent, 1);
+        sendToParent(ViewEvent::DisableIgnoreButtonTap);
         firstTutorial_ = false;
         return;
     }
@@ -286,7 +288,7 @@ void CityScene::onCityEventViewFinish(int company) {
         onGotoEndingEvent();
         return;
     }
-    sendToParent("unLockBottomTab");
+    sendToParent(ViewEvent::unLockBottomTab);
     enableButtons(true);
 }
 

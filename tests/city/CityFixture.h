@@ -116,8 +116,10 @@ public:
 
     // Event scripts written for a test, found before the shipped ones.
     void useScripts(const std::vector<std::pair<std::string, std::string>>& scripts) {
-        std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "city_scripts" /
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::path dir =
+            std::filesystem::path(::testing::TempDir()) / "city_scripts" /
+            (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "." +
+             std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "csv" / "events");
         for (const auto& [name, text] : scripts)
