@@ -7,12 +7,14 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "src/city/CityEventView.h"
+#include "src/company/MyCompanyView.h"
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
 #include "src/core/ViewEvents.h"
 #include "src/shell/TutorialGameFlowView.h"
+#include "src/shell/VeskTabHost.h"
 #include "src/ui/AutoFadeSpriteView.h"
 #include "src/ui/ViewHelper.h"
 
@@ -208,6 +210,19 @@ void CityScene::onGotoMyCompanyButton() {
         showTutorialPopup(120, 250);
         return;
     }
+    engine::Ref<MyCompanyView> company = MyCompanyView::create({}, this);
+    if (!company)
+        return;
+    setPurchaseReceiver(company.get());
+    getObject("secondView")->addChild(company);
+    sendToParent(ViewEvent::lockBottomTab);
+    enableButtons(false);
+    sendToParent(ViewEvent::onTutorialEvent, 3);
+}
+
+void CityScene::setPurchaseReceiver(VeskCallBack* receiver) {
+    if (VeskTabHost* host = tabHost())
+        host->setPurchaseEventCallBackForChild(receiver);
 }
 
 int CityScene::getCompanyUnlockLv(int company) {
@@ -256,6 +271,7 @@ void CityScene::eventFromView(const std::string& name, const engine::Value& obje
         sendToParent(name, object);
     } else if (name == "onCloseMyCompanyView") {
         sendToParent(ViewEvent::unLockBottomTab);
+        setPurchaseReceiver(nullptr);
         enableButtons(true);
     } else if (name == ViewEvent::onCityEventGotoNextEvent) {
         openEvent(object.asDict(), false);

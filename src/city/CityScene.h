@@ -40,6 +40,8 @@ private:
     void addLockLabel(int company);
     void addBackHomeButton();
     void openEvent(const engine::Dict& params, bool fadeIn);
+    // The view that takes the store's answers (none: nullptr).
+    void setPurchaseReceiver(VeskCallBack* receiver);
     void onCityEventViewFinish(int company);
     void onTextTutorialDone(int id);
     void openGameFlowHelp();

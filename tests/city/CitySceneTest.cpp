@@ -1,6 +1,7 @@
 #include "CityFixture.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Sprite.h"
+#include "src/company/MyCompanyView.h"
 #include "src/shell/DialogTutorialView.h"
 #include "src/shell/TextTutorialView.h"
 #include "src/shell/TutorialGameFlowView.h"
@@ -144,6 +145,47 @@ TEST_F(CitySceneTest, AnOpenEventHoldsTheMapAndTheTabsUntilItEnds) {
     EXPECT_TRUE(enabled("companyButton4"));
     EXPECT_TRUE(enabled("backHomeButton"));
     EXPECT_EQ(state(4), 2);
+    seconds(0.3);
+    tapTab(1);
+    EXPECT_EQ(root()->currentSceneNumber(), 0);
+}
+
+// The named node of a dump, anywhere under node.
+engine::Node* find(engine::Node* node, const std::string& name) {
+    if (node->name() == name)
+        return node;
+    for (const auto& child : node->children()) {
+        if (engine::Node* found = find(child.get(), name))
+            return found;
+    }
+    return nullptr;
+}
+
+TEST_F(CitySceneTest, BackHomeOpensMyCompanyWhichTakesTheStoreAnswersUntilItCloses) {
+    openCity();
+    tapButton(city()->getObject("backHomeButton"));
+    auto companies = childrenOf<MyCompanyView>(secondView());
+    ASSERT_EQ(companies.size(), 1u);
+    EXPECT_EQ(shownTutorial(*this), 3);
+    EXPECT_FALSE(enabled("companyButton7"));
+    EXPECT_FALSE(enabled("backHomeButton"));
+    readTextTutorials(*this);
+    tapTab(1);
+    EXPECT_EQ(root()->currentSceneNumber(), 3);
+    clearLog();
+    root()->eventFromNative("InAppPurchase_CancelPurchase", "magic_card_10", 0);
+    EXPECT_TRUE(logged("store answer CancelPurchase with no purchase pending"));
+
+    engine::Node* close = find(companies[0], "myCompanyCloseButton");
+    ASSERT_NE(close, nullptr);
+    engine::Rect box = close->worldBoundingBox();
+    tap((box.origin.x + box.size.width / 2) / 2, (box.origin.y + box.size.height / 2) / 2);
+    EXPECT_TRUE(childrenOf<MyCompanyView>(secondView()).empty());
+    EXPECT_TRUE(enabled("companyButton7"));
+    EXPECT_TRUE(enabled("backHomeButton"));
+    clearLog();
+    root()->eventFromNative("InAppPurchase_CancelPurchase", "magic_card_10", 0);
+    EXPECT_FALSE(logged("store answer"));
     seconds(0.3);
     tapTab(1);
     EXPECT_EQ(root()->currentSceneNumber(), 0);
