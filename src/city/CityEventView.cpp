@@ -421,6 +421,7 @@ void CityEventView::tintSides(bool upperSpeaks) {
 }
 
 void CityEventView::showText(int textTag, const engine::Value& argument, float y) {
+    pageShown_ = true;
     auto* label = static_cast<engine::Label*>(childByTag(textTag));
     std::string text = argument.isString() ? argument.asString() : std::string();
     label->setString(text.empty() ? text : VeskUtil::changeSeparatorToChLine(text, "+"));
@@ -428,6 +429,13 @@ void CityEventView::showText(int textTag, const engine::Value& argument, float y
 }
 
 void CityEventView::handOver(bool reborn) {
+    // A view that shows nothing and leaves the state as it found it would hand over to its own
+    // copy, and that one to the next, for ever.
+    if (!pageShown_ &&
+        VeskUtil::getIntValueUserDefault(companyStateKey(company_)) == stateAtOpening_) {
+        endBrokenScript("row " + std::to_string(page_ + 1) + " hands the event over to itself");
+        return;
+    }
     busy_ = true;
     engine::Dict next{{"objId", company_}};
     if (reborn)
@@ -473,6 +481,7 @@ void CityEventView::checkIfFlagTerms(const std::string& kind, int value, int ext
     engine::Ref<CommonDialogView> dialog = CommonDialogView::create(params, this);
     if (!dialog)
         return;
+    pageShown_ = true;
     dialog->setName("offerDialog");
     if (enough) {
         dialog->childByTag(CommonDialogView::kSingleOrLeftButtonTag)->setName("offerDeclineButton");
@@ -487,6 +496,7 @@ void CityEventView::openHints(const std::string& argument) {
     engine::Array ids = VeskUtil::splitString(argument, "+");
     engine::Ref<CityEventHintDetailView> hints =
         CityEventHintDetailView::create({{"hintIds", ids}}, this);
+    pageShown_ = true;
     if (hints)
         addChild(hints, kOverlayZ);
 }

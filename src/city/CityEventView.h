@@ -99,6 +99,8 @@ private:
     bool mainImageShown_ = false;
     bool handedOver_ = false;
     bool closing_ = false;
+    // Whether the player has seen a page, a hint window or an offer of this view.
+    bool pageShown_ = false;
     // Rows carried out since the last page the player saw: more than the script has is a loop.
     int rowsWithoutPage_ = 0;
 };

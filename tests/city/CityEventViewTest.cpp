@@ -295,7 +295,9 @@ TEST_F(CityEventViewTest, BrokenScriptsEndTheEventCleanly) {
                    Case{"row without command", "1,2,あ\n2\n3,2,い\n", 4},
                    Case{"branch without parts", "1,2,あ\n2,3,ArchiveFlag_4+A_10\n3,2,い\n", 4},
                    Case{"offer without parts", "1,2,あ\n2,3,PurchaseFlag\n3,2,い\n", 4},
-                   Case{"jumps in a circle", "1,2,あ\n2,5,3\n3,5,2\n", 4}}) {
+                   Case{"jumps in a circle", "1,2,あ\n2,5,3\n3,5,2\n", 4},
+                   Case{"hands over to itself", "1,101\n", 4},
+                   Case{"hands over to itself at once", "1,102\n", 4}}) {
         if (!c.script) {
             useScripts({});
             engine::FileUtils::setSearchPaths({"/nonexistent"});
