@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "src/city/CityEventView.h"
 #include "src/company/MyCompanyView.h"
+#include "src/core/DesignSpace.h"
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
@@ -32,7 +33,6 @@ constexpr CompanyPlace kPlaces[] = {
     {67, 190, "pine"}, {200, 192, "yomin"}, {320, 240, "bank"},
 };
 constexpr int kClearedState = 10;
-constexpr float kScreenWidth = 320;
 constexpr float kFadeSeconds = 0.2f;
 constexpr const char* kScoreFont = "app_fonts/score_font.fnt";
 constexpr engine::Color3B kWhite{255, 255, 255};
@@ -57,8 +57,8 @@ int friendshipLevel(int state) {
 // Places a label by its top-left corner, moved left as far as it must to stay on the screen:
 // the companies at the right edge keep their labels whole.
 void placeOnScreen(engine::Node* label, float x, float y) {
-    float width = label->boundingBox().size.width / ViewHelper::getScalePos(1, 0).x;
-    ViewHelper::setOrigin(label, std::min(x, kScreenWidth - width), y);
+    float width = DesignSpace::toDesign(label->boundingBox()).size.width;
+    ViewHelper::setOrigin(label, std::min(x, DesignSpace::kWidth - width), y);
 }
 
 bool hasNewEvent(int state) {
