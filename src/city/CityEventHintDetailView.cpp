@@ -114,7 +114,8 @@ void CityEventHintDetailView::addOkButton() {
     ViewHelper::setCenter(ok, 210, 130);
     ok->setVisible(false);
     ok->setTouchPriority(kTouchPriority);
-    ok->setName("hintOkButton");
+    // Named where it is drawn, for the scripts that find it in a dump.
+    ok->children().front()->setName("hintOkButton");
     addChild(ok, 0, kOkButtonTag);
 }
 

@@ -100,6 +100,11 @@ struct Branch {
     int extra = 0;
 };
 
+// Names the drawn item of a one-button menu, so a script finds the button where it is seen.
+void nameButton(engine::Node* menu, const std::string& name) {
+    menu->children().front()->setName(name);
+}
+
 bool parseBranch(const std::string& argument, Branch& branch) {
     engine::Array parts = VeskUtil::splitString(argument, "+");
     if (parts.size() < 3)
@@ -484,10 +489,11 @@ void CityEventView::checkIfFlagTerms(const std::string& kind, int value, int ext
     pageShown_ = true;
     dialog->setName("offerDialog");
     if (enough) {
-        dialog->childByTag(CommonDialogView::kSingleOrLeftButtonTag)->setName("offerDeclineButton");
-        dialog->childByTag(CommonDialogView::kRightButtonTag)->setName("offerPayButton");
+        nameButton(dialog->childByTag(CommonDialogView::kSingleOrLeftButtonTag),
+                   "offerDeclineButton");
+        nameButton(dialog->childByTag(CommonDialogView::kRightButtonTag), "offerPayButton");
     } else {
-        dialog->childByTag(CommonDialogView::kSingleOrLeftButtonTag)->setName("offerOkButton");
+        nameButton(dialog->childByTag(CommonDialogView::kSingleOrLeftButtonTag), "offerOkButton");
     }
     addChild(dialog, kOverlayZ);
 }

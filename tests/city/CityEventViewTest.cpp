@@ -187,7 +187,7 @@ TEST_F(CityEventViewTest, OfferAsksWithThePriceAndTheMoneyAndPaysOnlyWhenAccepte
         const char* button = !pair                     ? "offerOkButton"
                              : c.answer == Answer::Pay ? "offerPayButton"
                                                        : "offerDeclineButton";
-        tapButton(named(dialog, button));
+        tapNode(named(dialog, button));
         EXPECT_EQ(money(), c.moneyAfter) << c.money;
         EXPECT_EQ(state(4), c.stateAfter) << c.money;
         EXPECT_EQ(text(view, CityEventView::kLowerTextTag), c.nextText) << c.money;
@@ -202,7 +202,7 @@ TEST_F(CityEventViewTest, PaymentNeverTakesMoneySpentWhileTheQuestionWasOpen) {
     CommonDialogView* dialog = pageToOffer(view);
     ASSERT_NE(named(dialog, "offerPayButton"), nullptr);
     setMoney(100);
-    tapButton(named(dialog, "offerPayButton"));
+    tapNode(named(dialog, "offerPayButton"));
     EXPECT_EQ(money(), 100);
     EXPECT_EQ(state(4), 2);
     EXPECT_EQ(text(view, CityEventView::kLowerTextTag), "では、また出直して\nください。");
@@ -272,7 +272,7 @@ TEST_F(CityEventViewTest, HintRowsOpenTheHintWindowAndItsOkTurnsThePage) {
     // The event waits for the window.
     page();
     EXPECT_EQ(over<CityEventHintDetailView>(view), hints);
-    tapButton(hints->childByTag(CityEventHintDetailView::kOkButtonTag));
+    tapNode(named(hints, "hintOkButton"));
     EXPECT_EQ(over<CityEventHintDetailView>(view), nullptr);
     EXPECT_TRUE(view->isBusy());
     seconds(0.6);

@@ -76,13 +76,20 @@ public:
     // How an offer is answered.
     enum class Answer { Pay, Decline };
 
-    // A child of a node by its name, or null.
+    // The node of a name at or under node, or null.
     static engine::Node* named(engine::Node* node, const std::string& name) {
+        if (node->name() == name)
+            return node;
         for (const auto& child : node->children()) {
-            if (child->name() == name)
-                return child.get();
+            if (engine::Node* found = named(child.get(), name))
+                return found;
         }
         return nullptr;
+    }
+    // Taps the middle of what a node draws.
+    void tapNode(engine::Node* node) {
+        engine::Rect box = node->worldBoundingBox();
+        tap((box.origin.x + box.size.width / 2) / 2, (box.origin.y + box.size.height / 2) / 2);
     }
 
     // Plays the open event, and those it hands over to, until none is left: every page tapped,
@@ -97,10 +104,10 @@ public:
                 seconds(0.3);
                 engine::Node* button =
                     named(dialog, answer == Answer::Pay ? "offerPayButton" : "offerDeclineButton");
-                tapButton(button ? button : named(dialog, "offerOkButton"));
+                tapNode(button ? button : named(dialog, "offerOkButton"));
             } else if (auto* hints = over<CityEventHintDetailView>(view)) {
                 seconds(0.3);
-                tapButton(hints->childByTag(CityEventHintDetailView::kOkButtonTag));
+                tapNode(named(hints, "hintOkButton"));
             } else if (view->isBusy()) {
                 seconds(0.1);
             } else {

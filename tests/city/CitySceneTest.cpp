@@ -150,17 +150,6 @@ TEST_F(CitySceneTest, AnOpenEventHoldsTheMapAndTheTabsUntilItEnds) {
     EXPECT_EQ(root()->currentSceneNumber(), 0);
 }
 
-// The named node of a dump, anywhere under node.
-engine::Node* find(engine::Node* node, const std::string& name) {
-    if (node->name() == name)
-        return node;
-    for (const auto& child : node->children()) {
-        if (engine::Node* found = find(child.get(), name))
-            return found;
-    }
-    return nullptr;
-}
-
 TEST_F(CitySceneTest, BackHomeOpensMyCompanyWhichTakesTheStoreAnswersUntilItCloses) {
     openCity();
     tapButton(city()->getObject("backHomeButton"));
@@ -176,10 +165,9 @@ TEST_F(CitySceneTest, BackHomeOpensMyCompanyWhichTakesTheStoreAnswersUntilItClos
     root()->eventFromNative("InAppPurchase_CancelPurchase", "magic_card_10", 0);
     EXPECT_TRUE(logged("store answer CancelPurchase with no purchase pending"));
 
-    engine::Node* close = find(companies[0], "myCompanyCloseButton");
+    engine::Node* close = named(companies[0], "myCompanyCloseButton");
     ASSERT_NE(close, nullptr);
-    engine::Rect box = close->worldBoundingBox();
-    tap((box.origin.x + box.size.width / 2) / 2, (box.origin.y + box.size.height / 2) / 2);
+    tapNode(close);
     EXPECT_TRUE(childrenOf<MyCompanyView>(secondView()).empty());
     EXPECT_TRUE(enabled("companyButton7"));
     EXPECT_TRUE(enabled("backHomeButton"));
