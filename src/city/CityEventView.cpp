@@ -364,9 +364,8 @@ void CityEventView::drawOnePage() {
         return;
     }
     int command = VeskUtil::intFieldAt(row, 1);
-    const engine::Array& fields = row.asArray();
-    engine::Value argument = fields.size() > 2 ? fields[2] : engine::Value();
-    std::string text = argument.isString() ? argument.asString() : std::string();
+    // An absent argument reads as an empty one.
+    std::string text = row.asArray().size() > 2 ? row.asArray()[2].asString() : std::string();
     switch (command) {
         case 100:
             onFinishPrepare();
@@ -389,7 +388,7 @@ void CityEventView::drawOnePage() {
         case 1:
             showNamePlate(kUpper, "俺");
             tintSides(true);
-            showText(kUpperTextTag, argument, static_cast<int>(h(475) - 60));
+            showText(kUpperTextTag, text, static_cast<int>(h(475) - 60));
             return;
         case 2:
             showNamePlate(kLower,
@@ -401,7 +400,7 @@ void CityEventView::drawOnePage() {
             tintSides(false);
             [[fallthrough]];
         default:
-            showText(kLowerTextTag, argument, static_cast<int>(h(190) - 80));
+            showText(kLowerTextTag, text, static_cast<int>(h(190) - 80));
             return;
     }
 }
@@ -425,10 +424,9 @@ void CityEventView::tintSides(bool upperSpeaks) {
     childByTag(kLowerPlateTag)->setColor(upperSpeaks ? kLowerPlateDim : kLowerPlateLit);
 }
 
-void CityEventView::showText(int textTag, const engine::Value& argument, float y) {
+void CityEventView::showText(int textTag, const std::string& text, float y) {
     pageShown_ = true;
     auto* label = static_cast<engine::Label*>(childByTag(textTag));
-    std::string text = argument.isString() ? argument.asString() : std::string();
     label->setString(text.empty() ? text : VeskUtil::changeSeparatorToChLine(text, "+"));
     ViewHelper::setOriginWithOutAnchor(label, 15, y);
 }

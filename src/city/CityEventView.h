@@ -76,7 +76,7 @@ private:
     void addSide(int side, bool reborn);
     void tintSides(bool upperSpeaks);
     void showNamePlate(int side, const std::string& name);
-    void showText(int textTag, const engine::Value& argument, float y);
+    void showText(int textTag, const std::string& text, float y);
     void handOver(bool reborn);
     void onBranch(const std::string& argument);
     void openHints(const std::string& argument);
