@@ -60,6 +60,13 @@ inline constexpr const char* AdClosed = "AdClosed";
 inline constexpr const char* AdCannotShow = "AdCannotShow";
 
 // recipe: the recipe desk, hints and word slots.
+inline constexpr const char* onHintSelected = "onHintSelected";
+inline constexpr const char* onCloseHintView = "onCloseHintView";
+inline constexpr const char* onRecipeMaterialButton = "onRecipeMaterialButton";
+inline constexpr const char* onCloseRecipeMaterialListView = "onCloseRecipeMaterialListView";
+inline constexpr const char* onFinishCreationAnimStart = "onFinishCreationAnimStart";
+inline constexpr const char* onFinishCreationAnimAsSuccess = "onFinishCreationAnimAsSuccess";
+inline constexpr const char* onFinishCreationAnimAsFailed = "onFinishCreationAnimAsFailed";
 
 // city: the company map and its events.
 

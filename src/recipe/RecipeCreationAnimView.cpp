@@ -11,6 +11,7 @@
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/ui/ViewHelper.h"
 
 namespace {
@@ -171,7 +172,7 @@ void RecipeCreationAnimView::mainLoop(float) {
             stepWorking();
             break;
         case kSuccess:
-            finish("onFinishCreationAnimAsSuccess");
+            finish(ViewEvent::onFinishCreationAnimAsSuccess);
             break;
         case kFailure:
             showFailure();
@@ -179,7 +180,7 @@ void RecipeCreationAnimView::mainLoop(float) {
         case kFailureWait:
             ++frameCount_;
             if (frameCount_ == (missingWord_ ? kMissingWordFailureFrames : kFailureFrames))
-                finish("onFinishCreationAnimAsFailed");
+                finish(ViewEvent::onFinishCreationAnimAsFailed);
             break;
         default:
             break;
@@ -217,7 +218,7 @@ void RecipeCreationAnimView::stepWorking() {
         workFrames_ = 0;
         phase_ = resultObjId_ != 0 ? kSuccess : kFailure;
         if (sink_)
-            sink_->eventFromView("onFinishCreationAnimStart", {});
+            sink_->eventFromView(ViewEvent::onFinishCreationAnimStart, {});
     }
 }
 

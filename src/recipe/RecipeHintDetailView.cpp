@@ -6,6 +6,7 @@
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/ui/ViewHelper.h"
 
 namespace {
@@ -222,9 +223,9 @@ void RecipeHintDetailView::finishThinking() {
 void RecipeHintDetailView::eventFromView(const std::string& name, const engine::Value& object) {
     if (!sink_)
         return;
-    if (name == "onTutorialEvent" || name == "onDialogMsg") {
+    if (name == ViewEvent::onTutorialEvent || name == ViewEvent::onDialogMsg) {
         sink_->eventFromView(name, object);
-    } else if (name == "onRecipeMaterialButton") {
+    } else if (name == ViewEvent::onRecipeMaterialButton) {
         int k = object.asInt();
         auto index = static_cast<std::size_t>(k - 1);
         engine::Value phrase =

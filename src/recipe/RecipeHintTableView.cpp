@@ -8,6 +8,7 @@
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/recipe/RecipeHintTableViewCell.h"
 #include "src/ui/RectPolygon.h"
 #include "src/ui/ViewHelper.h"
@@ -164,7 +165,7 @@ void RecipeHintTableView::onCloseHintView() {
     engine::Ref<RecipeHintTableView> keep(this);
     engine::Vec2 offset = table()->contentOffset();
     if (sink_) {
-        sink_->eventFromView("onCloseHintView",
+        sink_->eventFromView(ViewEvent::onCloseHintView,
                              engine::Array{static_cast<int>(offset.x), static_cast<int>(offset.y)});
     }
     VeskSoundManager::playCommonCategoryChangeSound();
@@ -172,10 +173,10 @@ void RecipeHintTableView::onCloseHintView() {
 }
 
 void RecipeHintTableView::eventFromView(const std::string& name, const engine::Value& object) {
-    if (name != "onHintSelected")
+    if (name != ViewEvent::onHintSelected)
         return;
     engine::Ref<RecipeHintTableView> keep(this);
     if (sink_)
-        sink_->eventFromView("onHintSelected", object.asInt());
+        sink_->eventFromView(ViewEvent::onHintSelected, object.asInt());
     removeFromParent();
 }

@@ -6,6 +6,7 @@
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/ui/VeskTableViewCellButton.h"
 #include "src/ui/ViewHelper.h"
 
@@ -127,6 +128,6 @@ void RecipeHintTableViewCell::reDrawCell(const engine::Value& row, engine::Size 
 }
 
 void RecipeHintTableViewCell::eventFromView(const std::string& name, const engine::Value&) {
-    if (name == "onCellButton" && table_)
-        table_->eventFromView("onHintSelected", studentId_);
+    if (name == ViewEvent::onCellButton && table_)
+        table_->eventFromView(ViewEvent::onHintSelected, studentId_);
 }

@@ -4,6 +4,7 @@
 
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/ui/AutoFadeSpriteView.h"
 #include "src/ui/ViewHelper.h"
 
@@ -83,5 +84,5 @@ void RecipeMaterialImageView::enableButtons(bool enabled) {
 
 void RecipeMaterialImageView::onButton() {
     if (sink_)
-        sink_->eventFromView("onRecipeMaterialButton", indexNumber_);
+        sink_->eventFromView(ViewEvent::onRecipeMaterialButton, indexNumber_);
 }

@@ -3,6 +3,9 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
 #include "src/core/VeskSoundManager.h"
+#include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
+#include "src/hunt/MaterialListTableView.h"
 #include "src/ui/RectPolygon.h"
 #include "src/ui/ViewHelper.h"
 
@@ -44,7 +47,16 @@ bool RecipeMaterialListView::init(const engine::Dict& params, VeskCallBack* sink
     return true;
 }
 
-void RecipeMaterialListView::addStockList() {}
+void RecipeMaterialListView::addStockList() {
+    engine::Ref<MaterialListTableView> list =
+        MaterialListTableView::create({{"drawType", MaterialListTableView::kPickMode},
+                                       {"initViewType", MaterialListTableView::kFilterAll}},
+                                      this);
+    if (!list)
+        return;
+    ViewHelper::setOrigin(list, 0, VeskUtil::convert480HeightToScreenHeight(480));
+    addChild(list);
+}
 
 void RecipeMaterialListView::addTexts(const std::string& phrase) {
     engine::Ref<engine::LabelBMFont> phraseLabel =
@@ -63,10 +75,10 @@ void RecipeMaterialListView::addTexts(const std::string& phrase) {
 }
 
 void RecipeMaterialListView::eventFromView(const std::string& name, const engine::Value& object) {
-    if (name == "onMaterialSelected") {
+    if (name == ViewEvent::onMaterialSelected) {
         VeskSoundManager::playGlobalSoundDirectly(kPickSound);
         close(engine::Array{object.asInt(), indexNumber_});
-    } else if ((name == "onTutorialEvent" || name == "onDialogMsg") && sink_) {
+    } else if ((name == ViewEvent::onTutorialEvent || name == ViewEvent::onDialogMsg) && sink_) {
         sink_->eventFromView(name, object);
     }
 }
@@ -79,6 +91,6 @@ void RecipeMaterialListView::onCancelRecipeMaterialListView() {
 void RecipeMaterialListView::close(const engine::Value& choice) {
     engine::Ref<RecipeMaterialListView> keep(this);
     if (sink_)
-        sink_->eventFromView("onCloseRecipeMaterialListView", choice);
+        sink_->eventFromView(ViewEvent::onCloseRecipeMaterialListView, choice);
     removeFromParent();
 }

@@ -6,6 +6,8 @@
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
+#include "src/hire/DocDetailView.h"
 #include "src/recipe/RecipeCreationAnimView.h"
 #include "src/recipe/RecipeHintTableView.h"
 #include "src/recipe/RecipeMaterialListView.h"
@@ -79,7 +81,7 @@ void RecipeScene::startTutorial() {
     if (VeskGlobalData::getTutorialState(kDeskStep) != 0)
         return;
     if (VeskGlobalData::getTutorialState(kFirstWordStep) == 0) {
-        sendToParent("onDialogMsg", kNoWordsMessage);
+        sendToParent(ViewEvent::onDialogMsg, kNoWordsMessage);
         return;
     }
     engine::Ref<engine::Sprite> pointer = engine::Sprite::create(kTapIcon);
@@ -87,7 +89,7 @@ void RecipeScene::startTutorial() {
     ViewHelper::setCenterAsHalfAnchor(pointer, 160, 370);
     addChild(pointer);
     addObject("helpTapIcon", pointer);
-    sendToParent("onTutorialEvent", kDeskStep);
+    sendToParent(ViewEvent::onTutorialEvent, kDeskStep);
 }
 
 RecipeHintDetailView* RecipeScene::detailView() const {
@@ -102,11 +104,11 @@ void RecipeScene::mainLoop(float) {}
 
 void RecipeScene::onHint() {
     if (VeskGlobalData::getTutorialState(kFirstWordStep) == 0) {
-        sendToParent("onDialogMsg", kNoWordsMessage);
+        sendToParent(ViewEvent::onDialogMsg, kNoWordsMessage);
         return;
     }
     VeskSoundManager::playCommandButtonSound();
-    sendToParent("lockBottomTab");
+    sendToParent(ViewEvent::lockBottomTab);
     enableObject("hintButton", false);
     engine::Value offset;
     if (hasHintListOffset_) {
@@ -127,28 +129,28 @@ void RecipeScene::onHint() {
 }
 
 void RecipeScene::eventFromView(const std::string& name, const engine::Value& object) {
-    if (name == "onHintSelected") {
+    if (name == ViewEvent::onHintSelected) {
         onHintSelected(object.asInt());
-    } else if (name == "onCloseHintView") {
+    } else if (name == ViewEvent::onCloseHintView) {
         const engine::Array& offset = object.isArray() ? object.asArray() : engine::Array{};
         if (offset.size() >= 2) {
             hintListOffset_ = {static_cast<float>(offset[0].asInt()),
                                static_cast<float>(offset[1].asInt())};
         }
         hasHintListOffset_ = true;
-        sendToParent("unLockBottomTab");
+        sendToParent(ViewEvent::unLockBottomTab);
         enableObject("hintButton", true);
-    } else if (name == "onRecipeMaterialButton") {
+    } else if (name == ViewEvent::onRecipeMaterialButton) {
         openMaterialList(object);
-    } else if (name == "onCloseRecipeMaterialListView") {
+    } else if (name == ViewEvent::onCloseRecipeMaterialListView) {
         onCloseMaterialList(object);
-    } else if (name == "onFinishCreationAnimAsSuccess") {
+    } else if (name == ViewEvent::onFinishCreationAnimAsSuccess) {
         onCreationSucceeded();
-    } else if (name == "onFinishCreationAnimAsFailed") {
+    } else if (name == ViewEvent::onFinishCreationAnimAsFailed) {
         onCreationFailed();
     } else if (name == "onCloseNewDocDetailView") {
         onCloseNewDocDetailView();
-    } else if (name == "onTutorialEvent" || name == "onDialogMsg") {
+    } else if (name == ViewEvent::onTutorialEvent || name == ViewEvent::onDialogMsg) {
         sendToParent(name, object);
     }
 }
@@ -160,8 +162,8 @@ void RecipeScene::onHintSelected(int hintId) {
     hideObject("execButton", true);
     hideObject("cancelButton", true);
     enableObject("hintButton", false);
-    sendToParent("unLockBottomTab");
-    sendToParent("onTutorialEvent", kHintShownStep);
+    sendToParent(ViewEvent::unLockBottomTab);
+    sendToParent(ViewEvent::onTutorialEvent, kHintShownStep);
 }
 
 void RecipeScene::openMaterialList(const engine::Value& slotAndPhrase) {
@@ -173,21 +175,21 @@ void RecipeScene::openMaterialList(const engine::Value& slotAndPhrase) {
     engine::Ref<RecipeMaterialListView> chooser = RecipeMaterialListView::create(
         {{"indexNumber", parts[0].asInt()}, {"hintStr", parts[1]}}, this);
     addChild(chooser);
-    sendToParent("lockBottomTab");
+    sendToParent(ViewEvent::lockBottomTab);
     hideObject("detailView", false);
     hideObject("cancelButton", false);
     hideObject("execButton", false);
-    sendToParent("onTutorialEvent", kChooserStep);
+    sendToParent(ViewEvent::onTutorialEvent, kChooserStep);
 }
 
 void RecipeScene::onCloseMaterialList(const engine::Value& choice) {
-    sendToParent("unLockBottomTab");
+    sendToParent(ViewEvent::unLockBottomTab);
     hideObject("detailView", true);
     hideObject("cancelButton", true);
     hideObject("execButton", true);
     if (choice.isArray() && choice.asArray().size() >= 2)
         detailView()->setMaterial(choice.asArray()[0].asInt(), choice.asArray()[1].asInt());
-    sendToParent("onTutorialEvent", kSlotFilledStep);
+    sendToParent(ViewEvent::onTutorialEvent, kSlotFilledStep);
 }
 
 void RecipeScene::onCancel() {
@@ -215,7 +217,7 @@ int RecipeScene::checkIsCookable() {
     std::string recipe = VeskUtil::fieldAt(VeskGlobalData::getCharaInfo(target), 8);
     engine::Array chosen = hint->getValidMaterialIds();
     if (VeskUtil::splitString(recipe, "+").size() != chosen.size()) {
-        sendToParent("onDialogMsg", kWrongCountMessage);
+        sendToParent(ViewEvent::onDialogMsg, kWrongCountMessage);
         return -1;
     }
     // The words must stand in the recipe's order, one to a blank.
@@ -233,13 +235,13 @@ void RecipeScene::execCreation() {
                         {"targetRecipeId", hint->targetRecipeId()}};
     engine::Ref<RecipeCreationAnimView> creation = RecipeCreationAnimView::create(params, this);
     addChild(creation);
-    sendToParent("lockBottomTab");
+    sendToParent(ViewEvent::lockBottomTab);
     enableObject("execButton", false);
     enableObject("cancelButton", false);
 }
 
 void RecipeScene::onCreationFailed() {
-    sendToParent("unLockBottomTab");
+    sendToParent(ViewEvent::unLockBottomTab);
     enableObject("execButton", true);
     enableObject("cancelButton", true);
     detailView()->finishThinking();
@@ -248,20 +250,22 @@ void RecipeScene::onCreationFailed() {
 void RecipeScene::onCreationSucceeded() {
     detailView()->finishThinking();
     hideObject("detailView", false);
+    engine::Ref<DocDetailView> form =
+        DocDetailView::create({{"objId", resultObjId_}, {"drawType", 0}}, this);
+    addChild(form);
     VeskSoundManager::playGlobalSoundDirectly(kCheerSound);
     std::string key = VeskUtil::numberedKey(SAVED_KEY_CHARA_STATE, resultObjId_);
     if (VeskUtil::getIntValueUserDefault(key) < kFormDiscovered)
         VeskUtil::setValueToUserDefault(key, kFormDiscovered, VeskUtil::kIntValue);
     hasHintListOffset_ = false;
-    onCloseNewDocDetailView();
 }
 
 void RecipeScene::onCloseNewDocDetailView() {
-    sendToParent("unLockBottomTab");
+    sendToParent(ViewEvent::unLockBottomTab);
     enableObject("execButton", true);
     enableObject("cancelButton", true);
     enableObject("hintButton", true);
     hideObject("cancelButton", false);
     hideObject("execButton", false);
-    sendToParent("onTutorialEvent", kFormMadeStep);
+    sendToParent(ViewEvent::onTutorialEvent, kFormMadeStep);
 }

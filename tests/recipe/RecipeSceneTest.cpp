@@ -1,4 +1,5 @@
 #include "RecipeFixture.h"
+#include "src/hire/DocDetailView.h"
 #include "src/shell/TextTutorialView.h"
 #include "src/ui/VeskButtonListView.h"
 
@@ -72,6 +73,18 @@ TEST_F(RecipeCreationTest, OneWordInStockFillsBothBlanksOfADoubleRecipe) {
     EXPECT_EQ(charaState(2), 1);
     EXPECT_EQ(soundsPlayed(kCheerSound), 1);
     EXPECT_FALSE(isShown("detailView"));
+    auto* form = firstOf<DocDetailView>(desk());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->charaId(), 2);
+    EXPECT_EQ(form->drawType(), 0);
+    EXPECT_FALSE(root()->bottomTabBar()->isEnabled());
+
+    tapNamed("closeButton");
+    EXPECT_EQ(firstOf<DocDetailView>(desk()), nullptr);
+    EXPECT_TRUE(root()->bottomTabBar()->isEnabled());
+    EXPECT_FALSE(isShown("execButton"));
+    EXPECT_FALSE(isShown("cancelButton"));
+    EXPECT_TRUE(isEnabled("hintButton"));
 }
 
 TEST_F(RecipeCreationTest, FilledSlotsAroundAnEmptyOneCountAsAdjacent) {
@@ -99,7 +112,7 @@ TEST_F(RecipeCreationTest, SuccessMarksTheFormDiscoveredAndKeepsAHire) {
         EXPECT_EQ(charaState(1), c.after) << c.before;
         EXPECT_EQ(stock(3), 1) << c.before;
         EXPECT_EQ(stock(7), 1) << c.before;
-        desk()->eventFromView("onCloseNewDocDetailView", 1);
+        tapNamed("closeButton");
     }
 }
 
@@ -149,7 +162,7 @@ TEST_F(RecipeCreationTest, ListReopensWhereItWasClosedUntilASuccess) {
     putWord(2, 3);
     tapNamed("execButton");
     frames(kCreationFrames);
-    desk()->eventFromView("onCloseNewDocDetailView", 2);
+    tapNamed("closeButton");
     EXPECT_FALSE(desk()->hasHintListOffset());
     EXPECT_TRUE(isEnabled("hintButton"));
     EXPECT_FALSE(isShown("execButton"));
@@ -196,6 +209,29 @@ TEST_F(RecipeCreationTest, DeskStatesFollowTheHintTheChooserAndCancel) {
     EXPECT_FALSE(isShown("detailView"));
     EXPECT_FALSE(isShown("execButton"));
     EXPECT_TRUE(isEnabled("hintButton"));
+}
+
+TEST_F(RecipeCreationTest, ChooserPutsTheTappedWordInItsSlotAndRefusesAnEmptyStock) {
+    setStock(5, 0);
+    chooseHint(1);
+    for (int slot : {2, 1}) {
+        tapNamed("recipeSlotButton" + std::to_string(slot));
+        EXPECT_NE(firstOf<RecipeMaterialListView>(desk()), nullptr) << slot;
+        tapNamed("materialButton3");
+        EXPECT_EQ(firstOf<RecipeMaterialListView>(desk()), nullptr);
+    }
+    // One word 3 may stand in both slots; a later choice replaces an earlier one.
+    EXPECT_EQ(hintView()->getValidMaterialIds(), (engine::Array{3, 3}));
+    EXPECT_EQ(hintView()->slot(2)->label()->string(), "熱意");
+    tapNamed("recipeSlotButton2");
+    tapNamed("materialButton7");
+    EXPECT_EQ(hintView()->getValidMaterialIds(), (engine::Array{3, 7}));
+
+    tapNamed("recipeSlotButton1");
+    tapNamed("materialButton5");
+    EXPECT_EQ(dialogsShown(), std::vector<int>{25});
+    EXPECT_NE(firstOf<RecipeMaterialListView>(desk()), nullptr);
+    EXPECT_EQ(stock(3), 2);
 }
 
 TEST_F(RecipeSceneTest, HintButtonBeforeAnyHarvestOnlyAsksForWords) {
