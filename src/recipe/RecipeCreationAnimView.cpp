@@ -12,6 +12,7 @@
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
 #include "src/core/ViewEvents.h"
+#include "src/recipe/RecipeBackdrop.h"
 #include "src/ui/ViewHelper.h"
 
 namespace {
@@ -77,6 +78,7 @@ bool RecipeCreationAnimView::init(const engine::Dict& params, VeskCallBack* sink
     ViewHelper::setOrigin(veil, 0, 568);
     addChild(veil);
     workingBg_ = veil.get();
+    workingBand_ = RecipeBackdrop::addTopBand(this, kWorkingBg);
 
     engine::Ref<engine::Sprite> message = engine::Sprite::create(kWorkingMsg);
     ViewHelper::setScale(message, 215, kMsgHeight);
@@ -86,9 +88,12 @@ bool RecipeCreationAnimView::init(const engine::Dict& params, VeskCallBack* sink
     showWorkingMessageWidth(kMsgStartWidth);
     ViewHelper::setCenter(message, 160, 460);
 
+    // The flash covers the whole screen, however tall.
+    float top =
+        std::max(RecipeBackdrop::kPictureHeight, VeskUtil::convert480HeightToScreenHeight(480));
     engine::Ref<engine::Sprite> flash = engine::Sprite::create(kWhitePoly);
-    ViewHelper::setScale(flash, 320, 568);
-    ViewHelper::setOrigin(flash, 0, 568);
+    ViewHelper::setScale(flash, 320, top);
+    ViewHelper::setOrigin(flash, 0, top);
     flash->setVisible(false);
     addChild(flash);
     whiteFlash_ = flash.get();
@@ -237,6 +242,7 @@ void RecipeCreationAnimView::showFailure() {
     for (engine::Label* label : labels_)
         removeChild(label);
     workingBg_ = workingMsg_ = pinkBoard_ = nullptr;
+    workingBand_ = nullptr;
     labels_.clear();
     whiteFlash_->stopAllActions();
     whiteFlash_->setOpacity(kFailureFlashOpacity);

@@ -66,6 +66,8 @@ private:
     int workFrames_ = 0;
     engine::Sprite* pinkBoard_ = nullptr;
     engine::Sprite* workingBg_ = nullptr;
+    // The veil's band above a tall screen's picture, if any.
+    engine::Node* workingBand_ = nullptr;
     engine::Sprite* workingMsg_ = nullptr;
     engine::Sprite* whiteFlash_ = nullptr;
     float msgPixelWidth_ = 0;

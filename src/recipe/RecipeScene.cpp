@@ -8,6 +8,7 @@
 #include "src/core/VeskUtil.h"
 #include "src/core/ViewEvents.h"
 #include "src/hire/DocDetailView.h"
+#include "src/recipe/RecipeBackdrop.h"
 #include "src/recipe/RecipeCreationAnimView.h"
 #include "src/recipe/RecipeHintTableView.h"
 #include "src/recipe/RecipeMaterialListView.h"
@@ -15,6 +16,7 @@
 
 namespace {
 
+constexpr const char* kDeskPicture = "Images/recipe/recipe_bg.png";
 constexpr const char* kTapIcon = "Images/tutorial/help_tap_icon.png";
 constexpr const char* kCheerSound = "Sounds/se_joy_cheer.mp3";
 constexpr float kSlideSeconds = 0.2f;
@@ -44,8 +46,8 @@ bool RecipeScene::init(VeskCallBack* parent) {
     resultObjId_ = 0;
     hintListOffset_ = {0, 0};
 
-    addObject("bgSprite",
-              createSimpleImage("Images/recipe/recipe_bg.png", {0, 568}, {320, 568}, true));
+    addObject("bgSprite", createSimpleImage(kDeskPicture, {0, 568}, {320, 568}, true));
+    RecipeBackdrop::addTopBand(this, kDeskPicture);
     addButton("hintButton", "Images/recipe/recipe_hint_button.png", {160, 400},
               &RecipeScene::onHint);
     engine::Ref<RecipeHintDetailView> hint = RecipeHintDetailView::create(this);

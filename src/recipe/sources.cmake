@@ -1,4 +1,5 @@
 list(APPEND game_sources
+  ${CMAKE_CURRENT_LIST_DIR}/RecipeBackdrop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecipeCreationAnimView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecipeHintDetailView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecipeHintTableView.cpp

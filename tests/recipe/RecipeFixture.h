@@ -81,9 +81,12 @@ protected:
         return nullptr;
     }
 
-    // Taps the middle of a node's picture: for a one-button menu its item, else the node.
+    // Taps the middle of a node's picture: for a one-button menu (or a cell button holding one)
+    // its item, else the node.
     void tapCentre(engine::Node* node) {
         auto* menu = dynamic_cast<engine::Menu*>(node);
+        if (!menu && node->childCount() > 0)
+            menu = dynamic_cast<engine::Menu*>(node->children().front().get());
         engine::Node* target =
             menu && menu->childCount() > 0 ? menu->children().front().get() : node;
         engine::Rect box = target->worldBoundingBox();

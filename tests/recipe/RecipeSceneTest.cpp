@@ -123,6 +123,8 @@ TEST_F(RecipeCreationTest, AFailureWaitsLongerWhenARecipeWordWasNeverHeld) {
         int wait;
         bool note;
     };
+    // Hint 5 found last, so that it opens at the top of the list.
+    findHint(5, kStart + 10);
     for (const Case& c : {Case{1, {7, 3}, 60, false}, Case{5, {3, 3}, 120, true}}) {
         create(c.hint, c.words);
         ASSERT_NE(creation(), nullptr);
