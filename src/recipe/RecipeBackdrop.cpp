@@ -1,5 +1,6 @@
 #include "src/recipe/RecipeBackdrop.h"
 
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/VeskUtil.h"
 #include "src/ui/ViewHelper.h"
@@ -22,4 +23,10 @@ engine::Node* RecipeBackdrop::addTopBand(engine::Node* parent, const std::string
     ViewHelper::setOrigin(band, 0, top);
     parent->addChild(band);
     return band.get();
+}
+
+void RecipeBackdrop::addWhiteVeil(engine::Node* parent, float bottom) {
+    engine::Ref<engine::LayerColor> veil = engine::LayerColor::create({255, 255, 255, 255});
+    veil->setPosition(ViewHelper::getScalePos(0, bottom));
+    parent->addChild(veil);
 }

@@ -9,8 +9,8 @@
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
 #include "src/core/ViewEvents.h"
+#include "src/recipe/RecipeBackdrop.h"
 #include "src/recipe/RecipeHintTableViewCell.h"
-#include "src/ui/RectPolygon.h"
 #include "src/ui/ViewHelper.h"
 
 namespace {
@@ -43,22 +43,22 @@ bool RecipeHintTableView::init(const engine::Value& offset, VeskCallBack* sink) 
     float s = VeskGlobalData::sharedManager()->screenScale;
     engine::Size canvas = VeskGlobalData::getWinSize();
     cellBase_ = {canvas.width, 80 * s};
-    engine::Ref<RectPolygon> veil = RectPolygon::create();
-    veil->drawFullRect(1, kWhite);
-    addChild(veil);
+    float screenHeight = VeskUtil::convert480HeightToScreenHeight(480);
+    auto b = static_cast<float>(static_cast<int>(480 - screenHeight));
+    RecipeBackdrop::addWhiteVeil(this, b);
 
     sortMode_ = 1;
     rows_ = calcData(sortMode_);
     setContentSize(canvas);
-    engine::Ref<engine::TableView> list =
-        engine::TableView::create(this, {canvas.width, canvas.height - kTopMarginPixels});
-    ViewHelper::setOriginWithOutAnchor(list, 0, 0);
+    // Above 568 units the list grows downwards, so that it still ends just over the buttons.
+    float extra = std::max(0.0f, screenHeight - RecipeBackdrop::kPictureHeight);
+    engine::Ref<engine::TableView> list = engine::TableView::create(
+        this, {canvas.width, canvas.height - kTopMarginPixels + extra * s});
+    ViewHelper::setOriginWithOutAnchor(list, 0, -extra);
     list->setDelegate(this);
     addChild(list, 0, kTableTag);
     list->reloadData();
 
-    auto b =
-        static_cast<float>(static_cast<int>(480 - VeskUtil::convert480HeightToScreenHeight(480)));
     // Placed from b, the buttons keep to the bottom of the screen on every shape.
     addSortButton(kLeftSort, 0, {130, b + 80}, kLeftSortTag, "hintSortNewButton");
     addSortButton(kRightSort, 1, {340, b + 80}, kRightSortTag, "hintSortAllButton");

@@ -6,7 +6,7 @@
 #include "src/core/VeskUtil.h"
 #include "src/core/ViewEvents.h"
 #include "src/hunt/MaterialListTableView.h"
-#include "src/ui/RectPolygon.h"
+#include "src/recipe/RecipeBackdrop.h"
 #include "src/ui/ViewHelper.h"
 
 namespace {
@@ -15,7 +15,6 @@ constexpr const char* kFont = "app_fonts/mincho_font.fnt";
 constexpr const char* kCancel = "Images/util/button_tape/tape_button_cancel_small.png";
 constexpr const char* kPickSound = "Sounds/se_pick_material.mp3";
 constexpr const char* kQuestion = "ってどの言霊だろう？";
-constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr engine::Color3B kBlack{0, 0, 0};
 constexpr engine::Color3B kPhraseRed{200, 0, 0};
 
@@ -32,9 +31,7 @@ bool RecipeMaterialListView::init(const engine::Dict& params, VeskCallBack* sink
     const engine::Value& phrase = params.get("hintStr");
     sink_ = sink;
 
-    engine::Ref<RectPolygon> veil = RectPolygon::create();
-    veil->drawFullRect(1, kWhite);
-    addChild(veil);
+    RecipeBackdrop::addWhiteVeil(this, 0);
     addStockList();
     addTexts(phrase.isString() ? phrase.asString() : std::string());
 
