@@ -2,8 +2,8 @@
 
 #include <ctime>
 
-#include "engine/base/Log.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
