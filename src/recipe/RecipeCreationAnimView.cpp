@@ -206,7 +206,9 @@ void RecipeCreationAnimView::stepWorking() {
     if (frameCount_ % 8 == 0) {
         if (labelIndex_ < static_cast<int>(labels_.size())) {
             engine::Label* label = labels_[static_cast<std::size_t>(labelIndex_)];
+            // The view's own fade-in reached the hidden labels too: each one starts unseen.
             label->setVisible(true);
+            label->setOpacity(0);
             labelAppearAnim(label);
             ++labelIndex_;
         } else {
