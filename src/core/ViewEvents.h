@@ -69,6 +69,9 @@ inline constexpr const char* onFinishCreationAnimAsSuccess = "onFinishCreationAn
 inline constexpr const char* onFinishCreationAnimAsFailed = "onFinishCreationAnimAsFailed";
 
 // city: the company map and its events.
+inline constexpr const char* onCityEventViewFinish = "onCityEventViewFinish";
+inline constexpr const char* onCityEventGotoNextEvent = "onCityEventGotoNextEvent";
+inline constexpr const char* onCloseCityEventHintDetailView = "onCloseCityEventHintDetailView";
 
 // company: my company upgrades and the business-card shop.
 
