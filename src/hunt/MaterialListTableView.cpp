@@ -9,6 +9,7 @@
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/hunt/MaterialListTableViewCell.h"
 #include "src/ui/RectPolygon.h"
 #include "src/ui/ViewHelper.h"
@@ -145,26 +146,26 @@ void MaterialListTableView::onSort(engine::MenuItem* item) {
 
 void MaterialListTableView::onCloseMaterialListView() {
     if (sink_)
-        sink_->eventFromView("onCloseMaterialListView", nullptr);
+        sink_->eventFromView(ViewEvent::onCloseMaterialListView, nullptr);
     VeskSoundManager::playCommandButtonSound();
     removeFromParent();
 }
 
 void MaterialListTableView::eventFromView(const std::string& name, const engine::Value& object) {
-    if (name == "onMaterialSelected")
+    if (name == ViewEvent::onMaterialSelected)
         onMaterialSelected(object.asInt());
 }
 
 void MaterialListTableView::onMaterialSelected(int materialId) {
     if (drawType_ == kPickMode && VeskGlobalData::getMaterialStock(materialId) < 1) {
         if (sink_)
-            sink_->eventFromView("onDialogMsg", 25);
+            sink_->eventFromView(ViewEvent::onDialogMsg, 25);
         return;
     }
     // The sink may close the list on a choice; keep it alive until this call ends.
     engine::Ref<MaterialListTableView> keep(this);
     if (sink_)
-        sink_->eventFromView("onMaterialSelected", materialId);
+        sink_->eventFromView(ViewEvent::onMaterialSelected, materialId);
     engine::TableView* list = table();
     if (drawType_ == kPurchaseMode && list) {
         // The bought word's new stock shows where the player was looking.
