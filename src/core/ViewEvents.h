@@ -66,5 +66,10 @@ inline constexpr const char* AdCannotShow = "AdCannotShow";
 // company: my company upgrades and the business-card shop.
 
 // info: the info tab and the dictionary.
+inline constexpr const char* onInfoButton = "onInfoButton";
+inline constexpr const char* onCloseDictionaryList = "onCloseDictionaryList";
+inline constexpr const char* onDictionaryFormSelect = "onDictionaryFormSelect";
+inline constexpr const char* onDictionaryResumeSelect = "onDictionaryResumeSelect";
+inline constexpr const char* onDictionaryMaterialSelect = "onDictionaryMaterialSelect";
 
 }  // namespace ViewEvent
