@@ -17,8 +17,11 @@ constexpr engine::Color3B kBlack{0, 0, 0};
 constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr float kWidth = 320;
 constexpr float kHeight = 150;
-// Where the panel's top edge comes to rest, above the bottom of the screen.
-constexpr float kShownTop = 153;
+// The panel slides up from behind the tab bar, which with the banner under it covers the bottom
+// 105 units of every screen, until its top strip (title, description, count and close button)
+// shows whole above the bar.
+constexpr float kTabBarTop = 105;
+constexpr float kShownTop = kTabBarTop + 60;
 constexpr float kSlideSeconds = 0.2f;
 
 }  // namespace

@@ -148,7 +148,7 @@ TEST_F(FloorPiecesTest, NewWordPanelQueuesWordsAndCountsThoseWaiting) {
     seconds(0.5);
     EXPECT_TRUE(panel->isVisible());
     float s = VeskGlobalData::sharedManager()->screenScale;
-    EXPECT_NEAR(panel->position().y, 153 * s, 1e-3);
+    EXPECT_NEAR(panel->position().y, (105 + 60) * s, 1e-3);
     EXPECT_EQ(label(HuntMaterialDetailView::kTitleTag)->string(), "やりがい");
     EXPECT_TRUE(panel->childByTag(HuntMaterialDetailView::kRedIconTag)->isVisible());
     EXPECT_EQ(label(HuntMaterialDetailView::kCountTag)->string(), "2");
