@@ -1,7 +1,6 @@
 #include <SDL.h>
 
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "HuntFixture.h"
@@ -33,8 +32,9 @@ protected:
     static engine::Renderer& renderer() {
         // Kept for the whole program, like the shared frame of the other screenshot tests: the
         // renderers outlive every test and are never torn down after the video system.
-        static std::map<int, engine::Renderer*> frames;
-        engine::Renderer*& made = frames[GetParam()];
+        static engine::Renderer* tall = nullptr;
+        static engine::Renderer* wide = nullptr;
+        engine::Renderer*& made = GetParam() > 1000 ? tall : wide;
         if (!made) {
             setenv("SDL_VIDEODRIVER", "dummy", 0);
             made = new engine::Renderer;

@@ -233,6 +233,17 @@ TEST_F(SpawnTest, TheDrawFavoursNewLevelsHintedWordsAndWordsHeldFew) {
     }
 }
 
+TEST_F(SpawnTest, AFoundHintMarksItsWordsAndSkipsAnIdOutsideTheArrays) {
+    // Character 3's recipe is 13+77: word 77 cannot be held in the arrays.
+    store().setString(VeskUtil::numberedKey(SAVED_KEY_FOUND_RECIPE_HINT_LIST, 3), "2");
+    launch();
+    HuntMaterialChooser chooser;
+    chooser.load(1);
+    EXPECT_EQ(chooser.hinted(13), 1);
+    EXPECT_EQ(chooser.hinted(12), 0);
+    EXPECT_EQ(chooser.hinted(77), 0);
+}
+
 TEST_F(SpawnTest, EveryDrawMovesTheWordAlongTheStockScale) {
     launch();
     HuntMaterialChooser chooser;
