@@ -62,6 +62,9 @@ inline constexpr const char* AdCannotShow = "AdCannotShow";
 // recipe: the recipe desk, hints and word slots.
 
 // city: the company map and its events.
+inline constexpr const char* onCityEventViewFinish = "onCityEventViewFinish";
+inline constexpr const char* onCityEventGotoNextEvent = "onCityEventGotoNextEvent";
+inline constexpr const char* onCloseCityEventHintDetailView = "onCloseCityEventHintDetailView";
 
 // company: my company upgrades and the business-card shop.
 

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "HuntFixture.h"
@@ -32,9 +33,9 @@ protected:
     static engine::Renderer& renderer() {
         // Kept for the whole program, like the shared frame of the other screenshot tests: the
         // renderers outlive every test and are never torn down after the video system.
-        static engine::Renderer* tall = nullptr;
-        static engine::Renderer* wide = nullptr;
-        engine::Renderer*& made = GetParam() > 1000 ? tall : wide;
+        // The table itself is never freed either, so the leak checker still sees every renderer.
+        static auto* frames = new std::map<int, engine::Renderer*>;
+        engine::Renderer*& made = (*frames)[GetParam()];
         if (!made) {
             setenv("SDL_VIDEODRIVER", "dummy", 0);
             made = new engine::Renderer;
