@@ -1,0 +1,338 @@
+"""The player: reads the screen from the dump, decides, and taps like a person would."""
+
+import random
+
+from game import GameDied
+from invariants import check, entries, lost, number, value
+import tree
+
+TABS = {"hire": 1, "recipe": 2, "hunt": 3, "city": 4, "info": 5}
+SCENES = {"hire": "HireScene", "recipe": "RecipeScene", "hunt": "HuntScene", "city": "CityScene",
+          "info": "InfoScene"}
+PLAY_SECONDS = 600      # one sitting of play
+AWAY_SECONDS = 3600     # then the phone is put away for an hour
+STUCK_SECONDS = 7200    # no progress for two hours of game time: stop and tell
+
+
+class Stop(Exception):
+    """The run ends: an invariant broke or the bot is stuck. Carries what it saw."""
+
+    def __init__(self, reason, outline=None):
+        super().__init__(reason)
+        self.reason = reason
+        self.outline = outline or []
+
+
+class Bot:
+    def __init__(self, game, content, log, kill_rate=0.0, kill_seed=1):
+        self.game = game
+        self.content = content
+        self.log = log
+        self.kill_rate = kill_rate
+        self.kill_rng = random.Random(kill_seed)
+        self.store = {}
+        self.acknowledged = {}
+        self.screen = None
+        self.steps = 0
+        self.sitting_start = 0.0
+        self.progress = None
+        self.progress_at = 0.0
+        self.last_action = ""
+        self.samples = []       # (clock, hires, money, {company: state})
+        self.milestones = []    # (clock, what)
+        self.money_in = 0
+        self.money_out = 0
+        self.cards_used = 0
+        self.words_taken = 0
+        self.restarts = 0
+        self.trips = 0
+        self.desk_student = None
+        self.desk_word = None
+
+    # ---------------------------------------------------------------- looking
+    def look(self):
+        self.screen = tree.parse(self.game.dump())
+        return self.screen
+
+    def read_store(self):
+        store = self.game.store()
+        problems = check(store, self.store or None)
+        if problems:
+            raise Stop("invariant broken after %r: %s" % (self.last_action, "; ".join(problems)),
+                       tree.outline(self.screen) if self.screen else [])
+        self.note_changes(store)
+        self.store = store
+        self.acknowledged = dict(store)
+        return store
+
+    def num(self, key):
+        return number(self.store, key)
+
+    def company_state(self, i):
+        return self.num("SAVED_KEY_COMPANY_STATES%d" % i)
+
+    def chara_state(self, i):
+        return self.num("SAVED_KEY_CHARA_STATE%d" % i)
+
+    def found_hints(self):
+        out = []
+        for key, raw in self.store.items():
+            if key.startswith("SAVED_KEY_FOUND_RECIPE_HINT_LIST") and value(raw):
+                out.append(int(key[len("SAVED_KEY_FOUND_RECIPE_HINT_LIST"):]))
+        return sorted(out)
+
+    def stock(self, word):
+        return self.num("SAVED_KEY_MATERIAL_STATE%d" % word)
+
+    def note_changes(self, store):
+        old = self.store
+        if not old:
+            return
+        clock = self.game.clock
+        d = number(store, "SAVED_KEY_CURRENT_MONEY") - number(old, "SAVED_KEY_CURRENT_MONEY")
+        self.money_in += max(d, 0)
+        self.money_out += max(-d, 0)
+        d = number(store, "SAVED_KEY_BOOST_ITEM") - number(old, "SAVED_KEY_BOOST_ITEM")
+        self.cards_used += max(-d, 0)
+        for key in store:
+            if key.startswith("SAVED_KEY_MATERIAL_STATE"):
+                self.words_taken += max(number(store, key) - number(old, key), 0)
+        for i in range(1, 9):
+            a = number(old, "SAVED_KEY_COMPANY_STATES%d" % i)
+            b = number(store, "SAVED_KEY_COMPANY_STATES%d" % i)
+            if a == 0 and b > 0:
+                self.milestone("company %d unlocked" % i)
+            elif b > a:
+                self.milestone("company %d state %d" % (i, b))
+        for key in store:
+            if key.startswith("SAVED_KEY_CHARA_STATE"):
+                a, b = number(old, key), number(store, key)
+                if a == 0 and b >= 1 and not any(m[1] == "first form" for m in self.milestones):
+                    self.milestone("first form")
+        a = number(old, "SAVED_KEY_TOTAL_HIRE_COUNT")
+        b = number(store, "SAVED_KEY_TOTAL_HIRE_COUNT")
+        if a == 0 and b > 0:
+            self.milestone("first hire")
+        for key in ("SAVED_KEY_TUTORIAL2", "SAVED_KEY_TUTORIAL53"):
+            if number(old, key) == 0 and number(store, key) == 1:
+                self.milestone("first tutorial done" if key.endswith("2") else "ending")
+        for n in (1, 2):
+            key = "SAVED_KEY_ARCHIVE%d" % n
+            if number(store, key) > number(old, key):
+                self.milestone("%s level %d" % ("staff" if n == 1 else "speaker",
+                                                number(store, key)))
+        del clock
+
+    def milestone(self, what):
+        self.milestones.append((self.game.clock, what))
+        self.log("%8.0fs  %s" % (self.game.clock, what))
+
+    def reached(self, what):
+        return any(m[1] == what for m in self.milestones)
+
+    def sample(self):
+        self.samples.append((self.game.clock, self.num("SAVED_KEY_TOTAL_HIRE_COUNT"),
+                             self.num("SAVED_KEY_CURRENT_MONEY"),
+                             {i: self.company_state(i) for i in range(1, 9)}))
+
+    # ---------------------------------------------------------------- doing
+    def do(self, what, *lines):
+        self.last_action = what
+        if self.kill_rate and self.kill_rng.random() < self.kill_rate:
+            self.game.arm_kill(self.kill_rng.uniform(0.0, 0.03))
+        self.game.run(list(lines))
+        self.game.sync()
+
+    def tap(self, what, node, settle=0.3):
+        x, y = node.center
+        self.do(what, "tap %s %s" % (x, y), "wait %s" % settle)
+
+    def tap_at(self, what, x, y, settle=0.3):
+        self.do(what, "tap %s %s" % (x, y), "wait %s" % settle)
+
+    def wait(self, seconds):
+        self.do("wait %s" % seconds, "wait %s" % seconds)
+
+    def scene(self):
+        for kind, cls in SCENES.items():
+            if self.screen.find(type=cls):
+                return kind
+        return None
+
+    def go(self, tab):
+        bar = self.screen.find(tag=10003, type="VeskButtonListView")
+        button = bar.find(type="MenuItemImage", tag=TABS[tab]) if bar else None
+        if not button:
+            raise Stop("no tab button for %s" % tab, tree.outline(self.screen))
+        self.tap("tab %s" % tab, button, settle=0.5)
+
+    # ---------------------------------------------------------------- one step
+    def step(self):
+        """One look at the screen and one action. Returns False when nothing was worth doing."""
+        self.look()
+        if self.answer_overlay():
+            return True
+        return self.pursue()
+
+    def answer_overlay(self):
+        """Tutorial texts, dialogs, event pages and panels come first, as they do for a person."""
+        s = self.screen
+        dialog = s.find(type="DialogTutorialView")
+        if dialog:
+            ok = dialog.find(tag=10026)
+            if ok:
+                self.tap("close message", ok.item())
+            else:
+                self.wait(0.3)
+            return True
+        offer = s.find(name="offerDialog")
+        if offer:
+            return self.answer_offer(offer)
+        doc = s.find(type="DocDetailView")
+        if doc:
+            self.tap("close the posting sheet", doc.find(name="closeButton").item())
+            return True
+        for name in ("hintOkButton", "newMaterialCloseButton", "materialDetailCloseButton"):
+            button = s.find(name=name)
+            if button:
+                self.tap("close %s" % name, button.item())
+                return True
+        text = s.find(type="TextTutorialView")
+        if text:
+            self.tap_at("read tutorial", 160, 300)
+            return True
+        if s.find(type="TutorialGameFlowView"):
+            self.tap_at("close game-flow help", 210, 100)
+            return True
+        if s.find(type="CityEventView"):
+            self.tap_at("next event page", 160, 300, settle=0.4)
+            return True
+        return False
+
+    def answer_offer(self, offer):
+        buttons = [b for b in offer.find_all(type="MenuItemImage") if b.enabled]
+        yes = [b for b in buttons if "ok" in (b.find(type="Sprite").texture if b.find(type="Sprite") else "")]
+        no = [b for b in buttons if b not in yes]
+        self.tap("answer offer", (yes or no or buttons)[0])
+        return True
+
+    def pursue(self):
+        """The player's own plan when nothing asks for attention."""
+        if not self.num("SAVED_KEY_TUTORIAL2") or self.event_waiting():
+            return self.visit_city()
+        target = self.next_form()
+        if target is not None:
+            if self.have_words(target):
+                return self.make_form(target)
+            return self.harvest()
+        return False
+
+    # ---------------------------------------------------------------- the city
+    def event_waiting(self):
+        return any(self.company_state(i) in (1, 2, 5, 9) for i in range(1, 9))
+
+    def visit_city(self):
+        if self.scene() != "city":
+            self.go("city")
+            return True
+        for i in range(1, 9):
+            if self.company_state(i) in (1, 2, 5, 9):
+                button = self.screen.find(name="companyButton%d" % i)
+                if button:
+                    self.tap("open company %d" % i, button.item(), settle=0.5)
+                    return True
+        return False
+
+    # ---------------------------------------------------------------- forms
+    def next_form(self):
+        """The found hint whose form is not made yet, cheapest first."""
+        open_ = [h for h in self.found_hints() if h in self.content.students and
+                 self.chara_state(h) == 0]
+        if not open_:
+            return None
+        return min(open_, key=lambda h: (len(self.content.students[h]["recipe"]), h))
+
+    def have_words(self, student):
+        need = {}
+        for w in self.content.students[student]["recipe"]:
+            need[w] = need.get(w, 0) + 1
+        return all(self.stock(w) >= n for w, n in need.items())
+
+    # ---------------------------------------------------------------- the sessions
+    def harvest(self):
+        if self.scene() != "hunt":
+            self.go("hunt")
+            return True
+        words = [n for n in self.screen.find_all(type="HuntMaterialView")
+                 if n.name.startswith("material_")]
+        if not words:
+            self.wait(4)
+            return True
+        lines = ["tap %s %s" % w.center for w in words]
+        self.do("take %d words" % len(words), *lines, "wait 0.5")
+        return True
+
+    def make_form(self, student):
+        """Hint list, the hint's slots filled one by one from the word list, then make it."""
+        if self.scene() != "recipe":
+            self.go("recipe")
+            return True
+        s = self.screen
+        recipe = self.content.students[student]["recipe"]
+        chooser = s.find(type="RecipeMaterialListView")
+        if chooser:
+            word = self.desk_word
+            button = chooser.find(name="materialButton%d" % word) if word else None
+            if not button:
+                self.tap("close the word list", chooser.find(name="chooserCancelButton").item())
+                return True
+            if self.scroll_to(chooser.find(type="TableView"), button):
+                return True
+            self.tap("choose word %d" % word, button.find(type="MenuItemImage"))
+            return True
+        hints = s.find(type="RecipeHintTableView")
+        if hints:
+            button = hints.find(name="hintRowButton%d" % student)
+            if not button:
+                self.tap("close the hint list", hints.find(name="hintListCloseButton").item())
+                return True
+            if self.scroll_to(hints.find(type="TableView"), button):
+                return True
+            self.desk_student = student
+            self.tap("open hint %d" % student, button.find(type="MenuItemImage"))
+            return True
+        detail = s.find(type="RecipeHintDetailView")
+        if detail:
+            if self.desk_student != student:
+                self.tap("put the hint away", s.find(name="cancelButton").item())
+                return True
+            for i, word in enumerate(recipe, 1):
+                slot = detail.find(name="recipeSlot%d" % i)
+                label = slot.find(type="Label") if slot else None
+                if slot and label and label.text != self.content.words[word]["name"]:
+                    self.desk_word = word
+                    self.tap("open slot %d" % i, slot.find(name="recipeSlotButton%d" % i).item())
+                    return True
+            self.tap("make form %d" % student, s.find(name="execButton").item(), settle=1.0)
+            return True
+        self.desk_student = None
+        button = s.find(name="hintButton")
+        if button and button.item().enabled:
+            self.tap("open the hint list", button.item())
+        else:
+            self.wait(0.5)
+        return True
+
+    def scroll_to(self, table, node):
+        """Drags the table until the node is inside it; True when a drag was needed."""
+        tx, ty, tw, th = table.rect
+        cy = node.center[1]
+        if ty + 15 <= cy <= ty + th - 15:
+            return False
+        if cy < ty + 15:
+            dy = min(ty + 40 - cy, th - 60)
+        else:
+            dy = -min(cy - (ty + th) + 40, th - 60)
+        start = ty + th / 2 - dy / 2
+        self.do("scroll", "drag 30 %s 30 %s 10" % (start, start + dy), "wait 0.6")
+        return True
