@@ -44,6 +44,8 @@ constexpr int kBoostDialogType = 2;
 constexpr uint32_t kBoostLead = 3600;
 constexpr int kMostOnFloorBeforeList = 30;
 constexpr float kTutorialDelay = 0.35f;
+// A student answers a touch within 150 x 150 design points around its floor position.
+constexpr float kHitHalf = 75;
 
 constexpr const char* kPutSound = "Sounds/se_put_doc.mp3";
 constexpr const char* kPickSound = "Sounds/se_pick_material.mp3";
@@ -167,8 +169,8 @@ void HireScene::addStaff() {
     addBubble();
     selectionCapacity_ = staffCount_ * 3;
     for (int n = 1; n <= staffCount_; ++n) {
-        Ref<HireWorkerView> worker = HireWorkerView::createWithParam(
-            Dict{{"indexNumber", n}, {"parent", Ref<engine::Object>(this)}});
+        Ref<HireWorkerView> worker =
+            HireWorkerView::createWithParam(Dict{{"indexNumber", n}}, this);
         if (worker)
             checkerLayer->addChild(worker);
     }
@@ -350,9 +352,8 @@ void HireScene::execHitCheck(const engine::Touch& touch) {
         auto* student = dynamic_cast<HireCharaView*>(child.get());
         if (!student)
             continue;
-        engine::Rect box = student->boundingBox();
-        engine::Rect hit{{box.origin.x / scale, box.origin.y / scale},
-                         {box.size.width / scale, box.size.height / scale}};
+        engine::Vec2 centre = student->floorPosition();
+        engine::Rect hit{{centre.x - kHitHalf, centre.y - kHitHalf}, {2 * kHitHalf, 2 * kHitHalf}};
         if (!VeskUtil::isRectHit(point, hit))
             continue;
         // A first-time student's résumé is about to open: the sweep ends with them.
@@ -554,10 +555,10 @@ void HireScene::execPutHireDoc(int charaId) {
 
 void HireScene::createSelectionDoc(int charaId, int posIndex, uint32_t endTime, bool save) {
     Ref<HireDocIconView> doc =
-        HireDocIconView::createWithParam(Dict{{"parent", Ref<engine::Object>(this)},
-                                              {"charaId", charaId},
+        HireDocIconView::createWithParam(Dict{{"charaId", charaId},
                                               {"purchaseTimeStr", std::to_string(endTime)},
-                                              {"posIndex", posIndex}});
+                                              {"posIndex", posIndex}},
+                                         this);
     if (doc) {
         if (engine::Node* layer = getObject("docPutLayer"))
             layer->addChild(doc);
@@ -589,11 +590,8 @@ bool HireScene::createChara(int charaId, int slot, bool save) {
     if (slot < 1 || slot > kFloorSlots)
         return false;
     slotUsed_[slot] = 1;
-    Ref<HireCharaView> student =
-        HireCharaView::createWithParam(Dict{{"parent", Ref<engine::Object>(this)},
-                                            {"charaId", charaId},
-                                            {"charaIndexNumber", slot},
-                                            {"isReborn", save ? 0 : 1}});
+    Ref<HireCharaView> student = HireCharaView::createWithParam(
+        Dict{{"charaId", charaId}, {"charaIndexNumber", slot}, {"isReborn", save ? 0 : 1}}, this);
     if (student) {
         if (engine::Node* layer = getObject("charaLayer"))
             layer->addChild(student);

@@ -1,25 +1,44 @@
 #include "src/hire/HireWorkerView.h"
 
+#include <string>
+
+#include "engine/scene/Sprite.h"
 #include "src/ui/ViewHelper.h"
 
-engine::Ref<HireWorkerView> HireWorkerView::createWithParam(const engine::Dict& params) {
+namespace {
+constexpr int kPictureCount = 6;
+constexpr engine::Vec2 kSeats[] = {
+    {100, 215}, {0, 215},  {50, 205},  {130, 205}, {-30, 205},
+    {110, 180}, {30, 180}, {-50, 180}, {75, 170},  {-10, 170},
+};
+constexpr int kSeatCount = sizeof(kSeats) / sizeof(kSeats[0]);
+}  // namespace
+
+engine::Ref<HireWorkerView> HireWorkerView::createWithParam(const engine::Dict& params,
+                                                            VeskCallBack* sink) {
     engine::Ref<HireWorkerView> view = engine::make<HireWorkerView>();
-    return view->init(params) ? view : nullptr;
+    return view->init(params, sink) ? view : nullptr;
 }
 
-bool HireWorkerView::init(const engine::Dict& params) {
-    int index = params.get("indexNumber").asInt();
+bool HireWorkerView::init(const engine::Dict& params, VeskCallBack* sink) {
     ViewHelper::setContentSize(this, 112, 172);
-    engine::Ref<engine::Sprite> picture = engine::Sprite::create(
-        "Images/saiyou/saiyou_checker_" + std::to_string(index <= 6 ? index : index - 6) + ".png");
-    ViewHelper::setScale(picture, 112, 172);
-    ViewHelper::setOrigin(picture, 0, 172);
-    addChild(picture);
-    static const float xs[] = {100, 0, 50, 130, -30, 110, 30, -50, 75, -10};
-    static const float ys[] = {215, 215, 205, 205, 205, 180, 180, 180, 170, 170};
-    int at = (index - 1) % 10;
-    ViewHelper::setOrigin(this, xs[at], ys[at]);
+    eventSink_ = sink;
+    indexNumber_ = params.get("indexNumber").asInt();
+    int picture = indexNumber_ <= kPictureCount ? indexNumber_ : indexNumber_ - kPictureCount;
+    engine::Ref<engine::Sprite> sprite =
+        engine::Sprite::create("Images/saiyou/saiyou_checker_" + std::to_string(picture) + ".png");
+    ViewHelper::setScale(sprite, 112, 172);
+    ViewHelper::setOrigin(sprite, 0, 172);
+    addChild(sprite, 0, kPictureTag);
+    seatPosition_ = calcPosFromIndex(indexNumber_);
+    ViewHelper::setOrigin(this, seatPosition_.x, seatPosition_.y);
     return true;
 }
 
-void HireWorkerView::onFrame(uint32_t) {}
+void HireWorkerView::onFrame(unsigned) {}
+
+engine::Vec2 HireWorkerView::calcPosFromIndex(int index) {
+    if (index < 1 || index > kSeatCount)
+        return {0, 0};
+    return kSeats[index - 1];
+}
