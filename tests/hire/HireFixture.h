@@ -5,6 +5,7 @@
 #include "../ui/RecordingSink.h"
 #include "../ui/UiFixture.h"
 #include "engine/core/FileUtils.h"
+#include "engine/platform/AudioEngine.h"
 #include "src/core/SavedKeys.h"
 
 // The hiring views on the small cast of fixtures/csv (five students with the real pictures, hire
@@ -26,6 +27,14 @@ protected:
     }
     static void setStock(int materialId, int stock) {
         storeInt(VeskUtil::numberedKey(SAVED_KEY_MATERIAL_STATE, materialId), stock);
+    }
+
+    static bool played(const std::string& path) {
+        for (const std::string& request : engine::AudioEngine::shared().requests()) {
+            if (request == "play " + path)
+                return true;
+        }
+        return false;
     }
 
     RecordingSink sink;

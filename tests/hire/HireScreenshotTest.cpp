@@ -4,6 +4,8 @@
 #include "HireFixture.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
+#include "src/hire/CharaDetailView.h"
+#include "src/hire/DocDetailView.h"
 #include "src/hire/HireCharaView.h"
 #include "src/hire/HireDocIconView.h"
 #include "src/hire/HireWorkerView.h"
@@ -64,4 +66,27 @@ TEST_F(HireScreenshotTest, FloorWithStudentsStaffAndForms) {
     engine::Color4B student = OffscreenFrame::pixelAt(40, 420);
     engine::Color4B floorOnly = OffscreenFrame::pixelAt(300, 330);
     EXPECT_NE(student.r + student.g + student.b, floorOnly.r + floorOnly.g + floorOnly.b);
+}
+
+TEST_F(HireScreenshotTest, ResumeOfANewHireAndItsPhoto) {
+    Ref<CharaDetailView> sheet = CharaDetailView::create({{"objId", 1}, {"drawType", 0}}, &sink);
+    scene->addChild(sheet);
+    frames(2);
+    OffscreenFrame::save("hire_resume.png");
+    // The paper is light behind the texts.
+    engine::Color4B paper = OffscreenFrame::pixelAt(150, 200);
+    EXPECT_GT(paper.r, 200);
+    sheet->onPhoto();
+    frames(1);
+    OffscreenFrame::save("hire_resume_photo.png");
+}
+
+TEST_F(HireScreenshotTest, PostingSheetWithFourWords) {
+    setCharaState(4, 1);
+    Ref<DocDetailView> sheet = DocDetailView::create({{"objId", 4}, {"drawType", 1}}, &sink);
+    scene->addChild(sheet);
+    frames(2);
+    OffscreenFrame::save("hire_posting_sheet.png");
+    engine::Color4B paper = OffscreenFrame::pixelAt(300, 60);
+    EXPECT_GT(paper.r, 200);
 }
