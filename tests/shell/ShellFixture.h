@@ -11,25 +11,21 @@
 
 #include "../ui/RecordingSink.h"
 #include "app/host/DesktopHost.h"
-#include "engine/action/ActionManager.h"
+#include "engine/base/Clock.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/MainQueue.h"
-#include "engine/core/Scheduler.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/AppConfig.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/SettingsStore.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
-#include "src/core/AppDelegate.h"
 #include "src/core/VeskGlobalData.h"
-#include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
-#include "src/shell/RootScene.h"
+#include "src/root/AppDelegate.h"
+#include "src/root/RootScene.h"
 #include "src/ui/VeskCallBack.h"
 
 // A Java host that has none of the activity's methods.
@@ -80,14 +76,7 @@ public:
     }
 
     void TearDown() override {
-        engine::Director::shared().end();
-        engine::Scheduler::shared().clear();
-        engine::ActionManager::shared().clear();
-        engine::TouchDispatcher::shared().clear();
-        engine::TextureCache::shared().clear();
-        engine::MainQueue::shared().drain();
-        VeskGlobalData::purgeSharedManager();
-        VeskSoundManager::purgeSharedManager();
+        engine::Runtime::reset();
         engine::JavaBridge::shared().setHost(nullptr);
         engine::AppConfig::shared().clear();
         RootScene::setSeedOverride(std::nullopt);

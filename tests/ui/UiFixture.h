@@ -8,19 +8,16 @@
 #include <vector>
 
 #include "RecordingSink.h"
-#include "engine/action/ActionManager.h"
+#include "engine/base/Clock.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/Scheduler.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/SettingsStore.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "src/core/VeskGlobalData.h"
-#include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
 #include "src/ui/VeskCallBack.h"
 
@@ -45,8 +42,6 @@ protected:
 
     void TearDown() override {
         endScene();
-        VeskGlobalData::purgeSharedManager();
-        VeskSoundManager::purgeSharedManager();
         engine::SettingsStore::shared().close();
         std::filesystem::remove_all(storeDir_);
         engine::Clock::useReal();
@@ -60,7 +55,6 @@ protected:
         director.setWinSize({width, height > 0 ? height : width * 1136 / 640});
         director.setContentScaleFactor(640 / width);
         director.startAnimation();
-        VeskGlobalData::purgeSharedManager();
         VeskGlobalData::sharedManager();
         scene = engine::Scene::create();
         director.runWithScene(scene);
@@ -102,12 +96,8 @@ protected:
 
 private:
     void endScene() {
-        engine::Director::shared().end();
+        engine::Runtime::reset();
         scene.reset();
-        engine::Scheduler::shared().clear();
-        engine::ActionManager::shared().clear();
-        engine::TouchDispatcher::shared().clear();
-        engine::TextureCache::shared().clear();
     }
 
     std::filesystem::path storeDir_;
