@@ -46,6 +46,12 @@ inline constexpr const char* GetInfoIsInvalid = "GetInfoIsInvalid";
 inline constexpr const char* FailedGetInfo = "FailedGetInfo";
 
 // hire: the hiring floor and its pieces, the posting list, résumés and posting sheets.
+inline constexpr const char* onCharaPicked = "onCharaPicked";
+inline constexpr const char* onCharaDisappear = "onCharaDisappear";
+inline constexpr const char* onDocSelected = "onDocSelected";
+inline constexpr const char* onCloseHireListView = "onCloseHireListView";
+inline constexpr const char* onExecHire = "onExecHire";
+inline constexpr const char* onCloseNewCharaDetailView = "onCloseNewCharaDetailView";
 
 // hunt: the information sessions, words on the floor, the word stock list.
 

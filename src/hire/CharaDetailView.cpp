@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "engine/base/Log.h"
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"

@@ -6,17 +6,19 @@
 #include "engine/action/DelayTime.h"
 #include "engine/action/FadeTo.h"
 #include "engine/action/Sequence.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "engine/core/Clock.h"
 #include "engine/platform/AdNetwork.h"
 #include "engine/platform/AppConfig.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "src/bridge/VeskWebView.h"
+#include "src/core/DesignSpace.h"
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/hire/CharaDetailView.h"
 #include "src/hire/HireCharaView.h"
 #include "src/hire/HireDocIconView.h"
@@ -142,9 +144,9 @@ bool HireScene::init(VeskCallBack* parent) {
     addChild(secondView);
     addObject("secondView", secondView);
     if (VeskGlobalData::getTutorialState(12) != 0)
-        sendToParent("onTutorialEvent", 14);
+        sendToParent(ViewEvent::onTutorialEvent, 14);
     else
-        sendToParent("onDialogMsg", 13);
+        sendToParent(ViewEvent::onDialogMsg, 13);
     drawReviewDialog();
     return true;
 }
@@ -297,7 +299,7 @@ void HireScene::placeStudent(const Waiting& student) {
     removeFromActiveList(student.key, student.entry);
     createChara(student.charaId, 0, true);
     if (student.key == std::string(SAVED_KEY_ACTIVE_SELECTION_LIST))
-        sendToParent("onTutorialEvent", 16);
+        sendToParent(ViewEvent::onTutorialEvent, 16);
 }
 
 // ---- Every frame -----------------------------------------------------------------------------
@@ -345,9 +347,7 @@ void HireScene::execHitCheck(const engine::Touch& touch) {
         return;
     // The students are drawn in the floor layer's space, whatever the window's height, so the
     // finger is measured there too.
-    float scale = VeskGlobalData::sharedManager()->screenScale;
-    engine::Vec2 inLayer = charaLayer->convertToNodeSpace(touch.location());
-    engine::Vec2 point{inLayer.x / scale, inLayer.y / scale};
+    engine::Vec2 point = DesignSpace::toDesign(charaLayer->convertToNodeSpace(touch.location()));
     for (const Ref<engine::Node>& child : heldChildren(charaLayer)) {
         auto* student = dynamic_cast<HireCharaView*>(child.get());
         if (!student)
@@ -380,33 +380,33 @@ void HireScene::drawWebAds() {}
 // ---- Events ----------------------------------------------------------------------------------
 
 void HireScene::eventFromView(const std::string& name, const Value& object) {
-    if (name == "onTutorialEvent" || name == "onDialogMsg") {
+    if (name == ViewEvent::onTutorialEvent || name == ViewEvent::onDialogMsg) {
         sendToParent(name, object);
-    } else if (name == "onCharaPicked") {
+    } else if (name == ViewEvent::onCharaPicked) {
         if (auto* student = object.as<HireCharaView>())
             onHire(*student);
-    } else if (name == "onCharaDisappear") {
+    } else if (name == ViewEvent::onCharaDisappear) {
         if (auto* student = object.as<HireCharaView>())
             onCharaDisappear(*student);
-    } else if (name == "onCloseHireListView") {
+    } else if (name == ViewEvent::onCloseHireListView) {
         onCloseHireListView();
-    } else if (name == "onExecHire") {
+    } else if (name == ViewEvent::onExecHire) {
         execPutHireDoc(object.asInt());
-    } else if (name == "onDocSelected") {
+    } else if (name == ViewEvent::onDocSelected) {
         if (auto* doc = object.as<HireDocIconView>())
             onDocSelected(*doc);
-    } else if (name == "onCloseNewCharaDetailView") {
+    } else if (name == ViewEvent::onCloseNewCharaDetailView) {
         onCloseNewCharaDetailView();
-    } else if (name == "onBusinessCardTouch") {
+    } else if (name == ViewEvent::onBusinessCardTouch) {
         onBoostRequest();
-    } else if (name == "onCommonDialogRightButton") {
+    } else if (name == ViewEvent::onCommonDialogRightButton) {
         if (object.isArray() && object.asArray().size() > 1 &&
             object.asArray()[1].asInt() == kBoostDialogType)
             execHireBoost();
-    } else if (name == "onCommonDialogViewContextButton") {
+    } else if (name == ViewEvent::onCommonDialogViewContextButton) {
         if (object.isArray() && !object.asArray().empty())
             onBoostDialogCheckBoxButton(object.asArray()[0].as<engine::Menu>());
-    } else if (name == "onTutorialDialogDoneWithYes") {
+    } else if (name == ViewEvent::onTutorialDialogDoneWithYes) {
         int tutorial = object.asInt();
         if (tutorial >= 40 && tutorial <= 42) {
             VeskGlobalData::setReviewBonusFlag(1);
@@ -426,7 +426,7 @@ void HireScene::onCharaDisappear(HireCharaView& student) {
 }
 
 void HireScene::onCloseHireListView() {
-    sendToParent("unLockBottomTab");
+    sendToParent(ViewEvent::unLockBottomTab);
     enableButtons(true);
     onFullScreenEvent(false);
     hideObject("currentMoney", true);
@@ -434,7 +434,7 @@ void HireScene::onCloseHireListView() {
         popUpCheckerMsg(1);
         if (VeskGlobalData::getTutorialState(15) != 0)
             showFullScreenAd("ads.fullscreen_b_spot_id");
-        sendToParent("onTutorialEvent", 15);
+        sendToParent(ViewEvent::onTutorialEvent, 15);
         if (auto* adButton = dynamic_cast<MyAdButton*>(getObject("myAdButton")))
             adButton->onDisappear();
     }
@@ -445,13 +445,13 @@ void HireScene::onCloseHireListView() {
 void HireScene::onCloseNewCharaDetailView() {
     floorPaused_ = false;
     enableButtons(true);
-    sendToParent("unLockBottomTab");
+    sendToParent(ViewEvent::unLockBottomTab);
     if (auto* cards = dynamic_cast<BusinessCardWindow*>(getObject("boostWindow")))
         cards->updateValue();
     if (companyStateChanged_) {
-        sendToParent("drawNewEventIcon");
+        sendToParent(ViewEvent::drawNewEventIcon);
         companyStateChanged_ = false;
-        sendToParent("onTutorialEvent", 36);
+        sendToParent(ViewEvent::onTutorialEvent, 36);
     } else {
         showFullScreenAd("ads.fullscreen_a_spot_id");
     }
@@ -468,13 +468,13 @@ void HireScene::drawReviewDialog() {
     if (hires <= 18)
         return;
     if (VeskGlobalData::getTutorialState(40) == 0) {
-        sendToParent("onTutorialEvent", 40);
+        sendToParent(ViewEvent::onTutorialEvent, 40);
         return;
     }
     if (hires <= 40)
         return;
     if (savedInt(SAVED_KEY_REVIEW_FLAG) == 0)
-        sendToParent("onTutorialEvent", 41);
+        sendToParent(ViewEvent::onTutorialEvent, 41);
 }
 
 void HireScene::onBackFromInActive() {
@@ -491,16 +491,16 @@ void HireScene::pollingReviewFlag() {
     VeskGlobalData::addPurchaseItemValue(3);
     if (auto* cards = dynamic_cast<BusinessCardWindow*>(getObject("boostWindow")))
         cards->updateValue();
-    sendToParent("onDialogMsg", 43);
+    sendToParent(ViewEvent::onDialogMsg, 43);
     reviewRewardPending_ = false;
 }
 
 void HireScene::onDrawHireStudentTutorial() {
-    sendToParent("onTutorialEvent", 17);
+    sendToParent(ViewEvent::onTutorialEvent, 17);
 }
 
 void HireScene::onDrawShareTutorial() {
-    sendToParent("onTutorialEvent", 38);
+    sendToParent(ViewEvent::onTutorialEvent, 38);
 }
 
 // ---- Putting forms ---------------------------------------------------------------------------
@@ -511,18 +511,18 @@ int HireScene::getCurrentPuttableCount() const {
 
 void HireScene::onExecButton() {
     if (VeskGlobalData::getTutorialState(12) == 0) {
-        sendToParent("onDialogMsg", 13);
+        sendToParent(ViewEvent::onDialogMsg, 13);
         return;
     }
     if (getCurrentPuttableCount() + HireFloorList::count(SAVED_KEY_ACTIVE_CHARA_LISTS) >
         kMostOnFloorBeforeList) {
-        sendToParent("onDialogMsg", 23);
+        sendToParent(ViewEvent::onDialogMsg, 23);
         return;
     }
     formPutWhileListOpen_ = false;
     floorPaused_ = true;
     VeskSoundManager::playCommandButtonSound();
-    sendToParent("lockBottomTab");
+    sendToParent(ViewEvent::lockBottomTab);
     enableButtons(false);
     Ref<HireListTableView> list = HireListTableView::create({}, this);
     if (list) {
@@ -536,7 +536,7 @@ void HireScene::onExecButton() {
 
 void HireScene::execPutHireDoc(int charaId) {
     if (getCurrentPuttableCount() < 1) {
-        sendToParent("onDialogMsg", 26);
+        sendToParent(ViewEvent::onDialogMsg, 26);
         return;
     }
     VeskSoundManager::playGlobalSoundDirectly(kPutSound);
@@ -635,7 +635,7 @@ void HireScene::openNewResume(int charaId) {
     }
     floorPaused_ = true;
     enableButtons(false);
-    sendToParent("lockBottomTab");
+    sendToParent(ViewEvent::lockBottomTab);
     if (auto* adButton = dynamic_cast<MyAdButton*>(getObject("myAdButton")))
         adButton->onDisappear();
     if (VeskGlobalData::getTutorialState(17) == 0)
@@ -666,7 +666,7 @@ void HireScene::calcCompanyUnlock(int totalHires) {
     }
     if (shown != 0) {
         showUnlockNotice(shown);
-        sendToParent("drawNewEventIcon");
+        sendToParent(ViewEvent::drawNewEventIcon);
     }
 }
 

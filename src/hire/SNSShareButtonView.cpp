@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/platform/AppConfig.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"

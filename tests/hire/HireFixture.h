@@ -4,7 +4,7 @@
 
 #include "../ui/RecordingSink.h"
 #include "../ui/UiFixture.h"
-#include "engine/core/FileUtils.h"
+#include "engine/base/FileUtils.h"
 #include "engine/platform/AudioEngine.h"
 #include "src/core/SavedKeys.h"
 

@@ -30,6 +30,8 @@ protected:
         engine::AdNetwork::shared().registerFullScreen("10001", "20001", "30002");
         engine::AdNetwork::shared().registerFullScreen("10001", "20001", "30003");
         storeInt(VeskUtil::numberedKey(SAVED_KEY_TUTORIAL, 12), 1);
+        // Start-up opens company 7, whose threshold is 0.
+        storeInt(VeskUtil::numberedKey(SAVED_KEY_COMPANY_STATES, 7), 1);
         setStaff(1);
     }
     void TearDown() override {

@@ -307,6 +307,8 @@ TEST_F(HireSceneTest, AHireOfAStudentHiredBeforeEarnsAndCountsWithoutAResume) {
     frames(2);
     EXPECT_EQ(storedInt(SAVED_KEY_CURRENT_MONEY), 400);
     EXPECT_EQ(storedInt(SAVED_KEY_TOTAL_HIRE_COUNT), 1);
+    EXPECT_FALSE(sent("drawNewEventIcon"));  // no company waits for one hire
+    EXPECT_TRUE(directChildren<AutoFadeSpriteView>().empty());
     EXPECT_FALSE(floor->isFloorPaused());
     EXPECT_EQ(floor->getObject("secondView")->childCount(), 0u);
     EXPECT_EQ(soundsPlayed("Sounds/se_pick_material.mp3"), 1);
