@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -58,7 +59,8 @@ public:
         engine::AudioEngine::shared().clearRequests();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         storeDir_ = std::filesystem::path(::testing::TempDir()) / "shell_tests" /
-                    (std::string(test->test_suite_name()) + "." + test->name());
+                    (std::string(test->test_suite_name()) + "." + test->name() + "." +
+                     std::to_string(::getpid()));
         std::filesystem::remove_all(storeDir_);
         ASSERT_TRUE(store().open((storeDir_ / "settings.sqlite").string()));
         engine::Director& director = engine::Director::shared();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -34,7 +35,8 @@ protected:
         engine::AudioEngine::shared().clearRequests();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         storeDir_ = std::filesystem::path(::testing::TempDir()) / "ui_tests" /
-                    (std::string(test->test_suite_name()) + "." + test->name());
+                    (std::string(test->test_suite_name()) + "." + test->name() + "." +
+                     std::to_string(::getpid()));
         std::filesystem::remove_all(storeDir_);
         ASSERT_TRUE(engine::SettingsStore::shared().open((storeDir_ / "settings.sqlite").string()));
         useWindowWidth(640);
