@@ -763,8 +763,10 @@ void HireScene::drawBoostDialog() {
                                  this);
     if (!dialog)
         return;
+    dialog->setName("boostDialog");
     addChild(dialog);
-    dialog->addContextButton(kCheckBoxOff, {200, 40}, {160, 420});
+    if (engine::Menu* box = dialog->addContextButton(kCheckBoxOff, {200, 40}, {160, 420}))
+        box->setName("boostCheckBox");
 }
 
 void HireScene::onBoostDialogCheckBoxButton(engine::Menu* menu) {
