@@ -524,7 +524,7 @@ void HireScene::onExecButton() {
     VeskSoundManager::playCommandButtonSound();
     sendToParent(ViewEvent::lockBottomTab);
     enableButtons(false);
-    Ref<HireListTableView> list = HireListTableView::create({}, this);
+    Ref<HireListTableView> list = HireListTableView::create(this);
     if (list) {
         addChild(list, 0, kListTag);
         ViewHelper::setOrigin(list, 0, h(480));

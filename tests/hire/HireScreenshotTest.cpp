@@ -8,6 +8,7 @@
 #include "src/hire/DocDetailView.h"
 #include "src/hire/HireCharaView.h"
 #include "src/hire/HireDocIconView.h"
+#include "src/hire/HireListTableView.h"
 #include "src/hire/HireWorkerView.h"
 #include "src/ui/ViewHelper.h"
 
@@ -89,4 +90,21 @@ TEST_F(HireScreenshotTest, PostingSheetWithFourWords) {
     OffscreenFrame::save("hire_posting_sheet.png");
     engine::Color4B paper = OffscreenFrame::pixelAt(300, 60);
     EXPECT_GT(paper.r, 200);
+}
+
+TEST_F(HireScreenshotTest, PostingListOverTheFloor) {
+    addPicture("Images/saiyou/saiyou_bg.png", 568, 568);
+    addPicture("Images/saiyou/saiyou_table.png", 210, 210);
+    for (int id = 1; id <= 5; ++id)
+        setCharaState(id, id % 2 == 0 ? 2 : 1);
+    for (int word : {11, 12, 13, 31, 32})
+        setStock(word, 3);
+    Ref<HireListTableView> list = HireListTableView::create(&sink);
+    ViewHelper::setOrigin(list, 0, VeskUtil::convert480HeightToScreenHeight(480));
+    scene->addChild(list);
+    list->reDrawPuttableCountLabel(2);
+    frames(2);
+    OffscreenFrame::save("hire_posting_list.png");
+    engine::Color4B veiled = OffscreenFrame::pixelAt(300, 300);
+    EXPECT_GT(veiled.r, 150);
 }
