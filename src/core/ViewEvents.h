@@ -49,9 +49,12 @@ inline constexpr const char* FailedGetInfo = "FailedGetInfo";
 inline constexpr const char* onCharaPicked = "onCharaPicked";
 inline constexpr const char* onCharaDisappear = "onCharaDisappear";
 inline constexpr const char* onDocSelected = "onDocSelected";
-inline constexpr const char* onCloseHireListView = "onCloseHireListView";
-inline constexpr const char* onExecHire = "onExecHire";
 inline constexpr const char* onCloseNewCharaDetailView = "onCloseNewCharaDetailView";
+inline constexpr const char* onCloseCharaDetailView = "onCloseCharaDetailView";
+inline constexpr const char* onCloseNewDocDetailView = "onCloseNewDocDetailView";
+inline constexpr const char* onCloseDocDetailView = "onCloseDocDetailView";
+inline constexpr const char* onExecHire = "onExecHire";
+inline constexpr const char* onCloseHireListView = "onCloseHireListView";
 
 // hunt: the information sessions, words on the floor, the word stock list.
 

@@ -6,10 +6,12 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "src/core/DesignSpace.h"
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/hire/HireListTableViewCell.h"
 #include "src/ui/RectPolygon.h"
 #include "src/ui/ViewHelper.h"
@@ -63,7 +65,7 @@ bool HireListTableView::init(VeskCallBack* sink) {
     setAnchorPoint({0, 1});
     eventSink_ = sink;
     engine::Size window = VeskGlobalData::getWinSize();
-    cellSize_ = {window.width, 80 * VeskGlobalData::sharedManager()->screenScale};
+    cellSize_ = {window.width, 80 * DesignSpace::scale()};
 
     engine::Ref<RectPolygon> veil = RectPolygon::create();
     veil->drawFullRect(0.7f, {255, 255, 255});
@@ -154,7 +156,7 @@ float HireListTableView::rowHeight(int index) const {
 }
 
 engine::Size HireListTableView::cellSize(engine::TableView&, int index) {
-    return {cellSize_.width, rowHeight(index) * VeskGlobalData::sharedManager()->screenScale};
+    return {cellSize_.width, rowHeight(index) * DesignSpace::scale()};
 }
 
 engine::Ref<engine::TableViewCell> HireListTableView::cellAtIndex(engine::TableView& table,
@@ -184,14 +186,14 @@ bool HireListTableView::onTouchBegan(engine::Touch&) {
 }
 
 void HireListTableView::eventFromView(const std::string& name, const engine::Value& object) {
-    if (name != "onExecHire" || !eventSink_)
+    if (name != ViewEvent::onExecHire || !eventSink_)
         return;
     engine::Value chara = VeskGlobalData::getCharaInfo(object.asInt());
     if (!VeskGlobalData::checkIsEnoughMaterialFromRecipeIds(VeskUtil::fieldAt(chara, 8))) {
-        eventSink_->eventFromView("onDialogMsg", kWordsShortMessage);
+        eventSink_->eventFromView(ViewEvent::onDialogMsg, kWordsShortMessage);
         return;
     }
-    eventSink_->eventFromView("onExecHire", object.asInt());
+    eventSink_->eventFromView(ViewEvent::onExecHire, object.asInt());
     shouldReloadData();
 }
 
@@ -237,7 +239,7 @@ void HireListTableView::reDrawPuttableCountLabel(int count) {
 void HireListTableView::onCloseHireListView() {
     engine::Ref<HireListTableView> keep(this);
     if (eventSink_)
-        eventSink_->eventFromView("onCloseHireListView", nullptr);
+        eventSink_->eventFromView(ViewEvent::onCloseHireListView, nullptr);
     VeskSoundManager::playCommandButtonSound();
     setTouchEnabled(false);
     removeFromParent();

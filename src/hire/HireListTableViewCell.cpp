@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/hire/CharaFaceImageView.h"
 #include "src/hire/HireListTableView.h"
 #include "src/hire/HireMaterialImageView.h"
@@ -113,6 +114,6 @@ void HireListTableViewCell::drawWord(int place, const engine::Array& words, floa
 }
 
 void HireListTableViewCell::eventFromView(const std::string& name, const engine::Value&) {
-    if (name == "onCellButton" && listView_)
-        listView_->eventFromView("onExecHire", charaId_);
+    if (name == ViewEvent::onCellButton && listView_)
+        listView_->eventFromView(ViewEvent::onExecHire, charaId_);
 }

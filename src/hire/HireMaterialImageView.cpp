@@ -2,6 +2,7 @@
 
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Sprite.h"
+#include "src/core/DesignSpace.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskUtil.h"
 #include "src/ui/ViewHelper.h"
@@ -99,7 +100,7 @@ void HireMaterialImageView::setFreeString(const std::string& text) {
     if (!label)
         return;
     label->setString(text);
-    float scale = VeskGlobalData::sharedManager()->screenScale;
+    float scale = DesignSpace::scale();
     float room = (plateSize_.width - kLabelMargin) * scale;
     float width = label->contentSize().width * labelScale_;
     float factor = width > room ? labelScale_ * room / width : labelScale_;

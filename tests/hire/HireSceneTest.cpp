@@ -542,3 +542,31 @@ TEST_F(HireSceneTest, TheReviewRewardIsGivenOnce) {
     EXPECT_EQ(storedInt(SAVED_KEY_BOOST_ITEM), 3);
     EXPECT_EQ(countSent("onDialogMsg"), 1);
 }
+
+// ---- The cross-promotion button --------------------------------------------------------------
+
+TEST_F(HireSceneTest, TheEmptiedFloorCountsTowardsThePromotionButtonAndAPutSendsItAway) {
+    setCharaState(2, 2);
+    storeInt(SAVED_KEY_MY_AD_SKIP_COUNT, 1);
+    saveStudents({"2_3", "2_31"});
+    open();
+    engine::Node* button = floor->getObject("myAdButton");
+    tapSlot(3);
+    seconds(1);
+    EXPECT_EQ(storedInt(SAVED_KEY_MY_AD_SKIP_COUNT), 1);  // one student still stands
+    tapSlot(31);
+    seconds(1);
+    EXPECT_EQ(storedInt(SAVED_KEY_MY_AD_SKIP_COUNT), 2);
+    EXPECT_FALSE(button->isVisible());
+    saveStudents({"2_3"});
+    close();
+    open();
+    button = floor->getObject("myAdButton");
+    tapSlot(3);
+    seconds(1);
+    EXPECT_EQ(storedInt(SAVED_KEY_MY_AD_SKIP_COUNT), 0);
+    EXPECT_TRUE(button->isVisible());
+    putForms({1});
+    seconds(0.5);
+    EXPECT_FALSE(button->isVisible());
+}

@@ -10,6 +10,7 @@
 #include "src/hire/HireDocIconView.h"
 #include "src/hire/HireListTableView.h"
 #include "src/hire/HireWorkerView.h"
+#include "src/hire/MyAdButton.h"
 #include "src/ui/ViewHelper.h"
 
 using engine::Ref;
@@ -61,7 +62,11 @@ TEST_F(HireScreenshotTest, FloorWithStudentsStaffAndForms) {
     engine::Node* staff = addLayer(0, 0);
     for (int index = 1; index <= 3; ++index)
         staff->addChild(HireWorkerView::createWithParam({{"indexNumber", index}}, &sink));
-    frames(2);
+    storeInt(SAVED_KEY_MY_AD_SKIP_COUNT, 2);
+    Ref<MyAdButton> promotion = MyAdButton::create({}, &sink);
+    scene->addChild(promotion);
+    promotion->onAppear();
+    seconds(0.3);
     OffscreenFrame::save("hire_floor_pieces.png");
     // A student's picture covers the floor behind slot 1.
     engine::Color4B student = OffscreenFrame::pixelAt(40, 420);
