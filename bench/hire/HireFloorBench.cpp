@@ -108,32 +108,30 @@ void keepBubbleRunning(benchmark::State& state, HireScene& floor, int frame) {
     state.ResumeTiming();
 }
 
-// The floor's own loop: every staff member, form and breathing student of a full floor.
-void BM_HireFloorLoop(benchmark::State& state) {
+// Runs one step a frame on a full floor whose speech bubble never stops.
+template <class Step>
+void runFullFloor(benchmark::State& state, Step step) {
     Floor floor;
     if (!openFloor(state, floor))
         return;
     int frame = 0;
     for (auto _ : state) {
         keepBubbleRunning(state, *floor.floor, frame++);
-        floor.floor->mainLoop(1.0f / 60);
+        step(*floor.floor);
     }
     closeFloor(floor);
+}
+
+// The floor's own loop: every staff member, form and breathing student of a full floor.
+void BM_HireFloorLoop(benchmark::State& state) {
+    runFullFloor(state, [](HireScene& floor) { floor.mainLoop(1.0f / 60); });
 }
 BENCHMARK(BM_HireFloorLoop)->Unit(benchmark::kMicrosecond);
 
 // One whole frame of game logic without drawing: the scheduler with the floor's loop, the other
 // timers and every running action (the bubble's fades among them).
 void BM_HireFloorFrame(benchmark::State& state) {
-    Floor floor;
-    if (!openFloor(state, floor))
-        return;
-    int frame = 0;
-    for (auto _ : state) {
-        keepBubbleRunning(state, *floor.floor, frame++);
-        engine::Director::shared().mainLoop(1.0 / 60);
-    }
-    closeFloor(floor);
+    runFullFloor(state, [](HireScene&) { engine::Director::shared().mainLoop(1.0 / 60); });
 }
 BENCHMARK(BM_HireFloorFrame)->Unit(benchmark::kMicrosecond);
 
