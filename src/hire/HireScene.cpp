@@ -771,6 +771,10 @@ void HireScene::drawBoostDialog() {
     addChild(dialog);
     if (engine::Menu* box = dialog->addContextButton(kCheckBoxOff, {200, 40}, {160, 420}))
         box->setName("boostCheckBox");
+    if (engine::Node* cancel = dialog->childByTag(CommonDialogView::kSingleOrLeftButtonTag))
+        cancel->setName("boostCancelButton");
+    if (engine::Node* use = dialog->childByTag(CommonDialogView::kRightButtonTag))
+        use->setName("boostUseButton");
 }
 
 void HireScene::onBoostDialogCheckBoxButton(engine::Menu* menu) {
