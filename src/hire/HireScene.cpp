@@ -112,6 +112,13 @@ Ref<engine::LayerColor> clearLayer(float width, float height) {
     return engine::LayerColor::create({0, 0, 0, 0}, size.x, size.y);
 }
 
+// Fades in, stays, fades out.
+Ref<engine::Action> showThenHide(float fadeIn, float stay, float fadeOut) {
+    return engine::Sequence::create({engine::FadeTo::create(fadeIn, 255),
+                                     engine::DelayTime::create(stay),
+                                     engine::FadeTo::create(fadeOut, 0)});
+}
+
 // The children of a node, held, so that they may leave it while they are called.
 std::vector<Ref<engine::Node>> heldChildren(engine::Node* node) {
     if (!node)
@@ -688,6 +695,9 @@ void HireScene::showUnlockNotice(int threshold) {
         12);
     text->setAlignment(engine::TextAlign::Left);
     ViewHelper::setOriginWithOutAnchor(text, 85, 35);
+    // A picture's opacity does not reach its children: the text fades with the window itself.
+    text->setOpacity(0);
+    text->runAction(showThenHide(0.2f, 2.0f, 0.2f));
     notice->addChild(text);
 }
 
@@ -726,9 +736,7 @@ void HireScene::popUpCheckerMsg(int bubble) {
     ViewHelper::setCenter(label, x - 5, y + 10);
     for (engine::Node* node : {background, static_cast<engine::Node*>(label)}) {
         node->stopAllActions();
-        node->runAction(engine::Sequence::create({engine::FadeTo::create(0.2f, 255),
-                                                  engine::DelayTime::create(1.0f),
-                                                  engine::FadeTo::create(0.2f, 0)}));
+        node->runAction(showThenHide(0.2f, 1.0f, 0.2f));
     }
     VeskSoundManager::playGlobalSoundDirectly("Sounds/se_saiyou_" +
                                               std::to_string(lrand48() % 3 + 1) + ".mp3");
