@@ -57,8 +57,25 @@ inline constexpr const char* onExecHire = "onExecHire";
 inline constexpr const char* onCloseHireListView = "onCloseHireListView";
 
 // hunt: the information sessions, words on the floor, the word stock list.
+inline constexpr const char* onMaterialSelected = "onMaterialSelected";
+inline constexpr const char* onCloseMaterialListView = "onCloseMaterialListView";
+inline constexpr const char* onCloseMaterialDetailView = "onCloseMaterialDetailView";
+inline constexpr const char* onHuntMaterialPicked = "onHuntMaterialPicked";
+inline constexpr const char* onHuntMaterialDisappear = "onHuntMaterialDisappear";
+inline constexpr const char* AdWatched = "AdWatched";
+inline constexpr const char* AdSkipped = "AdSkipped";
+inline constexpr const char* AdFailed = "AdFailed";
+inline constexpr const char* AdClosed = "AdClosed";
+inline constexpr const char* AdCannotShow = "AdCannotShow";
 
 // recipe: the recipe desk, hints and word slots.
+inline constexpr const char* onHintSelected = "onHintSelected";
+inline constexpr const char* onCloseHintView = "onCloseHintView";
+inline constexpr const char* onRecipeMaterialButton = "onRecipeMaterialButton";
+inline constexpr const char* onCloseRecipeMaterialListView = "onCloseRecipeMaterialListView";
+inline constexpr const char* onFinishCreationAnimStart = "onFinishCreationAnimStart";
+inline constexpr const char* onFinishCreationAnimAsSuccess = "onFinishCreationAnimAsSuccess";
+inline constexpr const char* onFinishCreationAnimAsFailed = "onFinishCreationAnimAsFailed";
 
 // city: the company map and its events.
 inline constexpr const char* onCityEventViewFinish = "onCityEventViewFinish";

@@ -10,6 +10,7 @@
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/ui/RectPolygon.h"
 #include "src/ui/ViewHelper.h"
 
@@ -114,12 +115,12 @@ void MaterialDetailView::onCloseMaterialDetailView() {
     releaseTouches();
     engine::Ref<MaterialDetailView> keep(this);
     if (sink_)
-        sink_->eventFromView("onCloseMaterialDetailView", nullptr);
+        sink_->eventFromView(ViewEvent::onCloseMaterialDetailView, nullptr);
     removeFromParent();
 }
 
 void MaterialDetailView::eventFromView(const std::string& name, const engine::Value& object) {
-    if (name == "onTutorialEvent" && sink_)
+    if (name == ViewEvent::onTutorialEvent && sink_)
         sink_->eventFromView(name, object);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/ui/VeskTableViewCellButton.h"
 #include "src/ui/ViewHelper.h"
 
@@ -89,6 +90,6 @@ void MaterialListTableViewCell::reDrawCell(const engine::Value& row, engine::Siz
 }
 
 void MaterialListTableViewCell::eventFromView(const std::string& name, const engine::Value&) {
-    if (name == "onCellButton" && table_)
-        table_->eventFromView("onMaterialSelected", materialId_);
+    if (name == ViewEvent::onCellButton && table_)
+        table_->eventFromView(ViewEvent::onMaterialSelected, materialId_);
 }
