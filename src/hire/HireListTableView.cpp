@@ -37,6 +37,9 @@ constexpr SortButton kSortButtons[] = {
 };
 constexpr float kSortY = 60;
 constexpr engine::Vec2 kClosePoint{262, 100};
+// The foot's buttons are drawn over the table's lowest row and take a touch before it: one
+// step above the menus, still below the message dialogs.
+constexpr int kFootTouchPriority = -129;
 
 void centreButton(engine::Node* button, float x, float y) {
     // A one-item menu draws its picture centred on its lower-left corner.
@@ -93,6 +96,7 @@ bool HireListTableView::init(VeskCallBack* sink) {
         ViewHelper::createImageButtonAsSingle("Images/util/button_tape/tape_button_close.png",
                                               [this](engine::MenuItem*) { onCloseHireListView(); });
     close->setName("closeButton");
+    close->setTouchPriority(kFootTouchPriority);
     centreButton(close, kClosePoint.x, aboveScreenBottom(kClosePoint.y));
     addChild(close, 0, kCloseButtonTag);
 
@@ -107,6 +111,7 @@ void HireListTableView::addSortButtons() {
         engine::Ref<engine::Menu> button = ViewHelper::createImageButtonAsSingleWithTag(
             sort.picture, [this](engine::MenuItem* item) { onSort(item); }, i + 1);
         button->setName(sort.name);
+        button->setTouchPriority(kFootTouchPriority);
         ViewHelper::setScale(button, sort.width, 40);
         centreButton(button, sort.x, aboveScreenBottom(kSortY));
         addChild(button, 0, kFirstSortButtonTag + i);

@@ -1,6 +1,7 @@
 """The player: reads the screen from the dump, decides, and taps like a person would."""
 
 import random
+import re
 
 from game import GameDied
 from invariants import check, entries, lost, number, value
@@ -48,6 +49,10 @@ class Bot:
         self.trips = 0
         self.desk_student = None
         self.desk_word = None
+        self.skip_put = set()
+        self.seeking = 0
+        self.open_company = None
+        self.offer_price = {}
 
     # ---------------------------------------------------------------- looking
     def look(self):
@@ -147,6 +152,25 @@ class Bot:
         x, y = node.center
         self.do(what, "tap %s %s" % (x, y), "wait %s" % settle)
 
+    def tap_row_button(self, what, view, button):
+        """Taps a row's button where it shows: inside the list and clear of the buttons drawn over
+        the list's foot, which take the touch first."""
+        item = button.find(type="MenuItemImage") or button
+        table = view.find(type="TableView")
+        covers = [b.rect for b in view.find_all(type="MenuItemImage")
+                  if not _inside(b, table)]
+        x, y, w, h = item.rect
+        tx, ty, tw, th = table.rect
+        for fy in (0.5, 0.7, 0.3, 0.9, 0.1):
+            for fx in (0.5, 0.3, 0.7):
+                p = (x + w * fx, y + h * fy)
+                if ty < p[1] < ty + th and not any(_within(p, r) for r in covers):
+                    self.tap_at(what, round(p[0], 1), round(p[1], 1))
+                    return True
+        # Nothing of it shows: move the list a little and look again.
+        self.do("scroll", "drag 30 %s 30 %s 10" % (ty + th / 2, ty + th / 2 + 60), "wait 0.6")
+        return False
+
     def tap_at(self, what, x, y, settle=0.3):
         self.do(what, "tap %s %s" % (x, y), "wait %s" % settle)
 
@@ -159,7 +183,24 @@ class Bot:
                 return kind
         return None
 
+    PANELS = (("HireListTableView", "closeButton"), ("RecipeMaterialListView", "chooserCancelButton"),
+              ("RecipeHintTableView", "hintListCloseButton"), ("RecipeHintDetailView", None))
+
+    def put_panels_away(self):
+        """Closes an open list or hint (the floor stands still and the tab bar waits while one is
+        open); True when it did."""
+        for panel, close in self.PANELS:
+            view = self.screen.find(type=panel)
+            if view:
+                button = view.find(name=close) if close else self.screen.find(name="cancelButton")
+                if button:
+                    self.tap("put away %s" % panel, button.item())
+                    return True
+        return False
+
     def go(self, tab):
+        if self.put_panels_away():
+            return
         bar = self.screen.find(tag=10003, type="VeskButtonListView")
         button = bar.find(type="MenuItemImage", tag=TABS[tab]) if bar else None
         if not button:
@@ -188,10 +229,12 @@ class Bot:
         offer = s.find(name="offerDialog")
         if offer:
             return self.answer_offer(offer)
-        doc = s.find(type="DocDetailView")
-        if doc:
-            self.tap("close the posting sheet", doc.find(name="closeButton").item())
-            return True
+        for sheet in ("DocDetailView", "CharaDetailView"):
+            view = s.find(type=sheet)
+            close = view.find(name="closeButton") if view else None
+            if close:
+                self.tap("close the %s" % sheet, close.item())
+                return True
         for name in ("hintOkButton", "newMaterialCloseButton", "materialDetailCloseButton"):
             button = s.find(name=name)
             if button:
@@ -204,41 +247,70 @@ class Bot:
         if s.find(type="TutorialGameFlowView"):
             self.tap_at("close game-flow help", 210, 100)
             return True
+        if s.find(type="RecipeCreationAnimView"):
+            self.wait(0.5)
+            return True
         if s.find(type="CityEventView"):
             self.tap_at("next event page", 160, 300, settle=0.4)
             return True
         return False
 
     def answer_offer(self, offer):
-        buttons = [b for b in offer.find_all(type="MenuItemImage") if b.enabled]
-        yes = [b for b in buttons if "ok" in (b.find(type="Sprite").texture if b.find(type="Sprite") else "")]
-        no = [b for b in buttons if b not in yes]
-        self.tap("answer offer", (yes or no or buttons)[0])
+        """Pays a company's offer when the money is there; otherwise notes the price and comes
+        back once it has been earned."""
+        company = self.open_company
+        price = None
+        for label in offer.find_all(type="LabelBMFont"):
+            m = re.search(r"人事力を(\d+)使用", label.text or "")
+            if m:
+                price = int(m.group(1))
+        pay = offer.find(name="offerPayButton")
+        if pay and pay.enabled and price is not None and self.num("SAVED_KEY_CURRENT_MONEY") >= price:
+            self.offer_price.pop(company, None)
+            self.tap("pay %s to company %s" % (price, company), pay)
+            return True
+        if price is not None and company is not None:
+            self.offer_price[company] = price
+        no = offer.find(name="offerDeclineButton") or offer.find(name="offerOkButton")
+        self.tap("decline the offer of company %s" % company, no)
         return True
 
     def pursue(self):
         """The player's own plan when nothing asks for attention."""
         if not self.num("SAVED_KEY_TUTORIAL2") or self.event_waiting():
             return self.visit_city()
+        if entries(self.store, "SAVED_KEY_ACTIVE_CHARA_LISTS") or self.selection_due():
+            return self.hire_standing()
+        put = self.form_to_put() if self.puttable() > 0 else None
+        if put is not None and self.have_words(put):
+            return self.put_form(put)
         target = self.next_form()
-        if target is not None:
-            if self.have_words(target):
-                return self.make_form(target)
+        if target is not None and self.have_words(target):
+            return self.make_form(target)
+        if target is not None or put is not None:
             return self.harvest()
+        if entries(self.store, "SAVED_KEY_ACTIVE_SELECTION_LIST"):
+            return self.wait_selection()
         return False
 
     # ---------------------------------------------------------------- the city
     def event_waiting(self):
-        return any(self.company_state(i) in (1, 2, 5, 9) for i in range(1, 9))
+        return any(self.worth_visiting(i) for i in range(1, 9))
+
+    def worth_visiting(self, i):
+        """An event waits, and its offer (when one was seen) can be paid."""
+        return self.company_state(i) in (1, 2, 5, 9) and \
+            self.num("SAVED_KEY_CURRENT_MONEY") >= self.offer_price.get(i, 0)
 
     def visit_city(self):
         if self.scene() != "city":
             self.go("city")
             return True
         for i in range(1, 9):
-            if self.company_state(i) in (1, 2, 5, 9):
+            if self.worth_visiting(i) or (i == 7 and not self.num("SAVED_KEY_TUTORIAL2")):
                 button = self.screen.find(name="companyButton%d" % i)
                 if button:
+                    self.open_company = i
                     self.tap("open company %d" % i, button.item(), settle=0.5)
                     return True
         return False
@@ -257,6 +329,78 @@ class Bot:
         for w in self.content.students[student]["recipe"]:
             need[w] = need.get(w, 0) + 1
         return all(self.stock(w) >= n for w, n in need.items())
+
+    # ---------------------------------------------------------------- the hiring floor
+    def puttable(self):
+        return 3 * max(self.num("SAVED_KEY_ARCHIVE1"), 1) - \
+            len(entries(self.store, "SAVED_KEY_ACTIVE_SELECTION_LIST"))
+
+    def form_to_put(self):
+        """The discovered form most worth putting: students never hired first (they move the
+        companies on), the company nearest its next step next, then the best pay for the words."""
+        forms = [i for i in self.content.students if self.chara_state(i) >= 1 and
+                 i not in self.skip_put]
+        if not forms:
+            return None
+
+        def worth(i):
+            st = self.content.students[i]
+            return (self.chara_state(i) == 2, -st["value"] / max(len(st["recipe"]), 1), i)
+        return min(forms, key=worth)
+
+    def hire_standing(self):
+        if self.scene() != "hire":
+            self.go("hire")
+            return True
+        if self.put_panels_away():
+            return True
+        students = [n for n in self.screen.find_all(type="HireCharaView")
+                    if n.name.startswith("chara")]
+        if not students:
+            self.wait(1)
+            return True
+        self.tap("hire %s" % students[0].name, students[0], settle=1.0)
+        return True
+
+    def put_form(self, student):
+        if self.scene() != "hire":
+            self.go("hire")
+            return True
+        if not self.have_words(student):
+            return self.harvest()
+        s = self.screen
+        listing = s.find(type="HireListTableView")
+        if listing:
+            try:
+                button = self.seek(listing, "putButton%d" % student)
+            except LookupError:
+                self.tap("close the posting list", listing.find(name="closeButton").item())
+                self.skip_put.add(student)
+                return True
+            if not button:
+                return True
+            self.tap_row_button("put form %d" % student, listing, button)
+            return True
+        button = s.find(name="execButton")
+        if button:
+            self.tap("open the posting list", button.item())
+        else:
+            self.wait(0.5)
+        return True
+
+    def now(self):
+        return self.game.start_time + int(self.game.clock)
+
+    def selection_due(self):
+        ends = [int(e.split("_")[1]) for e in entries(self.store, "SAVED_KEY_ACTIVE_SELECTION_LIST")]
+        return any(end <= self.now() for end in ends)
+
+    def wait_selection(self):
+        if self.put_panels_away():
+            return True
+        ends = [int(e.split("_")[1]) for e in entries(self.store, "SAVED_KEY_ACTIVE_SELECTION_LIST")]
+        self.wait(max(1, min(min(ends) - self.now() + 1, 60)))
+        return True
 
     # ---------------------------------------------------------------- the sessions
     def harvest(self):
@@ -282,24 +426,28 @@ class Bot:
         chooser = s.find(type="RecipeMaterialListView")
         if chooser:
             word = self.desk_word
-            button = chooser.find(name="materialButton%d" % word) if word else None
+            try:
+                button = self.seek(chooser, "materialButton%d" % word) if word else None
+                if not button and word:
+                    return True
+            except LookupError:
+                button = None
             if not button:
                 self.tap("close the word list", chooser.find(name="chooserCancelButton").item())
                 return True
-            if self.scroll_to(chooser.find(type="TableView"), button):
-                return True
-            self.tap("choose word %d" % word, button.find(type="MenuItemImage"))
+            self.tap_row_button("choose word %d" % word, chooser, button)
             return True
         hints = s.find(type="RecipeHintTableView")
         if hints:
-            button = hints.find(name="hintRowButton%d" % student)
-            if not button:
+            try:
+                button = self.seek(hints, "hintRowButton%d" % student)
+            except LookupError:
                 self.tap("close the hint list", hints.find(name="hintListCloseButton").item())
                 return True
-            if self.scroll_to(hints.find(type="TableView"), button):
+            if not button:
                 return True
             self.desk_student = student
-            self.tap("open hint %d" % student, button.find(type="MenuItemImage"))
+            self.tap_row_button("open hint %d" % student, hints, button)
             return True
         detail = s.find(type="RecipeHintDetailView")
         if detail:
@@ -323,6 +471,24 @@ class Bot:
             self.wait(0.5)
         return True
 
+    def seek(self, view, name):
+        """The named row button of a list, scrolling the list to find it (a table builds only the
+        rows in sight). None once the list has been searched both ways without it."""
+        table = view.find(type="TableView")
+        button = view.find(name=name)
+        if button:
+            self.seeking = 0
+            return None if self.scroll_to(table, button) else button
+        tx, ty, tw, th = table.rect
+        self.seeking += 1
+        if self.seeking > 12:
+            self.seeking = 0
+            raise LookupError(name)
+        up = self.seeking <= 6
+        a, b = (ty + 60, ty + th - 60) if up else (ty + th - 60, ty + 60)
+        self.do("look for %s" % name, "drag 30 %s 30 %s 10" % (a, b), "wait 0.6")
+        return None
+
     def scroll_to(self, table, node):
         """Drags the table until the node is inside it; True when a drag was needed."""
         tx, ty, tw, th = table.rect
@@ -336,3 +502,17 @@ class Bot:
         start = ty + th / 2 - dy / 2
         self.do("scroll", "drag 30 %s 30 %s 10" % (start, start + dy), "wait 0.6")
         return True
+
+
+def _within(p, rect):
+    x, y, w, h = rect
+    return x <= p[0] <= x + w and y <= p[1] <= y + h
+
+
+def _inside(node, container):
+    """Whether the node is part of the container's subtree."""
+    while node is not None:
+        if node is container:
+            return True
+        node = node.parent
+    return False
