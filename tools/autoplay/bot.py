@@ -50,9 +50,11 @@ class Bot:
         self.desk_student = None
         self.desk_word = None
         self.skip_put = set()
-        self.seeking = 0
+        self.seeking = None
         self.open_company = None
         self.offer_price = {}
+        self.upgrade_price = {}
+        self.upgrading = None
 
     # ---------------------------------------------------------------- looking
     def look(self):
@@ -279,6 +281,9 @@ class Bot:
         """The player's own plan when nothing asks for attention."""
         if not self.num("SAVED_KEY_TUTORIAL2") or self.event_waiting():
             return self.visit_city()
+        upgrade = self.upgrade_wanted()
+        if upgrade or self.screen.find(type="MyCompanyView"):
+            return self.visit_my_company(upgrade)
         if entries(self.store, "SAVED_KEY_ACTIVE_CHARA_LISTS") or self.selection_due():
             return self.hire_standing()
         put = self.form_to_put() if self.puttable() > 0 else None
@@ -298,9 +303,13 @@ class Bot:
         return any(self.worth_visiting(i) for i in range(1, 9))
 
     def worth_visiting(self, i):
-        """An event waits, and its offer (when one was seen) can be paid."""
-        return self.company_state(i) in (1, 2, 5, 9) and \
-            self.num("SAVED_KEY_CURRENT_MONEY") >= self.offer_price.get(i, 0)
+        """A script waits (marked or not), or an offer seen before can now be paid."""
+        state = self.company_state(i)
+        if state in (1, 3, 5, 7, 9):
+            return True
+        if state in (2, 6):
+            return self.num("SAVED_KEY_CURRENT_MONEY") >= self.offer_price.get(i, 0)
+        return False
 
     def visit_city(self):
         if self.scene() != "city":
@@ -315,14 +324,81 @@ class Bot:
                     return True
         return False
 
+    # ---------------------------------------------------------------- my company
+    UPGRADES = {"staff": ("SAVED_KEY_ARCHIVE1", 5, "staffUpgradeButton"),
+                "speaker": ("SAVED_KEY_ARCHIVE2", 8, "speakerUpgradeButton")}
+
+    def upgrade_wanted(self):
+        """The upgrade to buy now: a better speaker while a found hint asks for words that do not
+        show up yet, else more staff; only once its price (when seen before) is in hand."""
+        money = self.num("SAVED_KEY_CURRENT_MONEY")
+        waiting_hints = [h for h in self.found_hints() if h in self.content.students and
+                         self.chara_state(h) == 0 and not self.can_appear(h)]
+        order = ["speaker", "staff"] if waiting_hints else ["staff", "speaker"]
+        for kind in order:
+            key, top, _ = self.UPGRADES[kind]
+            level = max(self.num(key), 1)
+            if level >= top:
+                continue
+            price = self.upgrade_price.get((kind, level))
+            if price is None or money >= price + self.reserve():
+                return kind
+            return None
+        return None
+
+    def reserve(self):
+        """Money kept back for an offer already seen and not yet paid."""
+        return max((p for i, p in self.offer_price.items() if self.company_state(i) in (2, 6)),
+                   default=0)
+
+    def visit_my_company(self, kind):
+        if self.scene() != "city":
+            self.go("city")
+            return True
+        s = self.screen
+        view = s.find(type="MyCompanyView")
+        if not view:
+            self.tap("go to my company", s.find(name="backHomeButton").item())
+            return True
+        window = view.find(type="MyCompanyPurchaseItemView")
+        if window:
+            key, _, _ = self.UPGRADES[self.upgrading]
+            level = max(self.num(key), 1)
+            price = None
+            for label in window.find_all(type="Label"):
+                m = re.search(r"(\d+)必要", label.text or "")
+                if m:
+                    price = int(m.group(1))
+            yes = window.find(name="upgradeYesButton")
+            if price is not None:
+                self.upgrade_price[(self.upgrading, level)] = price
+            if yes and price is not None and self.num("SAVED_KEY_CURRENT_MONEY") >= price:
+                self.tap("raise %s to level %d for %d" % (self.upgrading, level + 1, price), yes)
+            else:
+                no = window.find(name="upgradeNoButton") or yes
+                self.tap("not yet the %s" % self.upgrading, no)
+            return True
+        if kind:
+            self.upgrading = kind
+            self.tap("look at the %s upgrade" % kind, view.find(name=self.UPGRADES[kind][2]))
+            return True
+        self.tap("leave my company", view.find(name="myCompanyCloseButton"))
+        return True
+
     # ---------------------------------------------------------------- forms
     def next_form(self):
         """The found hint whose form is not made yet, cheapest first."""
         open_ = [h for h in self.found_hints() if h in self.content.students and
-                 self.chara_state(h) == 0]
+                 self.chara_state(h) == 0 and self.can_appear(h)]
         if not open_:
             return None
         return min(open_, key=lambda h: (len(self.content.students[h]["recipe"]), h))
+
+    def can_appear(self, student):
+        """Every word of the form shows up at the sessions at the speaker's present level."""
+        level = max(self.num("SAVED_KEY_ARCHIVE2"), 1)
+        return all(self.content.words[w]["level"] <= level
+                   for w in self.content.students[student]["recipe"])
 
     def have_words(self, student):
         need = {}
@@ -473,19 +549,26 @@ class Bot:
 
     def seek(self, view, name):
         """The named row button of a list, scrolling the list to find it (a table builds only the
-        rows in sight). None once the list has been searched both ways without it."""
+        rows in sight): one way until the rows stop moving, then the other. LookupError once
+        both ends have been seen without it; None while still looking."""
         table = view.find(type="TableView")
         button = view.find(name=name)
         if button:
-            self.seeking = 0
+            self.seeking = None
             return None if self.scroll_to(table, button) else button
+        rows = table.children[0].rect if table.children else None
+        if self.seeking is None or self.seeking[0] != name:
+            self.seeking = [name, 1, None, 0]
+        _, direction, last, ends = self.seeking
+        if last is not None and rows == last:
+            ends += 1
+            direction = -direction
+            if ends >= 2:
+                self.seeking = None
+                raise LookupError(name)
+        self.seeking = [name, direction, rows, ends]
         tx, ty, tw, th = table.rect
-        self.seeking += 1
-        if self.seeking > 12:
-            self.seeking = 0
-            raise LookupError(name)
-        up = self.seeking <= 6
-        a, b = (ty + 60, ty + th - 60) if up else (ty + th - 60, ty + 60)
+        a, b = (ty + 40, ty + th - 40) if direction > 0 else (ty + th - 40, ty + 40)
         self.do("look for %s" % name, "drag 30 %s 30 %s 10" % (a, b), "wait 0.6")
         return None
 

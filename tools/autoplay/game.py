@@ -28,6 +28,7 @@ class Game:
         self.kills = 0
         self.commands = 0
         self._kill_timer = None
+        self.kill_fired = False
         self.launch()
 
     @property
@@ -66,6 +67,7 @@ class Game:
         self._kill_timer.start()
 
     def _kill(self, proc):
+        self.kill_fired = True
         if proc.poll() is None:
             os.kill(proc.pid, signal.SIGKILL)
 
@@ -106,6 +108,7 @@ class Game:
 
     def relaunch(self):
         self._cancel_kill()
+        self.kill_fired = False
         if self.proc:
             try:
                 self.proc.kill()
