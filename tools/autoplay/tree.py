@@ -14,7 +14,9 @@ class Node:
         self.texture = raw.get("texture", "")
         self.enabled = raw.get("enabled", True)
         self.opacity = raw.get("opacity", 255)
-        self.children = [Node(c, self) for c in raw.get("children", [])]
+        # Hidden branches and the letters of bitmap labels are never looked at: not built.
+        kids = raw.get("children", []) if self.shown and self.type != "LabelBMFont" else []
+        self.children = [Node(c, self) for c in kids]
 
     @property
     def center(self):
