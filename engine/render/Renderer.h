@@ -42,8 +42,6 @@ public:
                      Color4B tint);
     // A filled convex polygon in node points.
     void drawPolygon(const std::vector<Vec2>& points, const AffineTransform& toWorld, Color4B fill);
-    // A line of a given width in points between two node points.
-    void drawLine(Vec2 from, Vec2 to, float width, const AffineTransform& toWorld, Color4B color);
 
     // Clipping to a world rectangle (table views); nested clips intersect.
     void pushClip(const Rect& world);
@@ -52,7 +50,9 @@ public:
     // The last frame drawn, as PNG. False (and one log line) on failure.
     bool saveFrame(const std::string& path);
 
-    SDL_Renderer* sdl() const { return renderer_; }
+    // One pixel of the frame drawn so far, in window pixels from the bottom-left corner; clear
+    // (0, 0, 0, 0) outside the frame.
+    Color4B pixelAt(int x, int y) const;
     unsigned id() const { return id_; }
     // Whether the renderer with this id still exists (its textures with it).
     static bool isAlive(unsigned id);

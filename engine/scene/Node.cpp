@@ -125,10 +125,6 @@ void Node::removeChild(Node* child, bool cleanup) {
         detachChild(child, cleanup);
 }
 
-void Node::removeChildByTag(int tag, bool cleanup) {
-    removeChild(childByTag(tag), cleanup);
-}
-
 void Node::removeFromParent(bool cleanup) {
     if (parent_)
         parent_->detachChild(this, cleanup);
@@ -269,19 +265,12 @@ void Node::stopAllActions() {
 void Node::stopAction(Action* action) {
     ActionManager::shared().remove(this, action);
 }
-void Node::stopActionByTag(int tag) {
-    ActionManager::shared().removeByTag(this, tag);
-}
 std::size_t Node::numberOfRunningActions() const {
     return ActionManager::shared().count(this);
 }
 
 void Node::scheduleUpdate() {
     schedule("update", [this](float dt) { update(dt); });
-}
-
-void Node::unscheduleUpdate() {
-    unschedule("update");
 }
 
 void Node::update(float) {}

@@ -64,7 +64,6 @@ public:
     void addChild(Ref<Node> child, int z, int tag);
     // Removing with cleanup stops the child's actions and timers (and its children's).
     void removeChild(Node* child, bool cleanup = true);
-    void removeChildByTag(int tag, bool cleanup = true);
     void removeFromParent(bool cleanup = true);
     void removeAllChildren(bool cleanup = true);
     Node* childByTag(int tag) const;
@@ -105,12 +104,10 @@ public:
     Action* runAction(Ref<Action> action);
     void stopAllActions();
     void stopAction(Action* action);
-    void stopActionByTag(int tag);
     std::size_t numberOfRunningActions() const;
 
     // Scheduling: per-frame update() and named timers, run in registration order.
     void scheduleUpdate();
-    void unscheduleUpdate();
     virtual void update(float dt);
     // Calls fn every interval seconds (0: every frame), under a key that unschedule takes.
     void schedule(const std::string& key, std::function<void(float)> fn, float interval = 0);

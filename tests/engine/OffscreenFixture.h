@@ -1,6 +1,5 @@
 #pragma once
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -57,12 +56,7 @@ protected:
 
     void drawFrame() { engine::Director::shared().drawScene(); }
 
-    engine::Color4B pixel(int x, int y) {
-        Uint8 rgba[4] = {0, 0, 0, 0};
-        SDL_Rect at{x, kSide - 1 - y, 1, 1};
-        SDL_RenderReadPixels(renderer().sdl(), &at, SDL_PIXELFORMAT_RGBA32, rgba, 4);
-        return {rgba[0], rgba[1], rgba[2], rgba[3]};
-    }
+    engine::Color4B pixel(int x, int y) { return renderer().pixelAt(x, y); }
 
     // The log lines written since the last call that contain the word.
     int logLinesWith(const std::string& word) {

@@ -1,4 +1,3 @@
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -269,12 +268,7 @@ TEST_F(TableViewTest, DrawingIsClippedToTheViewAndOnlyThere) {
     scene->addChild(after, 1);
 
     Director::shared().drawScene();
-    auto pixel = [&](int x, int y) {
-        Uint8 rgba[4] = {0, 0, 0, 0};
-        SDL_Rect at{x, 400 - 1 - y, 1, 1};
-        SDL_RenderReadPixels(renderer.sdl(), &at, SDL_PIXELFORMAT_RGBA32, rgba, 4);
-        return Color4B{rgba[0], rgba[1], rgba[2], rgba[3]};
-    };
+    auto pixel = [&](int x, int y) { return renderer.pixelAt(x, y); };
     EXPECT_EQ(pixel(200, 340), red);
     EXPECT_EQ(pixel(200, 110), red);
     EXPECT_EQ(pixel(200, 360), black);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -57,7 +58,8 @@ public:
         engine::AudioEngine::shared().useSilent();
         engine::AudioEngine::shared().clearRequests();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        storeDir_ = std::filesystem::path(::testing::TempDir()) / "shell_tests" /
+        storeDir_ = std::filesystem::path(::testing::TempDir()) /
+                    ("shell_tests_" + std::to_string(::getpid())) /
                     (std::string(test->test_suite_name()) + "." + test->name());
         std::filesystem::remove_all(storeDir_);
         ASSERT_TRUE(store().open((storeDir_ / "settings.sqlite").string()));
@@ -81,7 +83,7 @@ public:
         engine::AppConfig::shared().clear();
         RootScene::setSeedOverride(std::nullopt);
         store().close();
-        std::filesystem::remove_all(storeDir_);
+        std::filesystem::remove_all(storeDir_.parent_path());
         engine::Clock::useReal();
     }
 

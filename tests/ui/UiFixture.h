@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -33,7 +34,8 @@ protected:
         engine::AudioEngine::shared().useSilent();
         engine::AudioEngine::shared().clearRequests();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        storeDir_ = std::filesystem::path(::testing::TempDir()) / "ui_tests" /
+        storeDir_ = std::filesystem::path(::testing::TempDir()) /
+                    ("ui_tests_" + std::to_string(::getpid())) /
                     (std::string(test->test_suite_name()) + "." + test->name());
         std::filesystem::remove_all(storeDir_);
         ASSERT_TRUE(engine::SettingsStore::shared().open((storeDir_ / "settings.sqlite").string()));
@@ -43,7 +45,7 @@ protected:
     void TearDown() override {
         endScene();
         engine::SettingsStore::shared().close();
-        std::filesystem::remove_all(storeDir_);
+        std::filesystem::remove_all(storeDir_.parent_path());
         engine::Clock::useReal();
     }
 
