@@ -1,8 +1,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
 
@@ -27,9 +27,9 @@ protected:
         engine::Director::shared().setWinSize({640, 1136});
         useFixtures("fixtures");
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        storeDir_ = std::filesystem::path(::testing::TempDir()) /
-                    ("core_tests_" + std::to_string(::getpid())) /
-                    (std::string(test->test_suite_name()) + "." + test->name());
+        storeDir_ = std::filesystem::path(::testing::TempDir()) / "core_tests" /
+                    (std::string(test->test_suite_name()) + "." + test->name() + "." +
+                     std::to_string(::getpid()));
         std::filesystem::remove_all(storeDir_);
         ASSERT_TRUE(store().open((storeDir_ / "settings.sqlite").string()));
     }
@@ -37,7 +37,7 @@ protected:
     void TearDown() override {
         engine::Runtime::reset();
         store().close();
-        std::filesystem::remove_all(storeDir_.parent_path());
+        std::filesystem::remove_all(storeDir_);
         engine::Clock::useReal();
     }
 

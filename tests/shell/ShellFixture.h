@@ -1,8 +1,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -58,9 +58,9 @@ public:
         engine::AudioEngine::shared().useSilent();
         engine::AudioEngine::shared().clearRequests();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        storeDir_ = std::filesystem::path(::testing::TempDir()) /
-                    ("shell_tests_" + std::to_string(::getpid())) /
-                    (std::string(test->test_suite_name()) + "." + test->name());
+        storeDir_ = std::filesystem::path(::testing::TempDir()) / "shell_tests" /
+                    (std::string(test->test_suite_name()) + "." + test->name() + "." +
+                     std::to_string(::getpid()));
         std::filesystem::remove_all(storeDir_);
         ASSERT_TRUE(store().open((storeDir_ / "settings.sqlite").string()));
         engine::Director& director = engine::Director::shared();
@@ -83,7 +83,7 @@ public:
         engine::AppConfig::shared().clear();
         RootScene::setSeedOverride(std::nullopt);
         store().close();
-        std::filesystem::remove_all(storeDir_.parent_path());
+        std::filesystem::remove_all(storeDir_);
         engine::Clock::useReal();
     }
 

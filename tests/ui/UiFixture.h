@@ -1,8 +1,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -34,9 +34,9 @@ protected:
         engine::AudioEngine::shared().useSilent();
         engine::AudioEngine::shared().clearRequests();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        storeDir_ = std::filesystem::path(::testing::TempDir()) /
-                    ("ui_tests_" + std::to_string(::getpid())) /
-                    (std::string(test->test_suite_name()) + "." + test->name());
+        storeDir_ = std::filesystem::path(::testing::TempDir()) / "ui_tests" /
+                    (std::string(test->test_suite_name()) + "." + test->name() + "." +
+                     std::to_string(::getpid()));
         std::filesystem::remove_all(storeDir_);
         ASSERT_TRUE(engine::SettingsStore::shared().open((storeDir_ / "settings.sqlite").string()));
         useWindowWidth(640);
@@ -45,7 +45,7 @@ protected:
     void TearDown() override {
         endScene();
         engine::SettingsStore::shared().close();
-        std::filesystem::remove_all(storeDir_.parent_path());
+        std::filesystem::remove_all(storeDir_);
         engine::Clock::useReal();
     }
 
