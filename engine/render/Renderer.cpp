@@ -41,6 +41,8 @@ Renderer::~Renderer() {
         SDL_FreeSurface(surface_);
     if (window_)
         SDL_DestroyWindow(window_);
+    if (videoStarted_)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool Renderer::hasDisplay() {
@@ -51,16 +53,14 @@ bool Renderer::hasDisplay() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (driver == "offscreen" || driver == "dummy") {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return false;
-    }
-    return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return driver != "offscreen" && driver != "dummy";
 }
 
 bool Renderer::openWindow(const std::string& title, Size size) {
-    if (!hasDisplay())
+    if (!hasDisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
+    videoStarted_ = true;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(size.width), static_cast<int>(size.height),
                                SDL_WINDOW_SHOWN);

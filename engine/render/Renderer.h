@@ -27,7 +27,7 @@ public:
     // A window of size points; false when there is no display (nothing logged: the caller says
     // so) or, with one log line, when the window cannot be made.
     bool openWindow(const std::string& title, Size size);
-    // Whether a real display can be reached (starts SDL's video when it can).
+    // Whether a real display can be reached (SDL's video system is asked, then ended again).
     static bool hasDisplay();
     bool openOffscreen(Size size);
     bool isOpen() const { return renderer_ != nullptr; }
@@ -73,6 +73,8 @@ private:
     Size size_;
     std::vector<Rect> clips_;
     unsigned id_ = 0;
+    // The window's video system, ended with the renderer.
+    bool videoStarted_ = false;
 };
 
 }  // namespace engine

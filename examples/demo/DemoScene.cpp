@@ -1,4 +1,4 @@
-#include "app/DemoScene.h"
+#include "examples/demo/DemoScene.h"
 
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
