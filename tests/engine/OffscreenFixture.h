@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "tests/engine/EngineFixture.h"
 
 // A running scene drawn into a small offscreen frame, a temporary asset folder on the search
 // path, and the log captured. Pixels are read with y up, like points.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/TempFolder.h"
+#include "tests/engine/platform/TempFolder.h"
 
 namespace {
 

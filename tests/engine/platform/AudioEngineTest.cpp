@@ -7,7 +7,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "tests/platform/TempFolder.h"
+#include "tests/engine/platform/TempFolder.h"
 
 namespace {
 

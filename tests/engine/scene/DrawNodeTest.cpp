@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "OffscreenFixture.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/LayerColor.h"
+#include "tests/engine/OffscreenFixture.h"
 
 using engine::Color3B;
 using engine::Color4B;

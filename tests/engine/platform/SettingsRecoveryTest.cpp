@@ -12,7 +12,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/SettingsStore.h"
-#include "tests/platform/TempFolder.h"
+#include "tests/engine/platform/TempFolder.h"
 
 namespace {
 

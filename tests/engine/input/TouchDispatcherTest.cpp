@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
+#include "tests/engine/EngineFixture.h"
 
 using namespace engine;
 

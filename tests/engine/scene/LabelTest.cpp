@@ -1,9 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "OffscreenFixture.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/scene/Label.h"
+#include "tests/engine/OffscreenFixture.h"
 
 using engine::Color4B;
 using engine::Label;

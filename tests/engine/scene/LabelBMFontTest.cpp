@@ -4,9 +4,9 @@
 
 #include <fstream>
 
-#include "OffscreenFixture.h"
 #include "engine/render/BMFont.h"
 #include "engine/scene/LabelBMFont.h"
+#include "tests/engine/OffscreenFixture.h"
 
 using engine::BMFont;
 using engine::Color3B;

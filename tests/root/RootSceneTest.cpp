@@ -1,6 +1,5 @@
 #include <cstdlib>
 
-#include "ShellFixture.h"
 #include "engine/platform/AdNetwork.h"
 #include "engine/scene/Menu.h"
 #include "src/city/CityScene.h"
@@ -12,6 +11,7 @@
 #include "src/ui/AutoFadeSpriteView.h"
 #include "src/ui/ScreenLockLayer.h"
 #include "src/ui/VeskButtonListView.h"
+#include "tests/shell/ShellFixture.h"
 
 namespace {
 

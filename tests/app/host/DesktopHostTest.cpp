@@ -8,7 +8,7 @@
 #include "engine/base/MainQueue.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/SettingsStore.h"
-#include "tests/platform/TempFolder.h"
+#include "tests/engine/platform/TempFolder.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <chrono>
 #include <thread>
 
-#include "ShellFixture.h"
 #include "engine/platform/HttpClient.h"
 #include "src/core/SavedKeys.h"
 #include "src/shell/DialogTutorialView.h"
+#include "tests/shell/ShellFixture.h"
 
 namespace {
 

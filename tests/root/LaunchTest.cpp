@@ -1,6 +1,6 @@
-#include "ShellFixture.h"
 #include "engine/platform/AdNetwork.h"
 #include "src/core/SavedKeys.h"
+#include "tests/shell/ShellFixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
+#include "tests/engine/EngineFixture.h"
 
 using engine::make;
 using engine::Node;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
+#include "tests/engine/EngineFixture.h"
 
 using namespace engine;
 

@@ -8,7 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/MainQueue.h"
-#include "tests/platform/LoopbackServer.h"
+#include "tests/engine/platform/LoopbackServer.h"
 
 namespace {
 

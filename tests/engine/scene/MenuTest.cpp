@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/core/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
+#include "tests/engine/EngineFixture.h"
 
 using namespace engine;
 

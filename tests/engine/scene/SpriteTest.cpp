@@ -4,9 +4,9 @@
 
 #include <fstream>
 
-#include "OffscreenFixture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "tests/engine/OffscreenFixture.h"
 
 using namespace engine;
 

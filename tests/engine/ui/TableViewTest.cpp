@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/TableViewCell.h"
 #include "engine/ui/TableViewDataSource.h"
 #include "engine/ui/TableViewDelegate.h"
+#include "tests/engine/EngineFixture.h"
 
 using namespace engine;
 

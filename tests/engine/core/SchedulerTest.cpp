@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
-#include "OffscreenFixture.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/MoveBy.h"
 #include "engine/base/Clock.h"
 #include "engine/base/MainQueue.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Node.h"
+#include "tests/engine/EngineFixture.h"
+#include "tests/engine/OffscreenFixture.h"
 
 using engine::Node;
 using engine::Ref;

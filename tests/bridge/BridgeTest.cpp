@@ -1,12 +1,12 @@
 #include <functional>
 
-#include "ShellFixture.h"
 #include "engine/base/MainQueue.h"
 #include "src/bridge/InAppPurchase.h"
 #include "src/bridge/NativeCallBacker.h"
 #include "src/bridge/VeskAppLinkAlet.h"
 #include "src/bridge/VeskTweet.h"
 #include "src/bridge/VeskWebView.h"
+#include "tests/shell/ShellFixture.h"
 
 namespace {
 
