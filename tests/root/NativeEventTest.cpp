@@ -74,25 +74,25 @@ TEST_F(NativeEventTest, PurchaseAndAdEventsReachTheirReceiverByName) {
     RecordingSink ads;
     root()->setPurchaseEventCallBackForChild(&receiver);
     root()->setAdMovieEventCallBackForChild(&ads);
-    for (const char* name : {"PurchaseSuccess", "FailedPurchase", "PurchaseTimeOut",
-                             "CancelPurchase", "GetInfoTimeOut"})
-        root()->eventFromNative(std::string("InAppPurchase_") + name, "magic_card_10", 2);
+    const std::vector<std::string> names = {"PurchaseSuccess",  "FailedPurchase", "PurchaseTimeOut",
+                                            "CancelPurchase",   "GetInfoSuccess", "GetInfoTimeOut",
+                                            "GetInfoIsInvalid", "FailedGetInfo"};
+    for (const std::string& name : names)
+        root()->eventFromNative("InAppPurchase_" + name, "magic_card_10", 2);
     root()->eventFromNative("AdMovie_AdSkipped", "spot", 3);
     // Ignored: no "_", and kinds the shell does not know.
     root()->eventFromNative("InAppPurchasePurchaseSuccess", "x", 0);
     root()->eventFromNative("Weather_Sunny", "x", 0);
     root()->eventFromNative("", "", 0);
 
-    std::vector<std::string> expected = {"PurchaseSuccess", "FailedPurchase", "PurchaseTimeOut",
-                                         "CancelPurchase", "GetInfoTimeOut"};
-    EXPECT_EQ(receiver.names(), expected);
+    EXPECT_EQ(receiver.names(), names);
     EXPECT_EQ(receiver.events[0].second, (engine::Value(engine::Array{"magic_card_10", 2})));
     EXPECT_EQ(ads.names(), std::vector<std::string>{"AdSkipped"});
     EXPECT_EQ(ads.events[0].second, (engine::Value(engine::Array{"spot", 3})));
 
     root()->setPurchaseEventCallBackForChild(nullptr);
     root()->eventFromNative("InAppPurchase_PurchaseSuccess", "magic_card_10", 0);
-    EXPECT_EQ(receiver.events.size(), 5u);
+    EXPECT_EQ(receiver.events.size(), names.size());
 }
 
 TEST_F(OwnLaunchTest, ProductInformationIsAskedOnceUntilTheHostAnswers) {
@@ -218,7 +218,7 @@ private:
 
 TEST_F(OwnLaunchTest, AlertIsFetchedOnceFromTheConfiguredWebHost) {
     AlertServer server("NAA_9_新しいアプリ_見てみる_遊んでね+よろしく");
-    engine::AppConfig::shared().set("web.host", server.host());
+    engine::AppConfig::shared().set("web.host", server.host() + "/");
     launch();
     settleHttp();
     EXPECT_EQ(server.requests(), 1);

@@ -3,6 +3,7 @@
 #include "engine/platform/AdNetwork.h"
 #include "engine/scene/Menu.h"
 #include "src/city/CityScene.h"
+#include "src/core/DesignSpace.h"
 #include "src/core/VeskUtil.h"
 #include "src/hire/HireScene.h"
 #include "src/recipe/RecipeScene.h"
@@ -151,6 +152,11 @@ TEST_F(RootSceneTest, BadgeShowsHidesAndFollowsTheTabLock) {
     EXPECT_FALSE(badge()->isVisible());
     root()->eventFromView("drawNewEventIcon", {});
     EXPECT_TRUE(badge()->isVisible());
+    engine::Rect box = DesignSpace::toDesign(badge()->worldBoundingBox());
+    EXPECT_FLOAT_EQ(box.origin.x, 200);
+    EXPECT_FLOAT_EQ(box.origin.y, 90);
+    EXPECT_FLOAT_EQ(box.size.width, 55);
+    EXPECT_FLOAT_EQ(box.size.height, 40);
 
     root()->eventFromView("lockBottomTab", {});
     seconds(0.3);
@@ -169,6 +175,20 @@ TEST_F(RootSceneTest, BadgeShowsHidesAndFollowsTheTabLock) {
     root()->eventFromView("lockBottomTab", {});
     seconds(0.3);
     EXPECT_EQ(badge()->opacity(), 255);
+}
+
+TEST_F(RootSceneTest, AYesToADialogLeavesTheSceneCoveredAndADoneUncoversIt) {
+    returningPlayer();
+    launch();
+    root()->currentScene()->addWebView(0, "http://example.test/ad.html", {0, 0}, {320, 50});
+    for (bool yes : {true, false, true}) {
+        clearLog();
+        root()->eventFromView(yes ? "onTutorialDialogDoneWithYes" : "onTutorialDialogDone", 41);
+        EXPECT_EQ(
+            hostCalls("hiddenWebView"),
+            std::vector<std::string>{std::string("host: hiddenWebView 0 ") + (yes ? "1" : "0")})
+            << yes;
+    }
 }
 
 TEST_F(RootSceneTest, BackgroundAndForegroundRedrawTheBannerOnce) {

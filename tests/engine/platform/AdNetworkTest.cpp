@@ -53,6 +53,11 @@ TEST_F(AdNetworkTest, RegisteringASpotAgainReplacesIt) {
     ads.registerBanner("1", "2", "31");
     ads.registerFullScreen("1", "2", "32");
     EXPECT_EQ(ads.spots().size(), 3u);
+    // A banner and a full-screen spot may share an id: each kind keeps its own.
+    ads.registerBanner("1", "2", "32");
+    EXPECT_EQ(ads.spots().size(), 4u);
+    EXPECT_TRUE(ads.showBanner("32", 1, 1, 0, true));
+    EXPECT_TRUE(ads.showFullScreen("32"));
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ TEST_F(AppConfigTest, ReadsKeyValueLinesAndSkipsTheRest) {
                              "  ads.publisher_id =  10001  \r\n"
                              "web.host=http://h:1/a?b=c==d\n"
                              "empty.value =\n"
+                             "store-link_2 = market://x\n"
                              "no equals sign\n"
                              "bad key! = 3\n");
     ASSERT_TRUE(config.load(path));
@@ -39,7 +40,8 @@ TEST_F(AppConfigTest, ReadsKeyValueLinesAndSkipsTheRest) {
     EXPECT_TRUE(config.has("empty.value"));
     EXPECT_EQ(config.get("empty.value", "x"), "");
     EXPECT_EQ(config.get("missing", "fallback"), "fallback");
-    EXPECT_EQ(config.values().size(), 3u);
+    EXPECT_EQ(config.get("store-link_2"), "market://x");
+    EXPECT_EQ(config.values().size(), 4u);
     EXPECT_EQ(engine::Log::takeRecent().size(), 2u) << "one line for each line skipped";
 }
 

@@ -80,6 +80,8 @@ TEST_F(JvmHostTest, EveryHostMethodRoundTripsItsArguments) {
     using engine::Value;
     const HostCall calls[] = {
         {true, "setCallBackObj", "(J)V", {Value(7)}, "setCallBackObj|7", Value()},
+        // A negative number shows a long written as an int into the slot's low half.
+        {true, "setCallBackObj", "(J)V", {Value(-7)}, "setCallBackObj|-7", Value()},
         {true,
          "drawWebView",
          "(Ljava/lang/String;IIIII)I",
