@@ -46,15 +46,49 @@ inline constexpr const char* GetInfoIsInvalid = "GetInfoIsInvalid";
 inline constexpr const char* FailedGetInfo = "FailedGetInfo";
 
 // hire: the hiring floor and its pieces, the posting list, résumés and posting sheets.
+inline constexpr const char* onCharaPicked = "onCharaPicked";
+inline constexpr const char* onCharaDisappear = "onCharaDisappear";
+inline constexpr const char* onDocSelected = "onDocSelected";
+inline constexpr const char* onCloseNewCharaDetailView = "onCloseNewCharaDetailView";
+inline constexpr const char* onCloseCharaDetailView = "onCloseCharaDetailView";
+inline constexpr const char* onCloseNewDocDetailView = "onCloseNewDocDetailView";
+inline constexpr const char* onCloseDocDetailView = "onCloseDocDetailView";
+inline constexpr const char* onExecHire = "onExecHire";
+inline constexpr const char* onCloseHireListView = "onCloseHireListView";
 
 // hunt: the information sessions, words on the floor, the word stock list.
+inline constexpr const char* onMaterialSelected = "onMaterialSelected";
+inline constexpr const char* onCloseMaterialListView = "onCloseMaterialListView";
+inline constexpr const char* onCloseMaterialDetailView = "onCloseMaterialDetailView";
+inline constexpr const char* onHuntMaterialPicked = "onHuntMaterialPicked";
+inline constexpr const char* onHuntMaterialDisappear = "onHuntMaterialDisappear";
+inline constexpr const char* AdWatched = "AdWatched";
+inline constexpr const char* AdSkipped = "AdSkipped";
+inline constexpr const char* AdFailed = "AdFailed";
+inline constexpr const char* AdClosed = "AdClosed";
+inline constexpr const char* AdCannotShow = "AdCannotShow";
 
 // recipe: the recipe desk, hints and word slots.
+inline constexpr const char* onHintSelected = "onHintSelected";
+inline constexpr const char* onCloseHintView = "onCloseHintView";
+inline constexpr const char* onRecipeMaterialButton = "onRecipeMaterialButton";
+inline constexpr const char* onCloseRecipeMaterialListView = "onCloseRecipeMaterialListView";
+inline constexpr const char* onFinishCreationAnimStart = "onFinishCreationAnimStart";
+inline constexpr const char* onFinishCreationAnimAsSuccess = "onFinishCreationAnimAsSuccess";
+inline constexpr const char* onFinishCreationAnimAsFailed = "onFinishCreationAnimAsFailed";
 
 // city: the company map and its events.
+inline constexpr const char* onCityEventViewFinish = "onCityEventViewFinish";
+inline constexpr const char* onCityEventGotoNextEvent = "onCityEventGotoNextEvent";
+inline constexpr const char* onCloseCityEventHintDetailView = "onCloseCityEventHintDetailView";
 
 // company: my company upgrades and the business-card shop.
 
 // info: the info tab and the dictionary.
+inline constexpr const char* onInfoButton = "onInfoButton";
+inline constexpr const char* onCloseDictionaryList = "onCloseDictionaryList";
+inline constexpr const char* onDictionaryFormSelect = "onDictionaryFormSelect";
+inline constexpr const char* onDictionaryResumeSelect = "onDictionaryResumeSelect";
+inline constexpr const char* onDictionaryMaterialSelect = "onDictionaryMaterialSelect";
 
 }  // namespace ViewEvent

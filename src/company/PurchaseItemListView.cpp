@@ -1,0 +1,149 @@
+#include "src/company/PurchaseItemListView.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+#include "src/company/CompanyButton.h"
+#include "src/company/PurchaseItemConfirmView.h"
+#include "src/core/VeskGlobalData.h"
+#include "src/core/VeskSoundManager.h"
+#include "src/ui/BusinessCardWindow.h"
+#include "src/ui/ViewHelper.h"
+
+namespace {
+
+constexpr const char* kFont = "app_fonts/msg_font.fnt";
+constexpr engine::Color3B kBlack{0, 0, 0};
+constexpr engine::Color3B kRed{255, 0, 0};
+// The rows of the packs stand this far apart.
+constexpr float kRowStep = 70;
+
+engine::Ref<engine::Sprite> stretchedPicture(const char* path, float w, float h, float x, float y) {
+    engine::Ref<engine::Sprite> picture = engine::Sprite::create(path);
+    ViewHelper::setScale(picture, w, h);
+    ViewHelper::setOrigin(picture, x, y);
+    return picture;
+}
+
+engine::Ref<engine::LabelBMFont> centredLine(const std::string& text, engine::Color3B color,
+                                             float factor, float x, float y) {
+    engine::Ref<engine::LabelBMFont> line = ViewHelper::createBMLabel(text, kFont, color, factor);
+    line->setAlignment(engine::TextAlign::Center);
+    ViewHelper::setCenterAsHalfAnchor(line, x, y);
+    return line;
+}
+
+engine::Ref<engine::LabelBMFont> rowText(const std::string& text, float x, float y) {
+    engine::Ref<engine::LabelBMFont> label = ViewHelper::createBMLabel(text, kFont, kBlack, 1.3f);
+    ViewHelper::setOrigin(label, x, y);
+    return label;
+}
+
+}  // namespace
+
+engine::Ref<PurchaseItemListView> PurchaseItemListView::create(const engine::Dict& params,
+                                                               VeskCallBack* sink) {
+    engine::Ref<PurchaseItemListView> view = engine::make<PurchaseItemListView>();
+    return view->init(params, sink) ? view : nullptr;
+}
+
+bool PurchaseItemListView::init(const engine::Dict&, VeskCallBack* sink) {
+    sink_ = sink;
+    engine::Ref<engine::Sprite> backdrop =
+        stretchedPicture("Images/util/simple_white_rect.png", 320, 568, 0, 568);
+    backdrop->setColor(kBlack);
+    addChild(backdrop);
+
+    engine::Ref<engine::Sprite> window =
+        engine::Sprite::create("Images/util/obj_detail_window.png");
+    ViewHelper::setScale(window, 330, 350);
+    ViewHelper::setCenterAsHalfAnchor(window, 160, 270);
+    addChild(window);
+    addTexts();
+
+    engine::Dict info = VeskGlobalData::getPuchaseItemByCashInfo();
+    const engine::Array& cards = info.get("itemList").asArray();
+    const engine::Array& prices = info.get("cashList").asArray();
+    std::size_t offers = std::min(cards.size(), prices.size());
+    for (std::size_t i = 0; i < offers; ++i)
+        addOffer(static_cast<int>(i), cards[i].asInt(), prices[i].asString(), i + 1 == offers);
+
+    engine::Ref<engine::Menu> close =
+        CompanyButton::create("Images/util/button_tape/tape_button_close.png", "shopCloseButton",
+                              [this](engine::MenuItem*) { onClosePurchaseItemListView(); });
+    ViewHelper::setScale(close, 100, 50);
+    // Inside the window's foot rather than at (215, 105), where on a 2:3 screen the tab bar in
+    // front of the city would hide it.
+    ViewHelper::setCenter(close, 215, 150);
+    addChild(close, 0, kCloseButtonTag);
+    addCardWindow();
+    return true;
+}
+
+void PurchaseItemListView::addTexts() {
+    addChild(centredLine("魔法の名刺を購入するか？", kBlack, 1.5f, 160, 380));
+    addChild(centredLine("※課金が発生するぞ", kRed, 1.0f, 160, 350));
+}
+
+void PurchaseItemListView::addOffer(int index, int cards, const std::string& price, bool last) {
+    float d = kRowStep * static_cast<float>(index);
+    addChild(stretchedPicture("Images/common/business_card_small.png", 40, 40, 45, 330 - d));
+    addChild(rowText("x " + std::to_string(cards) + "枚", 100, 322 - d));
+    addChild(rowText("/", 156, 322 - d));
+    addChild(rowText(price, 170, 322 - d));
+
+    engine::Ref<engine::Menu> button = CompanyButton::create(
+        "Images/util/button_tape/tape_button_purchase.png",
+        "purchaseButton" + std::to_string(index + 1),
+        [this](engine::MenuItem* sender) { onPurchase(sender); }, index + 1);
+    ViewHelper::setScale(button, 50, 50);
+    ViewHelper::setOrigin(button, 260, 365 - d);
+    addChild(button, 0, kFirstPurchaseButtonTag + index);
+
+    if (!last)
+        addChild(stretchedPicture("Images/util/common_separete_line.png", 250, 10, 40, 285 - d));
+}
+
+void PurchaseItemListView::addCardWindow() {
+    engine::Ref<BusinessCardWindow> window = BusinessCardWindow::create({}, this);
+    ViewHelper::setOrigin(window, -15, 487);
+    window->setButtonState(false);
+    addChild(window, 0, kCardWindowTag);
+}
+
+BusinessCardWindow* PurchaseItemListView::cardWindow() const {
+    return dynamic_cast<BusinessCardWindow*>(childByTag(kCardWindowTag));
+}
+
+void PurchaseItemListView::onPurchase(engine::MenuItem* sender) {
+    VeskSoundManager::playCommandButtonSound();
+    engine::Ref<PurchaseItemConfirmView> question =
+        PurchaseItemConfirmView::create({{"purchaseType", 2}, {"objId", sender->tag()}}, this);
+    if (question)
+        addChild(question);
+}
+
+void PurchaseItemListView::eventFromView(const std::string& name, const engine::Value& object) {
+    if (name != "onPurchaseConfirmYes")
+        return;
+    if (sink_)
+        sink_->eventFromView("onPurchaseItemByCash", object);
+    onPurchaseDone();
+}
+
+void PurchaseItemListView::onPurchaseDone() {
+    if (BusinessCardWindow* window = cardWindow())
+        window->updateValue();
+}
+
+void PurchaseItemListView::onClosePurchaseItemListView() {
+    engine::Ref<PurchaseItemListView> keep(this);
+    VeskSoundManager::playGlobalSoundDirectly("Sounds/se_button2.mp3");
+    releaseTouches();
+    if (sink_)
+        sink_->eventFromView("onClosePurchaseItemListView", engine::Value());
+    removeFromParent();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "src/ui/AlphaLayer.h"
+
+// The base of the company screen's modal windows: from its construction it claims every touch at
+// the menus' priority, so whatever lies behind it does not respond, while its own buttons
+// (registered later, when they enter the scene) do. It lets go when it closes or leaves.
+class TouchClaimLayer : public AlphaLayer {
+public:
+    TouchClaimLayer();
+
+    void releaseTouches();
+    bool claimsTouches() const;
+
+    bool onTouchBegan(engine::Touch& touch) override;
+    void onExit() override;
+};

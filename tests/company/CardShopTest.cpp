@@ -1,0 +1,178 @@
+#include "CompanyFixture.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+#include "src/company/PurchaseItemConfirmView.h"
+#include "src/company/PurchaseItemListView.h"
+#include "src/ui/BusinessCardWindow.h"
+
+namespace {
+
+// The shop on its own, reporting to a recording sink, its top-left corner at the screen's
+// bottom-left so its design points are the screen's.
+class CardShopTest : public CompanyFixture {
+protected:
+    PurchaseItemListView* openShop() {
+        engine::Ref<PurchaseItemListView> view = PurchaseItemListView::create({}, &shopSink);
+        root()->currentScene()->addChild(view);
+        frames(1);
+        return view.get();
+    }
+
+    static std::vector<std::string> texts(engine::Node* view) {
+        std::vector<std::string> found;
+        for (auto* label : childrenOf<engine::LabelBMFont>(view))
+            found.push_back(label->string());
+        return found;
+    }
+
+    static std::vector<float> topsOf(engine::Node* view, const std::string& picture) {
+        std::vector<float> tops;
+        for (auto* sprite : childrenOf<engine::Sprite>(view)) {
+            if (sprite->texture() && sprite->texture()->path() == picture)
+                tops.push_back(sprite->worldBoundingBox().maxY() / 2);
+        }
+        return tops;
+    }
+
+    static void expectNear(const std::vector<float>& got, const std::vector<float>& want) {
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], want[i], 0.01) << "row " << i;
+    }
+
+    RecordingSink shopSink;
+};
+
+TEST_F(CardShopTest, ListsTheStoresPacksWithButtonsAndSeparatorsInRows) {
+    PurchaseItemListView* shop = openShop();
+    std::vector<float> buttonTops;
+    for (int n = 1; n <= 3; ++n) {
+        auto* menu = dynamic_cast<engine::Menu*>(
+            shop->childByTag(PurchaseItemListView::kFirstPurchaseButtonTag + n - 1));
+        ASSERT_NE(menu, nullptr);
+        buttonTops.push_back(menu->worldBoundingBox().maxY() / 2);
+        EXPECT_EQ(menu->children().front()->tag(), n);
+        EXPECT_NE(named("purchaseButton" + std::to_string(n)), nullptr);
+    }
+    expectNear(buttonTops, {365, 295, 225});
+    expectNear(topsOf(shop, "Images/util/common_separete_line.png"), {285, 215});
+    EXPECT_EQ(topsOf(shop, "Images/common/business_card_small.png").size(), 3u);
+    std::vector<std::string> expected{"魔法の名刺を購入するか？",
+                                      "※課金が発生するぞ",
+                                      "x 10枚",
+                                      "/",
+                                      "¥120",
+                                      "x 30枚",
+                                      "/",
+                                      "¥360",
+                                      "x 50枚",
+                                      "/",
+                                      "¥600"};
+    EXPECT_EQ(texts(shop), expected);
+}
+
+TEST_F(CardShopTest, BeforeTheStoreReportsThePacksOfTheFallbackAreShown) {
+    VeskGlobalData::sharedManager()->purchaseItemInfo.clear();
+    PurchaseItemListView* shop = openShop();
+    std::vector<std::string> shown = texts(shop);
+    EXPECT_EQ(std::vector<std::string>(shown.begin() + 2, shown.end()),
+              (std::vector<std::string>{"x 10枚", "/", "100円", "x 30枚", "/", "200円", "x 50枚",
+                                        "/", "300円"}));
+}
+
+TEST_F(CardShopTest, AStoreReportingOnePackGivesOneRowWithoutSeparator) {
+    VeskGlobalData::setPurchaseItemInfo("magic_card_30#30枚#¥360");
+    PurchaseItemListView* shop = openShop();
+    EXPECT_NE(named("purchaseButton1"), nullptr);
+    EXPECT_EQ(named("purchaseButton2"), nullptr);
+    EXPECT_TRUE(topsOf(shop, "Images/util/common_separete_line.png").empty());
+}
+
+TEST_F(CardShopTest, TheCardWindowOnlyShowsTheCards) {
+    store().setInt(SAVED_KEY_BOOST_ITEM, 7);
+    PurchaseItemListView* shop = openShop();
+    BusinessCardWindow* window = shop->cardWindow();
+    ASSERT_NE(window, nullptr);
+    auto* button = dynamic_cast<engine::Menu*>(window->childByTag(BusinessCardWindow::kButtonTag));
+    EXPECT_FALSE(button->isEnabled());
+    engine::Vec2 card = middle(button->children().front()->worldBoundingBox());
+    tap(card.x, card.y);
+    EXPECT_TRUE(shopSink.events.empty());
+    EXPECT_EQ(
+        dynamic_cast<engine::Label*>(window->childByTag(BusinessCardWindow::kCountTag))->string(),
+        "x7");
+}
+
+TEST_F(CardShopTest, TheQuestionNamesThePackAndNoBuysNothing) {
+    PurchaseItemListView* shop = openShop();
+    tapNamed("purchaseButton2");
+    auto questions = childrenOf<PurchaseItemConfirmView>(shop);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0]->itemNumber(), 2);
+    EXPECT_EQ(questions[0]->purchaseType(), 2);
+    auto* message = dynamic_cast<engine::LabelBMFont*>(
+        questions[0]->childByTag(PurchaseItemConfirmView::kMessageTag));
+    EXPECT_EQ(message->string(), "課金して名刺30枚を\n¥360で購入するか？");
+
+    RecordingSink questionSink;
+    engine::Ref<PurchaseItemConfirmView> own =
+        PurchaseItemConfirmView::create({{"purchaseType", 2}, {"objId", 1}}, &questionSink);
+    shop->addChild(own);
+    frames(1);
+    own->onClosePurchaseItemConfirmView();
+    ASSERT_EQ(questionSink.events.size(), 1u);
+    EXPECT_EQ(questionSink.events[0].first, "onClosePurchaseItemConfirmView");
+    EXPECT_TRUE(questionSink.events[0].second.isNull());
+
+    tapNamed("purchaseConfirmNoButton");
+    EXPECT_TRUE(childrenOf<PurchaseItemConfirmView>(shop).empty());
+    EXPECT_TRUE(shopSink.events.empty()) << "nothing is bought";
+}
+
+TEST_F(CardShopTest, OkHandsThePackToTheSinkAndClosesTheQuestion) {
+    PurchaseItemListView* shop = openShop();
+    tapNamed("purchaseButton3");
+    tapNamed("purchaseConfirmOkButton");
+    EXPECT_TRUE(childrenOf<PurchaseItemConfirmView>(shop).empty());
+    ASSERT_EQ(shopSink.events.size(), 1u);
+    EXPECT_EQ(shopSink.events[0].first, "onPurchaseItemByCash");
+    EXPECT_EQ(shopSink.events[0].second, (engine::Value(engine::Array{3})));
+}
+
+TEST_F(CardShopTest, TheListBehindTheQuestionAndTheTabsBehindTheListAreInert) {
+    PurchaseItemListView* shop = openShop();
+    tapNamed("purchaseButton1");
+    tapNamed("purchaseButton2");
+    tapNamed("shopCloseButton");
+    EXPECT_EQ(childrenOf<PurchaseItemConfirmView>(shop).size(), 1u);
+    EXPECT_EQ(childrenOf<PurchaseItemConfirmView>(shop)[0]->itemNumber(), 1);
+    tapNamed("purchaseConfirmNoButton");
+    int scene = root()->currentSceneNumber();
+    tapTab(5);
+    EXPECT_EQ(root()->currentSceneNumber(), scene) << "the tab bar is behind the shop";
+}
+
+TEST_F(CardShopTest, CloseTellsTheSinkAndLeaves) {
+    openShop();
+    tapNamed("shopCloseButton");
+    EXPECT_EQ(shopSink.names(), std::vector<std::string>{"onClosePurchaseItemListView"});
+    EXPECT_EQ(named("shopCloseButton"), nullptr);
+    EXPECT_EQ(soundsPlayed("Sounds/se_button2.mp3"), 1);
+}
+
+TEST_F(CardShopTest, TheCompanyOpensTheShopAndAsksForFreshOffersWhenItCloses) {
+    openCompany();
+    tapNamed("cardShopButton");
+    ASSERT_NE(company->childByTag(MyCompanyView::kCardShopTag), nullptr);
+    EXPECT_EQ(sink.events.back().first, "onTutorialEvent");
+    EXPECT_EQ(sink.events.back().second, engine::Value(45));
+    seconds(0.3);
+    EXPECT_EQ(company->childByTag(MyCompanyView::kCardShopTag)->opacity(), 255);
+    tapNamed("shopCloseButton");
+    EXPECT_EQ(company->childByTag(MyCompanyView::kCardShopTag), nullptr);
+    EXPECT_EQ(sink.names().back(), "updatePurchaseItemInfo");
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <climits>
+#include <string>
+
+#include "../shell/ShellFixture.h"
+#include "engine/scene/MenuItem.h"
+#include "src/company/MyCompanyView.h"
+#include "src/core/SavedKeys.h"
+
+// A returning player's game, launched on the desktop host, with the company screen open over
+// the current tab the way the city opens it: it reports to a recording sink and the root scene
+// hands it the store's answers. The word master is the small one of fixtures/csv.
+class CompanyFixture : public ShellFixture {
+public:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        engine::FileUtils::setSearchPaths(
+            {std::string(COMPANY_TESTS_DIR) + "/fixtures", TENKORO_ASSETS_DIR});
+        returningPlayer();
+        launch();
+        frames(40);
+    }
+
+    MyCompanyView* openCompany() {
+        engine::Ref<MyCompanyView> view = MyCompanyView::create({}, &sink);
+        root()->currentScene()->addChild(view);
+        root()->setPurchaseEventCallBackForChild(view.get());
+        company = view.get();
+        frames(1);
+        return company;
+    }
+
+    // The first node of that name under the running scene, or null.
+    static engine::Node* named(const std::string& name) {
+        return find(engine::Director::shared().runningScene(), name);
+    }
+
+    // A finger on the middle of the named node, as drawn.
+    void tapNamed(const std::string& name) {
+        engine::Node* node = named(name);
+        ASSERT_NE(node, nullptr) << name;
+        engine::Vec2 at = middle(node->worldBoundingBox());
+        tap(at.x, at.y);
+    }
+
+    // The middle of a world box, in design units.
+    static engine::Vec2 middle(const engine::Rect& box) {
+        return {(box.minX() + box.size.width / 2) / 2, (box.minY() + box.size.height / 2) / 2};
+    }
+
+    // The message numbers the company screen sent up, in order.
+    std::vector<int> messages() const {
+        std::vector<int> numbers;
+        for (const auto& [name, object] : sink.events) {
+            if (name == "onDialogMsg")
+                numbers.push_back(object.asInt());
+        }
+        return numbers;
+    }
+
+    static int cards() { return store().getInt(SAVED_KEY_BOOST_ITEM, -1); }
+    static int money() { return store().getInt(SAVED_KEY_CURRENT_MONEY, -1); }
+
+    RecordingSink sink;
+    MyCompanyView* company = nullptr;
+
+private:
+    static engine::Node* find(engine::Node* node, const std::string& name) {
+        if (!node)
+            return nullptr;
+        if (node->name() == name)
+            return node;
+        for (const auto& child : node->children()) {
+            if (engine::Node* found = find(child.get(), name))
+                return found;
+        }
+        return nullptr;
+    }
+};
