@@ -125,6 +125,10 @@ void Node::removeChild(Node* child, bool cleanup) {
         detachChild(child, cleanup);
 }
 
+void Node::removeChildByTag(int tag, bool cleanup) {
+    removeChild(childByTag(tag), cleanup);
+}
+
 void Node::removeFromParent(bool cleanup) {
     if (parent_)
         parent_->detachChild(this, cleanup);

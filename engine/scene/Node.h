@@ -64,6 +64,7 @@ public:
     void addChild(Ref<Node> child, int z, int tag);
     // Removing with cleanup stops the child's actions and timers (and its children's).
     void removeChild(Node* child, bool cleanup = true);
+    void removeChildByTag(int tag, bool cleanup = true);
     void removeFromParent(bool cleanup = true);
     void removeAllChildren(bool cleanup = true);
     Node* childByTag(int tag) const;

@@ -110,6 +110,22 @@ TEST_F(NodeTest, ShownNeedsEveryAncestorVisible) {
     EXPECT_FALSE(b->isShown());
 }
 
+TEST_F(NodeTest, RemoveChildByTagTakesTheFirstChildWithTheTagOnly) {
+    auto parent = Node::create();
+    auto first = Node::create();
+    auto second = Node::create();
+    auto other = Node::create();
+    parent->addChild(first, 0, 7);
+    parent->addChild(second, 0, 7);
+    parent->addChild(other, 0, 8);
+    parent->removeChildByTag(7);
+    EXPECT_EQ(first->parent(), nullptr);
+    EXPECT_EQ(second->parent(), parent.get());
+    EXPECT_EQ(other->parent(), parent.get());
+    parent->removeChildByTag(99);
+    EXPECT_EQ(parent->children().size(), 2u);
+}
+
 TEST_F(NodeTest, TypeNameIsTheClassName) {
     EXPECT_EQ(Node::create()->typeName(), "Node");
     EXPECT_EQ(engine::Layer::create()->typeName(), "Layer");
