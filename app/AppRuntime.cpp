@@ -1,35 +1,34 @@
 #include "app/AppRuntime.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "app/DemoScene.h"
 #include "app/HostOverlay.h"
-#include "engine/action/ActionManager.h"
+#include "engine/base/Clock.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/MainQueue.h"
-#include "engine/core/Scheduler.h"
-#include "engine/input/TouchDispatcher.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/AdNetwork.h"
 #include "engine/platform/AppConfig.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/SettingsStore.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
-#include "src/core/VeskGlobalData.h"
-#include "src/core/VeskSoundManager.h"
-#include "src/shell/RootScene.h"
+#include "src/root/RootScene.h"
 
 #ifndef TENKORO_ASSETS_DIR
 #define TENKORO_ASSETS_DIR "build/assets"
 #endif
+
+namespace {
+// The folder of the saved game under the user's data folder, and the configuration among the
+// assets.
+constexpr const char* kAppName = "tenkoro";
+constexpr const char* kConfigPath = "config/tenkoro.conf";
+}  // namespace
 
 AppRuntime::~AppRuntime() {
     shutdown();
@@ -66,8 +65,8 @@ bool AppRuntime::start() {
         if (!renderer_.openWindow("天コロ Tenkoro", options_.size))
             return false;  // the renderer has said why
     }
-    std::string save =
-        options_.savePath.empty() ? engine::SettingsStore::defaultPath() : options_.savePath;
+    std::string save = options_.savePath.empty() ? engine::SettingsStore::defaultPath(kAppName)
+                                                 : options_.savePath;
     if (!engine::SettingsStore::shared().open(save)) {
         std::fprintf(stderr, "tenkoro: cannot open the saved game at %s\n", save.c_str());
         return false;
@@ -82,8 +81,8 @@ bool AppRuntime::start() {
 }
 
 void AppRuntime::startServices() {
-    if (!engine::AppConfig::shared().load(engine::AppConfig::kAssetPath)) {
-        engine::Log::write("config: " + std::string(engine::AppConfig::kAssetPath) +
+    if (!engine::AppConfig::shared().load(kConfigPath)) {
+        engine::Log::write("config: " + std::string(kConfigPath) +
                            " not found; advertising and web values are empty");
     }
     if (options_.headless) {
@@ -130,13 +129,7 @@ void AppRuntime::restart() {
 
 // Ends the running game the way a process exit would, keeping the store and the clock.
 void AppRuntime::forgetGame() {
-    engine::Director::shared().end();
-    engine::Scheduler::shared().clear();
-    engine::ActionManager::shared().clear();
-    engine::TouchDispatcher::shared().clear();
-    engine::MainQueue::shared().drain();
-    VeskGlobalData::purgeSharedManager();
-    VeskSoundManager::purgeSharedManager();
+    engine::Runtime::reset();
     // The overlay's touch registration went with the dispatcher; give it a fresh one.
     engine::Director::shared().setOverlay(HostOverlay::create(host_.get()));
 }
@@ -145,11 +138,6 @@ void AppRuntime::frame(double dt) {
     host_->update(dt);
     engine::AdNetwork::shared().update(dt);
     engine::Director::shared().mainLoop(dt);
-}
-
-engine::Vec2 AppRuntime::toPoints(float x, float y) const {
-    float s = options_.size.width / 320.0f;
-    return {x * s, y * s};
 }
 
 void AppRuntime::shutdown() {
@@ -161,6 +149,5 @@ void AppRuntime::shutdown() {
     engine::Director::shared().setRenderer(nullptr);
     engine::JavaBridge::shared().setHost(nullptr);
     engine::AudioEngine::shared().shutdown();
-    engine::TextureCache::shared().clear();
     engine::SettingsStore::shared().close();
 }

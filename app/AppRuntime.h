@@ -6,7 +6,7 @@
 #include "app/Options.h"
 #include "app/host/DesktopHost.h"
 #include "engine/render/Renderer.h"
-#include "src/core/AppDelegate.h"
+#include "src/root/AppDelegate.h"
 
 // What the two ways of running share: assets, the store, the renderer, the Director, and the
 // game itself (launched, sent to the background and back, restarted).
@@ -28,8 +28,6 @@ public:
     const Options& options() const { return options_; }
     engine::Renderer& renderer() { return renderer_; }
     DesktopHost& host() { return *host_; }
-    // Design units (320 across, y up) to window points.
-    engine::Vec2 toPoints(float x, float y) const;
 
 private:
     void addAssetFolders();

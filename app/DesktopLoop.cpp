@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include "app/AppRuntime.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/input/TouchDispatcher.h"
 

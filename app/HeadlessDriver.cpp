@@ -13,6 +13,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Scene.h"
+#include "src/core/DesignSpace.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60;
@@ -133,7 +134,8 @@ bool HeadlessDriver::execute(const std::vector<std::string>& w, std::string& err
                 error = "expected " + cmd + " X Y";
             return false;
         }
-        engine::Vec2 p = runtime_.toPoints(static_cast<float>(n[0]), static_cast<float>(n[1]));
+        engine::Vec2 p =
+            DesignSpace::toPoints({static_cast<float>(n[0]), static_cast<float>(n[1])});
         if (cmd == "down" || cmd == "tap")
             touches.touchBegan(kTouchId, p);
         if (cmd == "move")
@@ -158,8 +160,10 @@ bool HeadlessDriver::execute(const std::vector<std::string>& w, std::string& err
             error = "drag wants 1 to 10000 steps";
             return false;
         }
-        engine::Vec2 from = runtime_.toPoints(static_cast<float>(n[0]), static_cast<float>(n[1]));
-        engine::Vec2 to = runtime_.toPoints(static_cast<float>(n[2]), static_cast<float>(n[3]));
+        engine::Vec2 from =
+            DesignSpace::toPoints({static_cast<float>(n[0]), static_cast<float>(n[1])});
+        engine::Vec2 to =
+            DesignSpace::toPoints({static_cast<float>(n[2]), static_cast<float>(n[3])});
         touches.touchBegan(kTouchId, from);
         for (int i = 1; i <= steps; ++i) {
             float t = static_cast<float>(i / steps);

@@ -6,6 +6,7 @@
 #include "engine/platform/AdNetwork.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
+#include "src/core/DesignSpace.h"
 
 namespace {
 // Above every game handler: the host's views sit on top of the game's surface.
@@ -62,7 +63,7 @@ void HostOverlay::addBox(const engine::Rect& box, engine::Color4B fill, const st
 void HostOverlay::rebuild() {
     removeAllChildren();
     engine::Size win = engine::Director::shared().winSize();
-    float s = win.width / 320;
+    float s = DesignSpace::scale();
     const engine::AdNetwork& ads = engine::AdNetwork::shared();
     if (ads.banner().shown)
         addBox({{0, 0}, {win.width, 50 * s}}, {60, 60, 70, 230}, "広告バナー (デスクトップ)");

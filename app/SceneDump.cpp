@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "engine/core/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "src/core/DesignSpace.h"
 
 namespace {
 // Rounds to hundredths so dumps stay readable and stable.
@@ -16,7 +16,7 @@ double tidy(double v) {
     return std::round(v * 100.0) / 100.0;
 }
 
-nlohmann::ordered_json dumpNode(const engine::Node& node, double designScale) {
+nlohmann::ordered_json dumpNode(const engine::Node& node) {
     nlohmann::ordered_json j;
     j["type"] = node.typeName();
     j["tag"] = node.tag();
@@ -28,9 +28,8 @@ nlohmann::ordered_json dumpNode(const engine::Node& node, double designScale) {
     engine::Color3B c = node.color();
     j["color"] = {c.r, c.g, c.b};
     j["z"] = node.zOrder();
-    engine::Rect r = node.worldBoundingBox();
-    j["rect"] = {tidy(r.minX() / designScale), tidy(r.minY() / designScale),
-                 tidy(r.size.width / designScale), tidy(r.size.height / designScale)};
+    engine::Rect r = DesignSpace::toDesign(node.worldBoundingBox());
+    j["rect"] = {tidy(r.minX()), tidy(r.minY()), tidy(r.size.width), tidy(r.size.height)};
     if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->texture()) {
         j["texture"] = sprite->texture()->path();
     }
@@ -44,13 +43,12 @@ nlohmann::ordered_json dumpNode(const engine::Node& node, double designScale) {
         j["enabled"] = item->isEnabled();
     nlohmann::ordered_json children = nlohmann::ordered_json::array();
     for (const auto& child : node.children())
-        children.push_back(dumpNode(*child, designScale));
+        children.push_back(dumpNode(*child));
     j["children"] = std::move(children);
     return j;
 }
 }  // namespace
 
 nlohmann::ordered_json SceneDump::dump(const engine::Node& root) {
-    double designScale = engine::Director::shared().winSize().width / 320.0;
-    return dumpNode(root, designScale);
+    return dumpNode(root);
 }

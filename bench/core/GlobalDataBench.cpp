@@ -5,10 +5,10 @@
 
 #include <unistd.h>
 
+#include "engine/base/Clock.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskUtil.h"

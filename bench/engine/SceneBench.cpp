@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "engine/action/Actions.h"
+#include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
 #include "engine/core/Scheduler.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Label.h"

@@ -1,4 +1,4 @@
-target_sources(tenkoro_engine PRIVATE
+list(APPEND engine_sources
   ${CMAKE_CURRENT_LIST_DIR}/Action.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ActionManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CallFunc.cpp

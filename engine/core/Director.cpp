@@ -1,7 +1,7 @@
 #include "engine/core/Director.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/MainQueue.h"
+#include "engine/base/Clock.h"
+#include "engine/base/MainQueue.h"
 #include "engine/core/Scheduler.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"

@@ -1,2 +1,2 @@
-target_sources(tenkoro_engine PRIVATE
+list(APPEND engine_sources
   ${CMAKE_CURRENT_LIST_DIR}/TouchDispatcher.cpp)

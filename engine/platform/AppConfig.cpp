@@ -4,8 +4,8 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "engine/core/FileUtils.h"
 
 namespace engine {
 

@@ -11,9 +11,6 @@ namespace engine {
 // files do not give reads as the caller's fallback.
 class AppConfig {
 public:
-    // Where the shipped file sits among the assets.
-    static constexpr const char* kAssetPath = "config/tenkoro.conf";
-
     static AppConfig& shared();
 
     // Reads a file (found through FileUtils) over what is already there, so a second file

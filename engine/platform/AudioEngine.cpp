@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "engine/core/FileUtils.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <curl/curl.h>
 
 #include "engine/base/Log.h"
-#include "engine/core/MainQueue.h"
+#include "engine/base/MainQueue.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/platform/JavaBridge.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/MainQueue.h"
+#include "engine/base/MainQueue.h"
 #include "engine/platform/JniSignature.h"
 
 namespace engine {

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "engine/core/Clock.h"
 
 namespace engine {
 
@@ -121,13 +121,13 @@ SettingsStore::~SettingsStore() {
     close();
 }
 
-std::string SettingsStore::defaultPath() {
+std::string SettingsStore::defaultPath(const std::string& appName) {
     // Only an absolute XDG_DATA_HOME counts; a relative one is to be ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     std::filesystem::path base = (xdg && xdg[0] == '/')
                                      ? std::filesystem::path(xdg)
                                      : std::filesystem::path(homeFolder()) / ".local" / "share";
-    return (base / "tenkoro" / "settings.sqlite").string();
+    return (base / appName / "settings.sqlite").string();
 }
 
 bool SettingsStore::open(const std::string& path) {

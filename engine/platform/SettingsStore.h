@@ -41,8 +41,8 @@ public:
     // Every key with its value as the driver prints it: 7 or "text".
     std::vector<std::pair<std::string, std::string>> dump() const;
 
-    // Where the store lives when no --save is given.
-    static std::string defaultPath();
+    // Where the store of the named application lives when no --save is given.
+    static std::string defaultPath(const std::string& appName);
 
 private:
     enum class OpenResult { Ready, Unreadable, Failed };

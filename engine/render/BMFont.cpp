@@ -5,8 +5,8 @@
 #include <map>
 #include <optional>
 
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "engine/core/FileUtils.h"
 
 namespace engine {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -117,6 +118,17 @@ SDL_Surface* FontLibrary::render(const std::string& text, const std::string& nam
         SDL_FreeSurface(s);
     }
     return out;
+}
+
+int FontLibrary::lineHeight(const std::string& name, int pixelSize) {
+    TTF_Font* f = font(name, pixelSize);
+    return f ? TTF_FontLineSkip(f) : 0;
+}
+
+Ref<Texture> FontLibrary::renderTexture(const std::string& text, const std::string& name,
+                                        int pixelSize, TextAlign align) {
+    SDL_Surface* surface = render(text, name, pixelSize, align);
+    return surface ? Texture::fromSurface(surface, "") : nullptr;
 }
 
 void FontLibrary::drawText(SDL_Surface* target, const std::string& text, int pixelSize,

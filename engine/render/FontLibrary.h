@@ -5,11 +5,14 @@
 #include <utility>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
 
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
+
+class Texture;
 
 enum class TextAlign { Left, Center, Right };
 
@@ -20,12 +23,12 @@ public:
     static FontLibrary& shared();
     ~FontLibrary();
 
-    // An open face for the name at a pixel size, or null (one log line) when no face exists.
-    TTF_Font* font(const std::string& name, int pixelSize);
+    // The distance between two lines of the face, 0 (one log line) when no face exists.
+    int lineHeight(const std::string& name, int pixelSize);
     // The text (UTF-8, lines split at '\n') drawn white on transparent, lines aligned; null for
-    // an empty text or a missing font. The caller owns the surface.
-    SDL_Surface* render(const std::string& text, const std::string& name, int pixelSize,
-                        TextAlign align);
+    // an empty text or a missing font.
+    Ref<Texture> renderTexture(const std::string& text, const std::string& name, int pixelSize,
+                               TextAlign align);
     // Draws a short text into an existing surface, wrapping at maxWidth (placeholders).
     void drawText(SDL_Surface* target, const std::string& text, int pixelSize, Color4B color,
                   int maxWidth, int x, int y);
@@ -35,6 +38,11 @@ public:
 
 private:
     bool ready();
+    // An open face for the name at a pixel size, or null (one log line) when no face exists.
+    TTF_Font* font(const std::string& name, int pixelSize);
+    // The caller owns the surface.
+    SDL_Surface* render(const std::string& text, const std::string& name, int pixelSize,
+                        TextAlign align);
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     bool initTried_ = false;
     bool initOk_ = false;

@@ -1,4 +1,4 @@
-target_sources(tenkoro_engine PRIVATE
+list(APPEND engine_sources
   ${CMAKE_CURRENT_LIST_DIR}/BMFont.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FontLibrary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp

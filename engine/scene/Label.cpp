@@ -1,12 +1,10 @@
 #include "engine/scene/Label.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -63,17 +61,17 @@ void Label::render() {
         setContentSize({});
         return;
     }
-    TTF_Font* font = FontLibrary::shared().font(fontName_, pixelSize());
-    if (!font) {
+    FontLibrary& fonts = FontLibrary::shared();
+    int lineHeight = fonts.lineHeight(fontName_, pixelSize());
+    if (lineHeight == 0) {
         setContentSize({});
         return;
     }
     if (text_.empty()) {
-        setContentSize({0, static_cast<float>(TTF_FontLineSkip(font))});
+        setContentSize({0, static_cast<float>(lineHeight)});
         return;
     }
-    SDL_Surface* surface = FontLibrary::shared().render(text_, fontName_, pixelSize(), align_);
-    texture_ = Texture::fromSurface(surface, "");
+    texture_ = fonts.renderTexture(text_, fontName_, pixelSize(), align_);
     if (!texture_) {
         Log::write("label: cannot draw the text \"" + text_ + "\"");
         setContentSize({});

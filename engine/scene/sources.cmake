@@ -1,4 +1,4 @@
-target_sources(tenkoro_engine PRIVATE
+list(APPEND engine_sources
   ${CMAKE_CURRENT_LIST_DIR}/DrawNode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Label.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LabelBMFont.cpp

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Ref<engine::BMFont> font = engine::BMFont::parse(text, "fuzz/font.fnt");
     std::vector<char32_t> letters = engine::BMFont::decodeUtf8(text);
     if (font) {
-        for (char32_t c : letters) font->glyph(c);
+        for (char32_t c : letters)
+            font->glyph(c);
     }
     engine::Log::takeRecent();
     return 0;

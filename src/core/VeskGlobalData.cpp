@@ -4,10 +4,12 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
+#include "src/core/DesignSpace.h"
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskUtil.h"
 
@@ -60,6 +62,7 @@ VeskGlobalData* VeskGlobalData::sharedManager() {
     if (!instance()) {
         // Kept before init so that nothing run from init can build a second one.
         instance() = engine::Ref<VeskGlobalData>(new VeskGlobalData());
+        engine::Runtime::atReset(&VeskGlobalData::purgeSharedManager);
         instance()->init();
     }
     return instance().get();
@@ -90,7 +93,7 @@ void VeskGlobalData::init() {
 void VeskGlobalData::initCanvas() {
     engine::Size win = engine::Director::shared().winSize();
     float canvasHeight = getWinSize().height;
-    screenScale = scaleX = win.width / 320.0f;
+    screenScale = scaleX = DesignSpace::scale();
     scaleY = canvasHeight / 480.0f;
     canvasOffset = {0, std::trunc(win.height - canvasHeight) * 0.5f};
 }

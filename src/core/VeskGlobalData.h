@@ -7,7 +7,7 @@
 #include "engine/base/Object.h"
 #include "engine/base/Value.h"
 
-class RootScene;
+class VeskRootLayer;
 
 // The one global object of the game: the cached master tables, the screen metrics, the share
 // boost and purchase information that live only in memory, and the accessors of the saved
@@ -16,7 +16,8 @@ class VeskGlobalData : public engine::Object {
 public:
     // Created with its tables and defaults on the first call.
     static VeskGlobalData* sharedManager();
-    // Drops the global object; the next sharedManager() builds it afresh (tests, restart).
+    // Drops the global object; the next sharedManager() builds it afresh. The runtime reset
+    // calls it.
     static void purgeSharedManager();
 
     // (W, 1.5 W): the window width in points and the height of the 480-unit canvas.
@@ -55,7 +56,7 @@ public:
     static engine::Value getPurchaseItemIds(bool joined);
     static void setPurchaseItemInfo(const std::string& text);
 
-    RootScene* rootLayer = nullptr;  // set by the root scene; not owned
+    VeskRootLayer* rootLayer = nullptr;  // set by the root scene; not owned
     float screenScale = 1;
     uint32_t shareBoostStart = 0;
     engine::Array characterTable;

@@ -1,6 +1,7 @@
 #include "src/core/VeskSoundManager.h"
 
 #include "engine/base/Ref.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/AudioEngine.h"
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskUtil.h"
@@ -32,6 +33,7 @@ VeskSoundManager* VeskSoundManager::sharedManager() {
         engine::Value saved =
             VeskUtil::getValueFromUserDetaul(SAVED_KEY_SOUND_STATE, VeskUtil::kIntValue);
         instance() = engine::Ref<VeskSoundManager>(new VeskSoundManager(saved.asInt(1) != 0));
+        engine::Runtime::atReset(&VeskSoundManager::purgeSharedManager);
     }
     return instance().get();
 }

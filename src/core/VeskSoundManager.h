@@ -10,7 +10,8 @@ class VeskSoundManager : public engine::Object {
 public:
     // Created on the first call, with the saved setting (absent counts as on).
     static VeskSoundManager* sharedManager();
-    // Drops the manager; the next sharedManager() reads the setting again (tests, restart).
+    // Drops the manager; the next sharedManager() reads the setting again. The runtime reset
+    // calls it.
     static void purgeSharedManager();
 
     // Preloads the global effects while sound is on.

@@ -6,13 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
 #include "src/core/VeskGlobalData.h"
-#include "src/shell/RootScene.h"
-#include "src/ui/ScreenLockLayer.h"
+#include "src/core/VeskRootLayer.h"
 
 using engine::Array;
 using engine::Dict;
@@ -367,18 +366,15 @@ float VeskUtil::convert480HeightToScreenHeight(float y) {
 }
 
 void VeskUtil::lockScreen() {
-    RootScene* root = VeskGlobalData::sharedManager()->rootLayer;
+    VeskRootLayer* root = VeskGlobalData::sharedManager()->rootLayer;
     if (!root) {
         engine::Log::write("lockScreen: no root scene to lock");
         return;
     }
-    root->addChild(ScreenLockLayer::create(), 0, ScreenLockLayer::kTag);
+    root->lockScreen();
 }
 
 void VeskUtil::unLockScreen() {
-    RootScene* root = VeskGlobalData::sharedManager()->rootLayer;
-    if (!root)
-        return;
-    if (auto* lock = dynamic_cast<ScreenLockLayer*>(root->childByTag(ScreenLockLayer::kTag)))
-        lock->removeLayer();
+    if (VeskRootLayer* root = VeskGlobalData::sharedManager()->rootLayer)
+        root->unLockScreen();
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "src/bridge/VeskWebView.h"
+#include "src/shell/VeskTabHost.h"
 #include "src/ui/VeskCallBack.h"
 
 // The base of every tab scene and of the root scene: named children, the web views the Java host
@@ -53,6 +54,8 @@ public:
                                                   engine::Size size, bool add);
 
     VeskCallBack* parentScene() const { return parent_; }
+    // The scene holding this one when it takes tab requests (the root scene), else null.
+    VeskTabHost* tabHost() const { return dynamic_cast<VeskTabHost*>(parent_); }
 
 protected:
     // Sends an event up to the root scene.

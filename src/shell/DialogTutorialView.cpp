@@ -7,6 +7,7 @@
 #include "engine/scene/Menu.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/ui/RectPolygon.h"
 #include "src/ui/ViewHelper.h"
 #include "src/ui/WhiteFrameWindowView.h"
@@ -98,10 +99,10 @@ void DialogTutorialView::addLines(const engine::Array& lines, float titleY) {
 void DialogTutorialView::addButtons() {
     float bottom = kCentreY - windowHeight_ / 2;
     if (asksYesOrNo(messageId_)) {
-        addButton(kNoPicture, 130, bottom, kOkOrNoButtonTag, "onTutorialDialogDone");
-        addButton(kOkPicture, 300, bottom, kYesButtonTag, "onTutorialDialogDoneWithYes");
+        addButton(kNoPicture, 130, bottom, kOkOrNoButtonTag, ViewEvent::onTutorialDialogDone);
+        addButton(kOkPicture, 300, bottom, kYesButtonTag, ViewEvent::onTutorialDialogDoneWithYes);
     } else {
-        addButton(kOkPicture, 210, bottom + 10, kOkOrNoButtonTag, "onTutorialDialogDone");
+        addButton(kOkPicture, 210, bottom + 10, kOkOrNoButtonTag, ViewEvent::onTutorialDialogDone);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Label.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/ui/ViewHelper.h"
 #include "src/ui/WhiteFrameWindowView.h"
 
@@ -78,7 +79,7 @@ bool TextTutorialView::onTouchBegan(engine::Touch&) {
         return true;
     ++currentPage_;
     if (sink_)
-        sink_->eventFromView("onTextTutorialPaged", currentPage_);
+        sink_->eventFromView(ViewEvent::onTextTutorialPaged, currentPage_);
     VeskSoundManager::playCommandButtonSound();
     busy_ = true;
     ViewHelper::viewFadeWithCallBack(childByTag(kTextTag), kFadeSeconds, false,
@@ -95,8 +96,8 @@ bool TextTutorialView::onTouchBegan(engine::Touch&) {
 void TextTutorialView::finish() {
     engine::Ref<TextTutorialView> keep(this);
     if (sink_) {
-        sink_->eventFromView("onTextTutorialDonePrepare", {});
-        sink_->eventFromView("onTextTutorialDone", messageId_);
+        sink_->eventFromView(ViewEvent::onTextTutorialDonePrepare, {});
+        sink_->eventFromView(ViewEvent::onTextTutorialDone, messageId_);
     }
     engine::TouchDispatcher::shared().remove(this);
     removeFromParent();

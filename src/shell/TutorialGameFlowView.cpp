@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/ui/ViewHelper.h"
 
 engine::Ref<TutorialGameFlowView> TutorialGameFlowView::createWithParamParent(
@@ -42,7 +43,7 @@ void TutorialGameFlowView::onOkButton() {
     VeskSoundManager::playCommandButtonSound();
     engine::TouchDispatcher::shared().remove(this);
     if (sink_)
-        sink_->eventFromView("onCloseTutorialGameFlowView", {});
+        sink_->eventFromView(ViewEvent::onCloseTutorialGameFlowView, {});
     removeFromParent();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/render/TextureCache.h"
+#include "src/core/ViewEvents.h"
 
 namespace {
 
@@ -38,6 +39,6 @@ void AutoFadeSpriteView::initForDraw(VeskCallBack* sink, int startOpacity, float
 void AutoFadeSpriteView::onDisappear() {
     engine::Ref<AutoFadeSpriteView> keep(this);
     if (sink_)
-        sink_->eventFromView("onAutoFadeSpriteDisappeared", identifier_);
+        sink_->eventFromView(ViewEvent::onAutoFadeSpriteDisappeared, identifier_);
     removeFromParent();
 }

@@ -9,6 +9,7 @@
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/ui/AutoFadeSpriteView.h"
 #include "src/ui/ViewHelper.h"
 
@@ -115,7 +116,7 @@ void BusinessCardWindow::onTouch() {
         setHintProgress(kCardTapped);
     }
     if (sink_)
-        sink_->eventFromView("onBusinessCardTouch", nullptr);
+        sink_->eventFromView(ViewEvent::onBusinessCardTouch, nullptr);
 }
 
 void BusinessCardWindow::pauseTimer() {}

@@ -5,6 +5,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/ui/RectPolygon.h"
 #include "src/ui/ViewHelper.h"
 #include "src/ui/WhiteFrameWindowView.h"
@@ -208,22 +209,22 @@ void CommonDialogView::close(const std::string& event) {
 }
 
 void CommonDialogView::onLeftButton() {
-    close("onCommonDialogLeftButton");
+    close(ViewEvent::onCommonDialogLeftButton);
 }
 
 void CommonDialogView::onRightButton() {
-    close("onCommonDialogRightButton");
+    close(ViewEvent::onCommonDialogRightButton);
 }
 
 void CommonDialogView::onCloseCommonDialogView() {
-    close("onCloseCommonDialogView");
+    close(ViewEvent::onCloseCommonDialogView);
 }
 
 void CommonDialogView::onContextButton() {
     VeskSoundManager::playCommandButtonSound();
     engine::Ref<engine::Node> button(childByTag(kContextButtonTag));
     if (sink_)
-        sink_->eventFromView("onCommonDialogViewContextButton",
+        sink_->eventFromView(ViewEvent::onCommonDialogViewContextButton,
                              engine::Array{button, objId_, detailType_});
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/MenuItemImage.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/ui/ViewHelper.h"
 
 namespace {
@@ -72,7 +73,7 @@ void VeskButtonListView::onButton(engine::MenuItem* item) {
         return;
     if (ignoreButtonTap) {
         if (sink_)
-            sink_->eventFromView("VeskButtonListViewIgnoreButtonTap", id);
+            sink_->eventFromView(ViewEvent::VeskButtonListViewIgnoreButtonTap, id);
         return;
     }
     activeButtonId_ = id;

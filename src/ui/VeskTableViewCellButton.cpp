@@ -1,5 +1,6 @@
 #include "src/ui/VeskTableViewCellButton.h"
 
+#include "src/core/ViewEvents.h"
 #include "src/ui/ViewHelper.h"
 
 engine::Ref<VeskTableViewCellButton> VeskTableViewCellButton::create(const engine::Dict& params,
@@ -27,5 +28,5 @@ void VeskTableViewCellButton::setValid(bool) {}
 
 void VeskTableViewCellButton::onButton() {
     if (sink_)
-        sink_->eventFromView("onCellButton", engine::Ref<VeskTableViewCellButton>(this));
+        sink_->eventFromView(ViewEvent::onCellButton, engine::Ref<VeskTableViewCellButton>(this));
 }

@@ -9,8 +9,8 @@
 
 #include "app/AppRuntime.h"
 #include "app/HeadlessDriver.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"

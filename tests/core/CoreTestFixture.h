@@ -2,20 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
 
+#include "engine/base/Clock.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/SettingsStore.h"
 #include "src/core/VeskGlobalData.h"
 
 // Each test gets a fresh store in a temporary file, the virtual clock, a 640 x 1136 window and
 // the small master tables of fixtures/csv.
 class CoreTestFixture : public ::testing::Test {
-  protected:
+protected:
     static constexpr uint32_t kStart = 1700000000;
 
     void SetUp() override {
@@ -26,13 +28,14 @@ class CoreTestFixture : public ::testing::Test {
         useFixtures("fixtures");
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         storeDir_ = std::filesystem::path(::testing::TempDir()) / "core_tests" /
-                    (std::string(test->test_suite_name()) + "." + test->name());
+                    (std::string(test->test_suite_name()) + "." + test->name() + "." +
+                     std::to_string(::getpid()));
         std::filesystem::remove_all(storeDir_);
         ASSERT_TRUE(store().open((storeDir_ / "settings.sqlite").string()));
     }
 
     void TearDown() override {
-        VeskGlobalData::purgeSharedManager();
+        engine::Runtime::reset();
         store().close();
         std::filesystem::remove_all(storeDir_);
         engine::Clock::useReal();

@@ -26,7 +26,7 @@ std::vector<std::string> each(const std::string& verb) {
 }
 
 class SoundManager : public CoreTestFixture {
-  protected:
+protected:
     void SetUp() override {
         CoreTestFixture::SetUp();
         audio().useSilent();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 
 namespace {
 

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/action/ActionManager.h"
 #include "engine/core/Director.h"
-#include "engine/core/Scheduler.h"
-#include "engine/input/TouchDispatcher.h"
+#include "engine/core/Runtime.h"
 #include "engine/scene/Scene.h"
 
 // A running scene on a 640 x 1136 window, and a clean engine afterwards.
@@ -19,11 +17,8 @@ protected:
         engine::Director::shared().runWithScene(scene);
     }
     void TearDown() override {
-        engine::Director::shared().end();
+        engine::Runtime::reset();
         scene.reset();
-        engine::Scheduler::shared().clear();
-        engine::ActionManager::shared().clear();
-        engine::TouchDispatcher::shared().clear();
     }
     void frames(int n, double dt = 1.0 / 60) {
         for (int i = 0; i < n; ++i)

@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include "OffscreenFixture.h"
@@ -16,7 +15,7 @@ namespace {
 class LabelTest : public OffscreenFixture {
 protected:
     static float lineHeight(const std::string& font, int size) {
-        return static_cast<float>(TTF_FontLineSkip(engine::FontLibrary::shared().font(font, size)));
+        return static_cast<float>(engine::FontLibrary::shared().lineHeight(font, size));
     }
     // The columns of the drawn text that hold any ink in the pixel rows [top, bottom).
     static std::pair<int, int> inkColumns(const Label& label, int top, int bottom) {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "engine/core/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 

@@ -4,8 +4,9 @@
 #include "OffscreenFixture.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/MoveBy.h"
-#include "engine/core/Clock.h"
-#include "engine/core/MainQueue.h"
+#include "engine/base/Clock.h"
+#include "engine/base/MainQueue.h"
+#include "engine/core/Scheduler.h"
 #include "engine/scene/Node.h"
 
 using engine::Node;

@@ -4,8 +4,8 @@
 
 #include <fstream>
 
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "engine/core/FileUtils.h"
 #include "tests/platform/TempFolder.h"
 
 namespace {
@@ -55,7 +55,7 @@ TEST_F(AppConfigTest, LaterFileOverridesSingleKeys) {
 // The shipped file gives every value the game asks for.
 TEST_F(AppConfigTest, ShippedFileHasEveryValue) {
     engine::FileUtils::setSearchPaths({TENKORO_CONFIG_SOURCE_DIR "/.."});
-    ASSERT_TRUE(config.load(engine::AppConfig::kAssetPath));
+    ASSERT_TRUE(config.load("config/tenkoro.conf"));
     for (const char* key :
          {"ads.publisher_id", "ads.media_id", "ads.banner_spot_id", "ads.fullscreen_a_spot_id",
           "ads.fullscreen_b_spot_id", "web.host", "store.review_link", "share.link",

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "engine/core/FileUtils.h"
 #include "tests/platform/TempFolder.h"
 
 namespace {

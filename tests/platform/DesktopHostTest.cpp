@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/base/Log.h"
-#include "engine/core/MainQueue.h"
+#include "engine/base/MainQueue.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/SettingsStore.h"
 #include "tests/platform/TempFolder.h"

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "engine/base/Log.h"
-#include "engine/core/MainQueue.h"
+#include "engine/base/MainQueue.h"
 #include "tests/platform/LoopbackServer.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "engine/base/Log.h"
-#include "engine/core/MainQueue.h"
+#include "engine/base/MainQueue.h"
 #include "engine/platform/JavaBridge.h"
 
 namespace {

@@ -199,13 +199,13 @@ TEST(SettingsStoreDefaultPath, FollowsXdgDataHomeElseHome) {
     std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
     setenv("HOME", "/home/player", 1);
     setenv("XDG_DATA_HOME", "/data/xdg", 1);
-    EXPECT_EQ(engine::SettingsStore::defaultPath(), "/data/xdg/tenkoro/settings.sqlite");
+    EXPECT_EQ(engine::SettingsStore::defaultPath("tenkoro"), "/data/xdg/tenkoro/settings.sqlite");
     setenv("XDG_DATA_HOME", "relative/ignored", 1);
-    EXPECT_EQ(engine::SettingsStore::defaultPath(),
+    EXPECT_EQ(engine::SettingsStore::defaultPath("tenkoro"),
               "/home/player/.local/share/tenkoro/settings.sqlite");
     unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(engine::SettingsStore::defaultPath(),
-              "/home/player/.local/share/tenkoro/settings.sqlite");
+    EXPECT_EQ(engine::SettingsStore::defaultPath("othergame"),
+              "/home/player/.local/share/othergame/settings.sqlite");
     setenv("HOME", savedHome.c_str(), 1);
     if (!savedXdg.empty())
         setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "ShellFixture.h"
+#include "engine/base/MainQueue.h"
 #include "src/bridge/InAppPurchase.h"
 #include "src/bridge/NativeCallBacker.h"
 #include "src/bridge/VeskAppLinkAlet.h"

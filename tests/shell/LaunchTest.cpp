@@ -94,12 +94,7 @@ TEST_F(LaunchTest, ContentScaleFollowsTheWindowWidth) {
 
 TEST_F(LaunchTest, RelaunchAfterTheDriversRestartBuildsAFreshShell) {
     launch();
-    engine::Director::shared().end();
-    engine::Scheduler::shared().clear();
-    engine::ActionManager::shared().clear();
-    engine::TouchDispatcher::shared().clear();
-    VeskGlobalData::purgeSharedManager();
-    VeskSoundManager::purgeSharedManager();
+    engine::Runtime::reset();
     launch();
     ASSERT_NE(root(), nullptr);
     EXPECT_EQ(VeskGlobalData::sharedManager()->rootLayer, root());

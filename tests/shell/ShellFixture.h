@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -11,25 +12,21 @@
 
 #include "../ui/RecordingSink.h"
 #include "app/host/DesktopHost.h"
-#include "engine/action/ActionManager.h"
+#include "engine/base/Clock.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/MainQueue.h"
-#include "engine/core/Scheduler.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/AppConfig.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/SettingsStore.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
-#include "src/core/AppDelegate.h"
 #include "src/core/VeskGlobalData.h"
-#include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
-#include "src/shell/RootScene.h"
+#include "src/root/AppDelegate.h"
+#include "src/root/RootScene.h"
 #include "src/ui/VeskCallBack.h"
 
 // A Java host that has none of the activity's methods.
@@ -62,7 +59,8 @@ public:
         engine::AudioEngine::shared().clearRequests();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         storeDir_ = std::filesystem::path(::testing::TempDir()) / "shell_tests" /
-                    (std::string(test->test_suite_name()) + "." + test->name());
+                    (std::string(test->test_suite_name()) + "." + test->name() + "." +
+                     std::to_string(::getpid()));
         std::filesystem::remove_all(storeDir_);
         ASSERT_TRUE(store().open((storeDir_ / "settings.sqlite").string()));
         engine::Director& director = engine::Director::shared();
@@ -80,14 +78,7 @@ public:
     }
 
     void TearDown() override {
-        engine::Director::shared().end();
-        engine::Scheduler::shared().clear();
-        engine::ActionManager::shared().clear();
-        engine::TouchDispatcher::shared().clear();
-        engine::TextureCache::shared().clear();
-        engine::MainQueue::shared().drain();
-        VeskGlobalData::purgeSharedManager();
-        VeskSoundManager::purgeSharedManager();
+        engine::Runtime::reset();
         engine::JavaBridge::shared().setHost(nullptr);
         engine::AppConfig::shared().clear();
         RootScene::setSeedOverride(std::nullopt);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "UiFixture.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
 #include "src/ui/CommonDialogView.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"

@@ -2,25 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "RecordingSink.h"
-#include "engine/action/ActionManager.h"
+#include "engine/base/Clock.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/Scheduler.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/SettingsStore.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "src/core/VeskGlobalData.h"
-#include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
 #include "src/ui/VeskCallBack.h"
 
@@ -37,7 +35,8 @@ protected:
         engine::AudioEngine::shared().clearRequests();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         storeDir_ = std::filesystem::path(::testing::TempDir()) / "ui_tests" /
-                    (std::string(test->test_suite_name()) + "." + test->name());
+                    (std::string(test->test_suite_name()) + "." + test->name() + "." +
+                     std::to_string(::getpid()));
         std::filesystem::remove_all(storeDir_);
         ASSERT_TRUE(engine::SettingsStore::shared().open((storeDir_ / "settings.sqlite").string()));
         useWindowWidth(640);
@@ -45,8 +44,6 @@ protected:
 
     void TearDown() override {
         endScene();
-        VeskGlobalData::purgeSharedManager();
-        VeskSoundManager::purgeSharedManager();
         engine::SettingsStore::shared().close();
         std::filesystem::remove_all(storeDir_);
         engine::Clock::useReal();
@@ -60,7 +57,6 @@ protected:
         director.setWinSize({width, height > 0 ? height : width * 1136 / 640});
         director.setContentScaleFactor(640 / width);
         director.startAnimation();
-        VeskGlobalData::purgeSharedManager();
         VeskGlobalData::sharedManager();
         scene = engine::Scene::create();
         director.runWithScene(scene);
@@ -102,12 +98,8 @@ protected:
 
 private:
     void endScene() {
-        engine::Director::shared().end();
+        engine::Runtime::reset();
         scene.reset();
-        engine::Scheduler::shared().clear();
-        engine::ActionManager::shared().clear();
-        engine::TouchDispatcher::shared().clear();
-        engine::TextureCache::shared().clear();
     }
 
     std::filesystem::path storeDir_;

@@ -1,10 +1,10 @@
-#include "src/shell/RootScene.h"
+#include "src/root/RootScene.h"
 
 #include <cstdlib>
 
 #include "engine/action/Actions.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "engine/core/Clock.h"
 #include "engine/platform/AdNetwork.h"
 #include "engine/platform/AppConfig.h"
 #include "engine/platform/HttpClient.h"
@@ -15,12 +15,14 @@
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/hire/HireScene.h"
 #include "src/hunt/HuntScene.h"
 #include "src/info/InfoScene.h"
 #include "src/recipe/RecipeScene.h"
 #include "src/shell/DialogTutorialView.h"
 #include "src/shell/TextTutorialView.h"
+#include "src/ui/ScreenLockLayer.h"
 #include "src/ui/VeskButtonListView.h"
 #include "src/ui/ViewHelper.h"
 
@@ -91,7 +93,7 @@ void RootScene::addBottomTabBar(bool tutorialDone) {
         positions.emplace_back(std::to_string(64 * i) + "_0");
     }
     engine::Dict params{{"parent", engine::Ref<engine::Object>(this)},
-                        {"callBackId", "bottomButtonPressed"},
+                        {"callBackId", ViewEvent::bottomButtonPressed},
                         {"basePos", "0_0"},
                         {"posList", positions},
                         {"imageNameList", normal},
@@ -185,35 +187,36 @@ void RootScene::fadeNewEventIcon(int opacity) {
 void RootScene::eventFromView(const std::string& name, const engine::Value& object) {
     int value = object.asInt();
     VeskButtonListView* tabBar = bottomTabBar();
-    if (name == "onTutorialEvent") {
+    if (name == ViewEvent::onTutorialEvent) {
         onTutorialEvent(value);
-    } else if (name == "onDialogMsg") {
+    } else if (name == ViewEvent::onDialogMsg) {
         onDialogMsg(value);
-    } else if (name == "bottomButtonPressed") {
+    } else if (name == ViewEvent::bottomButtonPressed) {
         if (value - 1 == currentSceneNumber_)
             return;
         VeskSoundManager::playCommandButtonSound();
         changeScene(value - 1);
-    } else if (name == "lockBottomTab" || name == "unLockBottomTab") {
-        bool unlock = name == "unLockBottomTab";
+    } else if (name == ViewEvent::lockBottomTab || name == ViewEvent::unLockBottomTab) {
+        bool unlock = name == ViewEvent::unLockBottomTab;
         if (tabBar)
             tabBar->changeTouchableState(unlock);
         fadeNewEventIcon(unlock ? 255 : 0);
-    } else if (name == "drawNewEventIcon") {
+    } else if (name == ViewEvent::drawNewEventIcon) {
         if (engine::Node* badge = childByTag(TAG_NEW_EVENT_ICON))
             badge->setVisible(true);
-    } else if (name == "onTutorialDialogDone" || name == "onTutorialDialogDoneWithYes") {
+    } else if (name == ViewEvent::onTutorialDialogDone ||
+               name == ViewEvent::onTutorialDialogDoneWithYes) {
         tellScene(name, object);
         if (currentScene_)
-            currentScene_->onFullScreenEvent(name == "onTutorialDialogDoneWithYes");
-    } else if (name == "onTextTutorialDone") {
+            currentScene_->onFullScreenEvent(name == ViewEvent::onTutorialDialogDoneWithYes);
+    } else if (name == ViewEvent::onTextTutorialDone) {
         tellScene(name, object);
-    } else if (name == "VeskButtonListViewIgnoreButtonTap") {
-        tellScene("onBottomTabTapped", object);
-    } else if (name == "DisableIgnoreButtonTap") {
+    } else if (name == ViewEvent::VeskButtonListViewIgnoreButtonTap) {
+        tellScene(ViewEvent::onBottomTabTapped, object);
+    } else if (name == ViewEvent::DisableIgnoreButtonTap) {
         if (tabBar)
             tabBar->ignoreButtonTap = false;
-    } else if (name == "updatePurchaseItemInfo") {
+    } else if (name == ViewEvent::updatePurchaseItemInfo) {
         updatePurchaseItemInfo();
     }
 }
@@ -234,6 +237,15 @@ void RootScene::drawBottomBanner() {
 }
 
 void RootScene::removeBottomBanner() {}
+
+void RootScene::lockScreen() {
+    addChild(ScreenLockLayer::create(), 0, ScreenLockLayer::kTag);
+}
+
+void RootScene::unLockScreen() {
+    if (auto* lock = dynamic_cast<ScreenLockLayer*>(childByTag(ScreenLockLayer::kTag)))
+        lock->removeLayer();
+}
 
 void RootScene::onGoToInActive() {
     removeBottomBanner();
@@ -302,22 +314,22 @@ void RootScene::eventFromNative(const std::string& event, const std::string& dat
         return;
     std::string kind = event.substr(0, separator);
     std::string name = event.substr(separator + 1);
-    if (kind == "InAppPurchase") {
+    if (kind == ViewEvent::InAppPurchase) {
         onPurchaseEvent(name, data, value);
-    } else if (kind == "AdMovie" && adMovieReceiver_) {
+    } else if (kind == ViewEvent::AdMovie && adMovieReceiver_) {
         adMovieReceiver_->eventFromView(name, engine::Array{data, value});
     }
 }
 
 void RootScene::onPurchaseEvent(const std::string& name, const std::string& data, int value) {
-    if (name == "RecoverPurchase") {
+    if (name == ViewEvent::RecoverPurchase) {
         onRecoverPurchase(data);
         return;
     }
-    if (name == "GetInfoSuccess")
+    if (name == ViewEvent::GetInfoSuccess)
         VeskGlobalData::setPurchaseItemInfo(data);
-    if (name == "GetInfoSuccess" || name == "GetInfoTimeOut" || name == "GetInfoIsInvalid" ||
-        name == "FailedGetInfo")
+    if (name == ViewEvent::GetInfoSuccess || name == ViewEvent::GetInfoTimeOut ||
+        name == ViewEvent::GetInfoIsInvalid || name == ViewEvent::FailedGetInfo)
         purchaseInfoPending_ = false;
     if (purchaseReceiver_)
         purchaseReceiver_->eventFromView(name, engine::Array{data, value});

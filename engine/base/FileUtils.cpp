@@ -1,4 +1,4 @@
-#include "engine/core/FileUtils.h"
+#include "engine/base/FileUtils.h"
 
 #include <filesystem>
 #include <fstream>

@@ -6,14 +6,19 @@
 #include "engine/scene/Scene.h"
 #include "src/bridge/NativeCallBacker.h"
 #include "src/bridge/VeskNativeCallBack.h"
+#include "src/core/VeskRootLayer.h"
 #include "src/shell/BaseScene.h"
+#include "src/shell/VeskTabHost.h"
 
 class VeskButtonListView;
 
 // The one layer of the running scene: the bottom tab bar with its new-event badge, the banner
 // strip, and the one tab scene shown. Shell events from the scenes end here, and so do the Java
 // host's call-backs; it shows the tutorial and dialog messages.
-class RootScene : public BaseScene, public VeskNativeCallBack {
+class RootScene : public BaseScene,
+                  public VeskNativeCallBack,
+                  public VeskRootLayer,
+                  public VeskTabHost {
 public:
     static constexpr int TAG_BOTTOM_TAB_BAR = 10003;
     static constexpr int TAG_NEW_EVENT_ICON = 10005;
@@ -29,10 +34,12 @@ public:
     bool init();
 
     void changeScene(int number);
-    void changeSceneFromChild(int number);
+    void changeSceneFromChild(int number) override;
     void eventFromView(const std::string& name, const engine::Value& object) override;
     void drawBottomBanner();
     void removeBottomBanner();
+    void lockScreen() override;
+    void unLockScreen() override;
     void onGoToInActive() override;
     void onBackFromInActive() override;
     void prepareForRelease() override;
@@ -43,8 +50,8 @@ public:
 
     // The Java host's call-backs, purchase information and the new-app alert.
     void eventFromNative(const std::string& event, const std::string& data, int value) override;
-    void setPurchaseEventCallBackForChild(VeskCallBack* receiver);
-    void setAdMovieEventCallBackForChild(VeskCallBack* receiver);
+    void setPurchaseEventCallBackForChild(VeskCallBack* receiver) override;
+    void setAdMovieEventCallBackForChild(VeskCallBack* receiver) override;
     void updatePurchaseItemInfo();
     void onDrawPurchaseRecoverMessage();
     void checkNewAppWebAlert();

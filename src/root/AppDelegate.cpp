@@ -1,8 +1,8 @@
-#include "src/core/AppDelegate.h"
+#include "src/root/AppDelegate.h"
 
 #include <string>
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AdNetwork.h"
 #include "engine/platform/AppConfig.h"
@@ -11,7 +11,7 @@
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
-#include "src/shell/RootScene.h"
+#include "src/root/RootScene.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/core/MainQueue.h"
+#include "engine/base/MainQueue.h"
 
 namespace engine {
 

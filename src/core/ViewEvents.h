@@ -1,0 +1,60 @@
+#pragma once
+
+// The names of the events views and scenes send to their sinks (VeskCallBack::eventFromView),
+// and of the host's call-backs (eventFromNative). Each constant is named as its text reads, so a
+// search for either finds both. Every floor and tab keeps its names in its own section below:
+// add a name at the end of your section.
+namespace ViewEvent {
+
+// ui: dialogs, button lists, cell buttons, widgets.
+inline constexpr const char* onCommonDialogLeftButton = "onCommonDialogLeftButton";
+inline constexpr const char* onCommonDialogRightButton = "onCommonDialogRightButton";
+inline constexpr const char* onCloseCommonDialogView = "onCloseCommonDialogView";
+inline constexpr const char* onCommonDialogViewContextButton = "onCommonDialogViewContextButton";
+inline constexpr const char* onAutoFadeSpriteDisappeared = "onAutoFadeSpriteDisappeared";
+inline constexpr const char* VeskButtonListViewIgnoreButtonTap =
+    "VeskButtonListViewIgnoreButtonTap";
+inline constexpr const char* onCellButton = "onCellButton";
+inline constexpr const char* onBusinessCardTouch = "onBusinessCardTouch";
+
+// shell: what the scenes send up to the root scene, and the tutorial and message views.
+inline constexpr const char* onTutorialEvent = "onTutorialEvent";
+inline constexpr const char* onDialogMsg = "onDialogMsg";
+inline constexpr const char* lockBottomTab = "lockBottomTab";
+inline constexpr const char* unLockBottomTab = "unLockBottomTab";
+inline constexpr const char* drawNewEventIcon = "drawNewEventIcon";
+inline constexpr const char* updatePurchaseItemInfo = "updatePurchaseItemInfo";
+inline constexpr const char* DisableIgnoreButtonTap = "DisableIgnoreButtonTap";
+inline constexpr const char* onBottomTabTapped = "onBottomTabTapped";
+inline constexpr const char* onTutorialDialogDone = "onTutorialDialogDone";
+inline constexpr const char* onTutorialDialogDoneWithYes = "onTutorialDialogDoneWithYes";
+inline constexpr const char* onTextTutorialPaged = "onTextTutorialPaged";
+inline constexpr const char* onTextTutorialDonePrepare = "onTextTutorialDonePrepare";
+inline constexpr const char* onTextTutorialDone = "onTextTutorialDone";
+inline constexpr const char* onCloseTutorialGameFlowView = "onCloseTutorialGameFlowView";
+
+// root: the bottom tab bar.
+inline constexpr const char* bottomButtonPressed = "bottomButtonPressed";
+
+// bridge: the host's call-backs, "<kind>_<name>"; the purchase names reach the receiver alone.
+inline constexpr const char* InAppPurchase = "InAppPurchase";
+inline constexpr const char* AdMovie = "AdMovie";
+inline constexpr const char* RecoverPurchase = "RecoverPurchase";
+inline constexpr const char* GetInfoSuccess = "GetInfoSuccess";
+inline constexpr const char* GetInfoTimeOut = "GetInfoTimeOut";
+inline constexpr const char* GetInfoIsInvalid = "GetInfoIsInvalid";
+inline constexpr const char* FailedGetInfo = "FailedGetInfo";
+
+// hire: the hiring floor and its pieces, the posting list, résumés and posting sheets.
+
+// hunt: the information sessions, words on the floor, the word stock list.
+
+// recipe: the recipe desk, hints and word slots.
+
+// city: the company map and its events.
+
+// company: my company upgrades and the business-card shop.
+
+// info: the info tab and the dictionary.
+
+}  // namespace ViewEvent

@@ -1,0 +1,3 @@
+list(APPEND game_sources
+  ${CMAKE_CURRENT_LIST_DIR}/AppDelegate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RootScene.cpp)
