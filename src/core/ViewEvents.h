@@ -48,6 +48,16 @@ inline constexpr const char* FailedGetInfo = "FailedGetInfo";
 // hire: the hiring floor and its pieces, the posting list, résumés and posting sheets.
 
 // hunt: the information sessions, words on the floor, the word stock list.
+inline constexpr const char* onMaterialSelected = "onMaterialSelected";
+inline constexpr const char* onCloseMaterialListView = "onCloseMaterialListView";
+inline constexpr const char* onCloseMaterialDetailView = "onCloseMaterialDetailView";
+inline constexpr const char* onHuntMaterialPicked = "onHuntMaterialPicked";
+inline constexpr const char* onHuntMaterialDisappear = "onHuntMaterialDisappear";
+inline constexpr const char* AdWatched = "AdWatched";
+inline constexpr const char* AdSkipped = "AdSkipped";
+inline constexpr const char* AdFailed = "AdFailed";
+inline constexpr const char* AdClosed = "AdClosed";
+inline constexpr const char* AdCannotShow = "AdCannotShow";
 
 // recipe: the recipe desk, hints and word slots.
 

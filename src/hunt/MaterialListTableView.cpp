@@ -1,0 +1,206 @@
+#include "src/hunt/MaterialListTableView.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+#include "src/core/SavedKeys.h"
+#include "src/core/VeskGlobalData.h"
+#include "src/core/VeskSoundManager.h"
+#include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
+#include "src/hunt/MaterialListTableViewCell.h"
+#include "src/ui/RectPolygon.h"
+#include "src/ui/ViewHelper.h"
+
+namespace {
+
+constexpr engine::Color3B kWhite{255, 255, 255};
+constexpr engine::Color3B kActiveSort{255, 200, 200};
+constexpr float kCellHeight = 105;
+constexpr float kFirstCellHeight = 420;
+constexpr float kTopStrip = 80;
+
+const char* const kSortNames[] = {"", "sortAllButton", "sortCompanyButton", "sortStudentButton"};
+
+}  // namespace
+
+bool MaterialListTableView::isMaterialHeld(int materialId) {
+    return !VeskUtil::getValueFromUserDetaul(
+                VeskUtil::numberedKey(SAVED_KEY_MATERIAL_STATE, materialId), VeskUtil::kIntValue)
+                .isNull();
+}
+
+engine::Ref<MaterialListTableView> MaterialListTableView::create(const engine::Dict& params,
+                                                                 VeskCallBack* sink) {
+    engine::Ref<MaterialListTableView> list = engine::make<MaterialListTableView>();
+    return list->init(params, sink) ? list : nullptr;
+}
+
+bool MaterialListTableView::init(const engine::Dict& params, VeskCallBack* sink) {
+    drawType_ = params.get("drawType").asInt() == kPurchaseMode ? kPurchaseMode : kPickMode;
+    int filter = params.get("initViewType").asInt();
+    filterType_ = filter >= kFilterAll && filter <= kFilterStudent ? filter : kFilterAll;
+    sink_ = sink;
+    float scale = VeskGlobalData::sharedManager()->screenScale;
+    engine::Size canvas = VeskGlobalData::getWinSize();
+    cellBase_ = {canvas.width, kTopStrip * scale};
+
+    engine::Ref<RectPolygon> veil = RectPolygon::create();
+    veil->drawFullRect(0.9f, kWhite);
+    addChild(veil);
+
+    calcData();
+    setContentSize(canvas);
+    engine::Ref<engine::TableView> table =
+        engine::TableView::create(this, {canvas.width, canvas.height - kTopStrip});
+    table->setDelegate(this);
+    // The table's position is its lower-left corner, as for every scroll view.
+    table->setIgnoreAnchorPointForPosition(true);
+    ViewHelper::setOrigin(table, 0, 0);
+    addChild(table, 0, kTableTag);
+    table->reloadData();
+
+    addWindowAndButtons();
+    return true;
+}
+
+void MaterialListTableView::addWindowAndButtons() {
+    auto b = std::trunc(480 - VeskUtil::convert480HeightToScreenHeight(480));
+    engine::Ref<engine::Sprite> window = engine::Sprite::create("Images/util/common_window.png");
+    if (drawType_ == kPurchaseMode) {
+        ViewHelper::setScale(window, 370, 75);
+        ViewHelper::setOrigin(window, -20, b + 97);
+    } else {
+        ViewHelper::setScale(window, 370, 115);
+        ViewHelper::setOrigin(window, -20, b + 137);
+    }
+    addChild(window);
+
+    addSortButton("Images/common/material_sort_button_all.png", kFilterAll, 130, b + 80, {100, 45});
+    // The side buttons stand side by side inside the right edge of the screen.
+    addSortButton("Images/common/material_sort_button_company.png", kFilterCompany, 254, b + 80,
+                  {66, 40});
+    addSortButton("Images/common/material_sort_button_student.png", kFilterStudent, 320, b + 80,
+                  {66, 40});
+    // Whatever the first filter, the "all" button starts marked.
+    markSortButton(kFilterAll);
+
+    if (drawType_ == kPurchaseMode) {
+        engine::Ref<engine::Menu> cancel = ViewHelper::createImageButtonAsSingle(
+            "Images/util/button_tape/tape_button_cancel.png",
+            [this](engine::MenuItem*) { onCloseMaterialListView(); });
+        // Like a tape on the window's top edge, clear of the filter buttons.
+        ViewHelper::setCenter(cancel, 210, b + 135);
+        cancel->setName("materialListCancelButton");
+        addChild(cancel, 0, kCancelTag);
+    }
+}
+
+void MaterialListTableView::addSortButton(const char* path, int tag, float x, float y,
+                                          engine::Size size) {
+    engine::Ref<engine::Menu> button = ViewHelper::createImageButtonAsSingleWithTag(
+        path, [this](engine::MenuItem* item) { onSort(item); }, tag);
+    ViewHelper::setScale(button, size.width, size.height);
+    ViewHelper::setCenter(button, x, y);
+    button->setName(kSortNames[tag]);
+    addChild(button, 0, kSortMenuTag + tag);
+}
+
+void MaterialListTableView::markSortButton(int tag) {
+    for (int t = kFilterAll; t <= kFilterStudent; ++t) {
+        if (engine::Node* button = childByTag(kSortMenuTag + t))
+            button->setColor(t == tag ? kActiveSort : kWhite);
+    }
+}
+
+engine::TableView* MaterialListTableView::table() const {
+    return dynamic_cast<engine::TableView*>(childByTag(kTableTag));
+}
+
+void MaterialListTableView::calcData() {
+    engine::Array taken;
+    for (const engine::Value& row : VeskGlobalData::sharedManager()->materialTable) {
+        if (!isMaterialHeld(VeskUtil::intFieldAt(row, 0)))
+            continue;
+        int side = VeskUtil::intFieldAt(row, 6);
+        if (filterType_ == kFilterAll || (filterType_ == kFilterCompany && side == 1) ||
+            (filterType_ == kFilterStudent && side == 2))
+            taken.push_back(row);
+    }
+    rows_ = VeskUtil::sortInfoArray(taken, 0, false);
+}
+
+void MaterialListTableView::onSort(engine::MenuItem* item) {
+    int tag = item ? item->tag() : filterType_;
+    if (tag == filterType_ || tag < kFilterAll || tag > kFilterStudent)
+        return;
+    filterType_ = tag;
+    markSortButton(tag);
+    VeskSoundManager::playCommonCategoryChangeSound();
+    calcData();
+    if (engine::TableView* list = table())
+        list->reloadData();
+}
+
+void MaterialListTableView::onCloseMaterialListView() {
+    if (sink_)
+        sink_->eventFromView(ViewEvent::onCloseMaterialListView, nullptr);
+    VeskSoundManager::playCommandButtonSound();
+    removeFromParent();
+}
+
+void MaterialListTableView::eventFromView(const std::string& name, const engine::Value& object) {
+    if (name == ViewEvent::onMaterialSelected)
+        onMaterialSelected(object.asInt());
+}
+
+void MaterialListTableView::onMaterialSelected(int materialId) {
+    if (drawType_ == kPickMode && VeskGlobalData::getMaterialStock(materialId) < 1) {
+        if (sink_)
+            sink_->eventFromView(ViewEvent::onDialogMsg, 25);
+        return;
+    }
+    // The sink may close the list on a choice; keep it alive until this call ends.
+    engine::Ref<MaterialListTableView> keep(this);
+    if (sink_)
+        sink_->eventFromView(ViewEvent::onMaterialSelected, materialId);
+    engine::TableView* list = table();
+    if (drawType_ == kPurchaseMode && list) {
+        // The bought word's new stock shows where the player was looking.
+        engine::Vec2 offset = list->contentOffset();
+        list->reloadData();
+        list->setContentOffset(offset, false);
+    }
+}
+
+int MaterialListTableView::numberOfCells(engine::TableView&) {
+    return static_cast<int>(rows_.size());
+}
+
+engine::Size MaterialListTableView::cellSize(engine::TableView&, int index) {
+    float scale = VeskGlobalData::sharedManager()->screenScale;
+    return {cellBase_.width, (index == 0 ? kFirstCellHeight : kCellHeight) * scale};
+}
+
+engine::Ref<engine::TableViewCell> MaterialListTableView::cellAtIndex(engine::TableView& table,
+                                                                      int index) {
+    engine::Ref<MaterialListTableViewCell> cell;
+    if (engine::Ref<engine::TableViewCell> reused = table.dequeueCell())
+        cell = engine::Ref<MaterialListTableViewCell>(
+            dynamic_cast<MaterialListTableViewCell*>(reused.get()));
+    if (!cell) {
+        cell = MaterialListTableViewCell::create();
+        cell->initCell({cellBase_.width, 100}, this, drawType_);
+    }
+    if (index >= 0 && index < static_cast<int>(rows_.size()))
+        cell->reDrawCell(rows_[index], {320, index == 0 ? kFirstCellHeight : kCellHeight},
+                         index == 0);
+    return cell;
+}
+
+// A row is chosen with its button only; touching elsewhere on it or scrolling changes nothing.
+void MaterialListTableView::cellTouched(engine::TableView&, engine::TableViewCell&) {}
+void MaterialListTableView::scrollViewDidScroll(engine::ScrollView&) {}
+void MaterialListTableView::scrollViewDidZoom(engine::ScrollView&) {}
