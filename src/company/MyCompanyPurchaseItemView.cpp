@@ -12,6 +12,7 @@
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/ui/RectPolygon.h"
 #include "src/ui/ViewHelper.h"
 
@@ -152,14 +153,14 @@ void MyCompanyPurchaseItemView::onPurchaseSomething() {
     if (VeskUtil::getIntValueUserDefault(SAVED_KEY_CURRENT_MONEY) < price_) {
         VeskSoundManager::playCommandButtonSound();
         if (sink_)
-            sink_->eventFromView("onDialogMsg", 24);
+            sink_->eventFromView(ViewEvent::onDialogMsg, 24);
         return;
     }
     if (sink_)
-        sink_->eventFromView("onPurchased", engine::Array{kind_, price_});
+        sink_->eventFromView(ViewEvent::onPurchased, engine::Array{kind_, price_});
     releaseTouches();
     if (sink_)
-        sink_->eventFromView("onCloseMyCompanyPurchaseItemView", 1);
+        sink_->eventFromView(ViewEvent::onCloseMyCompanyPurchaseItemView, 1);
     removeFromParent();
 }
 
@@ -168,6 +169,6 @@ void MyCompanyPurchaseItemView::onCloseMyCompanyPurchaseItemView() {
     VeskSoundManager::playCommandButtonSound();
     releaseTouches();
     if (sink_)
-        sink_->eventFromView("onCloseMyCompanyPurchaseItemView", engine::Value());
+        sink_->eventFromView(ViewEvent::onCloseMyCompanyPurchaseItemView, engine::Value());
     removeFromParent();
 }

@@ -12,8 +12,11 @@
 #include "src/company/PurchaseItemListView.h"
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
+#include "src/core/VeskRootLayer.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
+#include "src/hunt/MaterialListTableView.h"
 #include "src/ui/AutoFadeSpriteView.h"
 #include "src/ui/CurrentMoneyView.h"
 #include "src/ui/ViewHelper.h"
@@ -148,8 +151,25 @@ void MyCompanyView::openUpgrade(int kind) {
         addChild(dialog);
 }
 
+// The word list goes in front of the tab bar, on the root scene, since its filter buttons sit at
+// the foot of the screen; without a root scene it goes on this view.
+engine::Node* MyCompanyView::wordListLayer() {
+    auto* root = dynamic_cast<engine::Node*>(VeskGlobalData::sharedManager()->rootLayer);
+    return root ? root : this;
+}
+
 void MyCompanyView::openWordList() {
-    engine::Log::write("my company: the word list is not in yet");
+    engine::Ref<MaterialListTableView> list =
+        MaterialListTableView::create({{"parent", engine::Ref<engine::Object>(this)},
+                                       {"drawType", MaterialListTableView::kPurchaseMode},
+                                       {"initViewType", MaterialListTableView::kFilterAll}},
+                                      this);
+    if (!list)
+        return;
+    setButtonsEnabled(false);
+    ViewHelper::setOrigin(list, 0, VeskUtil::convert480HeightToScreenHeight(480));
+    wordListLayer()->addChild(list);
+    eventFromView(ViewEvent::onTutorialEvent, kWordListTutorial);
 }
 
 void MyCompanyView::openCardShop() {
@@ -160,36 +180,36 @@ void MyCompanyView::openCardShop() {
     addChild(shop, 0, kCardShopTag);
     shop->setOpacity(0);
     ViewHelper::viewFade(shop, 0.2f, true);
-    eventFromView("onTutorialEvent", kCardShopTutorial);
+    eventFromView(ViewEvent::onTutorialEvent, kCardShopTutorial);
 }
 
 void MyCompanyView::onCloseMyCompanyView() {
     engine::Ref<MyCompanyView> keep(this);
     VeskSoundManager::playCommonCategoryChangeSound();
     if (sink_)
-        sink_->eventFromView("onCloseMyCompanyView", engine::Value());
+        sink_->eventFromView(ViewEvent::onCloseMyCompanyView, engine::Value());
     removeFromParent();
 }
 
 void MyCompanyView::eventFromView(const std::string& name, const engine::Value& object) {
-    if (name == "onTutorialEvent" || name == "onDialogMsg") {
+    if (name == ViewEvent::onTutorialEvent || name == ViewEvent::onDialogMsg) {
         if (sink_)
             sink_->eventFromView(name, object);
-    } else if (name == "onPurchased") {
+    } else if (name == ViewEvent::onPurchased) {
         onUpgradePaid(object);
-    } else if (name == "onMaterialSelected") {
+    } else if (name == ViewEvent::onMaterialSelected) {
         onWordBought(object.asInt());
-    } else if (name == "onCloseMaterialListView") {
+    } else if (name == ViewEvent::onCloseMaterialListView) {
         setButtonsEnabled(true);
-    } else if (name == "onPurchaseItemByCash") {
+    } else if (name == ViewEvent::onPurchaseItemByCash) {
         const engine::Array& item = object.asArray();
         execActualPurchaseEvent(item.empty() ? 0 : item[0].asInt());
-    } else if (name == "PurchaseSuccess" || name == "FailedPurchase" || name == "PurchaseTimeOut" ||
-               name == "CancelPurchase") {
+    } else if (name == ViewEvent::PurchaseSuccess || name == ViewEvent::FailedPurchase ||
+               name == ViewEvent::PurchaseTimeOut || name == ViewEvent::CancelPurchase) {
         onStoreAnswer(name, object);
-    } else if (name == "onClosePurchaseItemListView") {
+    } else if (name == ViewEvent::onClosePurchaseItemListView) {
         if (sink_)
-            sink_->eventFromView("updatePurchaseItemInfo", engine::Value());
+            sink_->eventFromView(ViewEvent::updatePurchaseItemInfo, engine::Value());
     }
 }
 
@@ -205,9 +225,9 @@ void MyCompanyView::onUpgradePaid(const engine::Value& object) {
         money->addPrice(-paid[1].asInt());
     int level = VeskGlobalData::checkArchive(kind);
     VeskGlobalData::setArchive(kind, level + 1);
-    eventFromView("onDialogMsg", kind == MyCompanyPurchaseItemView::kStaffKind
-                                     ? kStaffUpgradedMessage
-                                     : kStaffUpgradedMessage + level);
+    eventFromView(ViewEvent::onDialogMsg, kind == MyCompanyPurchaseItemView::kStaffKind
+                                              ? kStaffUpgradedMessage
+                                              : kStaffUpgradedMessage + level);
     VeskSoundManager::playGlobalSoundDirectly(kCheer);
 }
 
@@ -219,7 +239,7 @@ void MyCompanyView::onWordBought(int wordId) {
     }
     int price = VeskUtil::intFieldAt(row, 5);
     if (VeskUtil::getIntValueUserDefault(SAVED_KEY_CURRENT_MONEY) < price) {
-        eventFromView("onDialogMsg", kNotEnoughMoneyMessage);
+        eventFromView(ViewEvent::onDialogMsg, kNotEnoughMoneyMessage);
         return;
     }
     if (CurrentMoneyView* money = moneyWindow())
@@ -229,14 +249,14 @@ void MyCompanyView::onWordBought(int wordId) {
     VeskSoundManager::playGlobalSoundDirectly("Sounds/se_pick_material.mp3");
 }
 
-// The money window lights up as the price goes.
+// The money window lights up as the price goes, in front of the word list.
 void MyCompanyView::showWordFlash() {
     engine::Ref<AutoFadeSpriteView> flash =
         AutoFadeSpriteView::createWithFilePath("Images/util/command_button_flash_effect_white.png");
     flash->setColor({255, 255, 128});
     ViewHelper::setScale(flash, 200, 60);
     ViewHelper::setOrigin(flash, 160, VeskUtil::convert480HeightToScreenHeight(500));
-    addChild(flash);
+    wordListLayer()->addChild(flash);
     flash->initForDraw(nullptr, 0, 0.2f, 0.1f, 0.2f);
 }
 
@@ -278,10 +298,10 @@ void MyCompanyView::onStoreAnswer(const std::string& name, const engine::Value& 
         return;
     }
     pendingProductId_.clear();
-    if (name == "PurchaseSuccess")
+    if (name == ViewEvent::PurchaseSuccess)
         scheduleOnce(
             "storeAnswer", [this] { onActualPurchaseDone(); }, kAnswerDelay);
-    else if (name == "CancelPurchase")
+    else if (name == ViewEvent::CancelPurchase)
         scheduleOnce(
             "storeAnswer", [this] { onCancelPurchase(); }, kAnswerDelay);
     else
@@ -302,7 +322,7 @@ void MyCompanyView::onActualPurchaseDone() {
     }
     VeskGlobalData::addPurchaseItemValue(pendingCardCount_);
     pendingCardCount_ = 0;
-    eventFromView("onDialogMsg", kCardsBoughtMessage);
+    eventFromView(ViewEvent::onDialogMsg, kCardsBoughtMessage);
     VeskSoundManager::playGlobalSoundDirectly(kCheer);
     if (auto* shop = dynamic_cast<PurchaseItemListView*>(childByTag(kCardShopTag)))
         shop->onPurchaseDone();
@@ -311,7 +331,7 @@ void MyCompanyView::onActualPurchaseDone() {
 void MyCompanyView::onFailedPurchase() {
     closeLoadingView();
     pendingCardCount_ = 0;
-    eventFromView("onDialogMsg", kPurchaseFailedMessage);
+    eventFromView(ViewEvent::onDialogMsg, kPurchaseFailedMessage);
 }
 
 void MyCompanyView::onCancelPurchase() {

@@ -47,6 +47,7 @@ private:
     void addMoneyWindow();
     void setButtonsEnabled(bool enabled);
     void openUpgrade(int kind);
+    engine::Node* wordListLayer();
     void openWordList();
     void openCardShop();
     void onUpgradePaid(const engine::Value& object);

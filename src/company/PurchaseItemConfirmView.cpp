@@ -9,6 +9,7 @@
 #include "src/company/CompanyButton.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
+#include "src/core/ViewEvents.h"
 #include "src/ui/ViewHelper.h"
 
 namespace {
@@ -79,7 +80,7 @@ void PurchaseItemConfirmView::addButton(const char* path, const char* name, floa
 void PurchaseItemConfirmView::close(const engine::Value& object) {
     releaseTouches();
     if (sink_)
-        sink_->eventFromView("onClosePurchaseItemConfirmView", object);
+        sink_->eventFromView(ViewEvent::onClosePurchaseItemConfirmView, object);
     removeFromParent();
 }
 
@@ -87,7 +88,7 @@ void PurchaseItemConfirmView::close(const engine::Value& object) {
 void PurchaseItemConfirmView::onPurchaseSomething() {
     engine::Ref<PurchaseItemConfirmView> keep(this);
     if (sink_)
-        sink_->eventFromView("onPurchaseConfirmYes", engine::Array{itemNumber_});
+        sink_->eventFromView(ViewEvent::onPurchaseConfirmYes, engine::Array{itemNumber_});
     close(itemNumber_);
 }
 

@@ -10,6 +10,7 @@
 #include "src/company/PurchaseItemConfirmView.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
+#include "src/core/ViewEvents.h"
 #include "src/ui/BusinessCardWindow.h"
 #include "src/ui/ViewHelper.h"
 
@@ -127,10 +128,10 @@ void PurchaseItemListView::onPurchase(engine::MenuItem* sender) {
 }
 
 void PurchaseItemListView::eventFromView(const std::string& name, const engine::Value& object) {
-    if (name != "onPurchaseConfirmYes")
+    if (name != ViewEvent::onPurchaseConfirmYes)
         return;
     if (sink_)
-        sink_->eventFromView("onPurchaseItemByCash", object);
+        sink_->eventFromView(ViewEvent::onPurchaseItemByCash, object);
     onPurchaseDone();
 }
 
@@ -144,6 +145,6 @@ void PurchaseItemListView::onClosePurchaseItemListView() {
     VeskSoundManager::playGlobalSoundDirectly("Sounds/se_button2.mp3");
     releaseTouches();
     if (sink_)
-        sink_->eventFromView("onClosePurchaseItemListView", engine::Value());
+        sink_->eventFromView(ViewEvent::onClosePurchaseItemListView, engine::Value());
     removeFromParent();
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "src/company/MyCompanyPurchaseItemView.h"
+#include "src/hunt/MaterialListTableView.h"
 #include "src/ui/AutoFadeSpriteView.h"
 #include "src/ui/CurrentMoneyView.h"
 
@@ -183,9 +184,10 @@ TEST_F(MyCompanyViewTest, AWordCostsItsValueOrIsRefused) {
         EXPECT_EQ(VeskGlobalData::getMaterialStock(3), c.stock) << c.money;
         EXPECT_EQ(messages(), c.messages) << c.money;
         bool bought = c.stock == 1;
-        EXPECT_EQ(childrenOf<AutoFadeSpriteView>(view).size(), bought ? 1u : 0u);
+        EXPECT_EQ(childrenOf<AutoFadeSpriteView>(root()).size(), bought ? 1u : 0u);
         EXPECT_EQ(soundsPlayed("Sounds/se_pick_material.mp3"), picks + (bought ? 1 : 0));
         view->removeFromParent();
+        seconds(0.6);
     }
 }
 
@@ -203,7 +205,7 @@ TEST_F(MyCompanyViewTest, TheWordFlashLightsTheMoneyAndGoes) {
     store().setInt(SAVED_KEY_CURRENT_MONEY, 100);
     MyCompanyView* view = openCompany();
     view->eventFromView("onMaterialSelected", 5);
-    auto flashes = childrenOf<AutoFadeSpriteView>(view);
+    auto flashes = childrenOf<AutoFadeSpriteView>(root());
     ASSERT_EQ(flashes.size(), 1u);
     EXPECT_EQ(flashes[0]->texture()->path(), "Images/util/command_button_flash_effect_white.png");
     EXPECT_EQ(flashes[0]->color(), (engine::Color3B{255, 255, 128}));
@@ -212,7 +214,33 @@ TEST_F(MyCompanyViewTest, TheWordFlashLightsTheMoneyAndGoes) {
     EXPECT_NEAR(box.size.width / 2, 200, 0.5);
     EXPECT_NEAR(box.maxY() / 2, VeskUtil::convert480HeightToScreenHeight(500), 0.5);
     seconds(0.6);
-    EXPECT_TRUE(childrenOf<AutoFadeSpriteView>(view).empty());
+    EXPECT_TRUE(childrenOf<AutoFadeSpriteView>(root()).empty());
+}
+
+TEST_F(MyCompanyViewTest, TheWordListSellsWordsInFrontOfTheTabBarUntilCancelled) {
+    store().setInt(SAVED_KEY_CURRENT_MONEY, 75);
+    store().setInt(VeskUtil::numberedKey(SAVED_KEY_MATERIAL_STATE, 5), 0);
+    MyCompanyView* view = openCompany();
+    tapNamed("wordPurchaseButton");
+    auto lists = childrenOf<MaterialListTableView>(root());
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(sink.events.back(), (std::pair<std::string, engine::Value>{"onTutorialEvent", 35}));
+    for (int tag = MyCompanyView::kCloseButtonTag; tag <= MyCompanyView::kCloseButtonTag + 4; ++tag)
+        EXPECT_FALSE(dynamic_cast<engine::Menu*>(view->childByTag(tag))->isEnabled()) << tag;
+
+    tapNamed("materialButton5");
+    tapNamed("materialButton5");
+    tapNamed("materialButton5");
+    EXPECT_EQ(VeskGlobalData::getMaterialStock(5), 3);
+    EXPECT_EQ(money(), 15);
+    tapNamed("materialButton5");
+    EXPECT_EQ(messages(), std::vector<int>{24});
+    EXPECT_EQ(VeskGlobalData::getMaterialStock(5), 3);
+
+    tapNamed("materialListCancelButton");
+    EXPECT_TRUE(childrenOf<MaterialListTableView>(root()).empty());
+    tapNamed("staffUpgradeButton");
+    EXPECT_EQ(childrenOf<MyCompanyPurchaseItemView>(view).size(), 1u) << "the boards work again";
 }
 
 }  // namespace
