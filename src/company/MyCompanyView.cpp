@@ -52,6 +52,9 @@ constexpr int kWordListTutorial = 35;
 constexpr int kCardShopTutorial = 45;
 constexpr float kAnswerDelay = 0.01f;
 constexpr const char* kCheer = "Sounds/se_joy_cheer.mp3";
+constexpr const char* kBackground = "Images/city/my_company/my_company_bg.png";
+// The picture's top, above its window: nothing but the wallpaper's upright stripes.
+const engine::Rect kWallpaper{{0, 0}, {640, 140}};
 
 // The first product of the catalogue that holds this many cards, or "".
 std::string productWithCards(int cards) {
@@ -79,11 +82,18 @@ bool MyCompanyView::init(const engine::Dict&, VeskCallBack* sink) {
 }
 
 void MyCompanyView::addBackground() {
-    engine::Ref<engine::Sprite> background =
-        engine::Sprite::create("Images/city/my_company/my_company_bg.png");
+    engine::Ref<engine::Sprite> background = engine::Sprite::create(kBackground);
     ViewHelper::setScale(background, 320, 568);
     ViewHelper::setOrigin(background, 0, 568);
     addChild(background);
+    // A screen taller than the picture gets more of its striped wallpaper above it.
+    float top = VeskUtil::convert480HeightToScreenHeight(480);
+    if (top > 568) {
+        engine::Ref<engine::Sprite> wallpaper = engine::Sprite::create(kBackground, kWallpaper);
+        ViewHelper::setScale(wallpaper, 320, top - 566);
+        ViewHelper::setOrigin(wallpaper, 0, top);
+        addChild(wallpaper);
+    }
 }
 
 void MyCompanyView::addButtons() {
@@ -172,11 +182,27 @@ void MyCompanyView::openWordList() {
     eventFromView(ViewEvent::onTutorialEvent, kWordListTutorial);
 }
 
+// The shop is laid out for a 2:3 screen and moves up on taller ones. A squatter screen has no
+// room for the whole window between the tab bar and the top, so the shop shrinks there, keeping
+// its close button clear of the tab bar and its card window where it is on 2:3, centred.
+void MyCompanyView::placeCardShop(engine::Node* shop) {
+    float screenTop = VeskUtil::convert480HeightToScreenHeight(480);
+    if (screenTop >= 480) {
+        ViewHelper::setOrigin(shop, 0, VeskUtil::convert480HeightToScreenHeight(300) - 300);
+        return;
+    }
+    constexpr float kCloseFoot = 108;
+    constexpr float kCardWindowTop = 487;
+    float scale = (screenTop + kCardWindowTop - 480 - kCloseFoot) / (kCardWindowTop - kCloseFoot);
+    shop->setScale(scale);
+    ViewHelper::setOrigin(shop, 160 * (1 - scale), kCloseFoot * (1 - scale));
+}
+
 void MyCompanyView::openCardShop() {
     engine::Ref<PurchaseItemListView> shop = PurchaseItemListView::create({}, this);
     if (!shop)
         return;
-    ViewHelper::setOrigin(shop, 0, VeskUtil::convert480HeightToScreenHeight(300) - 300);
+    placeCardShop(shop);
     addChild(shop, 0, kCardShopTag);
     shop->setOpacity(0);
     ViewHelper::viewFade(shop, 0.2f, true);

@@ -49,6 +49,7 @@ private:
     void openUpgrade(int kind);
     engine::Node* wordListLayer();
     void openWordList();
+    void placeCardShop(engine::Node* shop);
     void openCardShop();
     void onUpgradePaid(const engine::Value& object);
     void onWordBought(int wordId);

@@ -42,13 +42,7 @@ bool PurchaseItemConfirmView::init(const engine::Dict& params, VeskCallBack* sin
     purchaseType_ = params.get("purchaseType").asInt();
     itemNumber_ = params.get("objId").asInt();
 
-    engine::Ref<engine::Sprite> backdrop =
-        engine::Sprite::create("Images/util/simple_white_rect.png");
-    backdrop->setColor(kBlack);
-    ViewHelper::setScale(backdrop, 320, 568);
-    ViewHelper::setOrigin(backdrop, 0, 568);
-    backdrop->setOpacity(128);
-    addChild(backdrop);
+    addBackdrop(128);
 
     engine::Ref<engine::Sprite> window =
         engine::Sprite::create("Images/util/obj_detail_window.png");

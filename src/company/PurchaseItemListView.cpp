@@ -53,10 +53,7 @@ engine::Ref<PurchaseItemListView> PurchaseItemListView::create(const engine::Dic
 
 bool PurchaseItemListView::init(const engine::Dict&, VeskCallBack* sink) {
     sink_ = sink;
-    engine::Ref<engine::Sprite> backdrop =
-        stretchedPicture("Images/util/simple_white_rect.png", 320, 568, 0, 568);
-    backdrop->setColor(kBlack);
-    addChild(backdrop);
+    addBackdrop(255);
 
     engine::Ref<engine::Sprite> window =
         engine::Sprite::create("Images/util/obj_detail_window.png");
@@ -78,7 +75,7 @@ bool PurchaseItemListView::init(const engine::Dict&, VeskCallBack* sink) {
     ViewHelper::setScale(close, 100, 50);
     // Inside the window's foot rather than at (215, 105), where on a 2:3 screen the tab bar in
     // front of the city would hide it.
-    ViewHelper::setCenter(close, 215, 150);
+    ViewHelper::setCenter(close, 215, 163);
     addChild(close, 0, kCloseButtonTag);
     addCardWindow();
     return true;

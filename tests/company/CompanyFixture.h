@@ -15,6 +15,8 @@ class CompanyFixture : public ShellFixture {
 public:
     void SetUp() override {
         ShellFixture::SetUp();
+        engine::Director::shared().setWinSize(window);
+        engine::Director::shared().setContentScaleFactor(640 / window.width);
         engine::FileUtils::setSearchPaths(
             {std::string(COMPANY_TESTS_DIR) + "/fixtures", TENKORO_ASSETS_DIR});
         returningPlayer();
@@ -62,6 +64,8 @@ public:
     static int cards() { return store().getInt(SAVED_KEY_BOOST_ITEM, -1); }
     static int money() { return store().getInt(SAVED_KEY_CURRENT_MONEY, -1); }
 
+    // The window's size in pixels; a test may pick another before SetUp.
+    engine::Size window{640, 1136};
     RecordingSink sink;
     MyCompanyView* company = nullptr;
 
