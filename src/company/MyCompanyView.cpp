@@ -6,7 +6,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "src/bridge/InAppPurchase.h"
-#include "src/company/CompanyButton.h"
+#include "src/company/CompanyParts.h"
 #include "src/company/MyCompanyPurchaseItemView.h"
 #include "src/company/PurchaseConnectionLoadingView.h"
 #include "src/company/PurchaseItemListView.h"
@@ -82,10 +82,7 @@ bool MyCompanyView::init(const engine::Dict&, VeskCallBack* sink) {
 }
 
 void MyCompanyView::addBackground() {
-    engine::Ref<engine::Sprite> background = engine::Sprite::create(kBackground);
-    ViewHelper::setScale(background, 320, 568);
-    ViewHelper::setOrigin(background, 0, 568);
-    addChild(background);
+    addChild(CompanyParts::picture(kBackground, 320, 568, 0, 568));
     // A screen taller than the picture gets more of its striped wallpaper above it.
     float top = VeskUtil::convert480HeightToScreenHeight(480);
     if (top > 568) {
@@ -100,7 +97,7 @@ void MyCompanyView::addButtons() {
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
         const Button& spec = kButtons[i];
         int number = static_cast<int>(i) + 1;
-        engine::Ref<engine::Menu> button = CompanyButton::create(
+        engine::Ref<engine::Menu> button = CompanyParts::button(
             std::string("Images/city/my_company/powerup_") + spec.key + ".png", spec.name,
             [this](engine::MenuItem* sender) { onButton(sender); }, number);
         ViewHelper::setScale(button, 100, 70);
@@ -111,7 +108,7 @@ void MyCompanyView::addButtons() {
 }
 
 void MyCompanyView::addCloseButton() {
-    engine::Ref<engine::Menu> close = CompanyButton::create(
+    engine::Ref<engine::Menu> close = CompanyParts::button(
         "Images/util/button_tape/tape_button_close.png", "myCompanyCloseButton",
         [this](engine::MenuItem*) { onCloseMyCompanyView(); });
     // Lifted from (210, 100), where the tab bar in front of the city would cover it, onto the

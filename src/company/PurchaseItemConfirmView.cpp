@@ -6,7 +6,7 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "src/company/CompanyButton.h"
+#include "src/company/CompanyParts.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/ViewEvents.h"
@@ -65,7 +65,7 @@ bool PurchaseItemConfirmView::init(const engine::Dict& params, VeskCallBack* sin
 
 void PurchaseItemConfirmView::addButton(const char* path, const char* name, float x, int tag,
                                         void (PurchaseItemConfirmView::*handler)()) {
-    engine::Ref<engine::Menu> button = CompanyButton::create(
+    engine::Ref<engine::Menu> button = CompanyParts::button(
         path, name, [this, handler](engine::MenuItem*) { (this->*handler)(); });
     ViewHelper::setCenter(button, x, 230);
     addChild(button, 0, tag);

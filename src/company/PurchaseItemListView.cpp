@@ -6,7 +6,7 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "src/company/CompanyButton.h"
+#include "src/company/CompanyParts.h"
 #include "src/company/PurchaseItemConfirmView.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
@@ -21,13 +21,6 @@ constexpr engine::Color3B kBlack{0, 0, 0};
 constexpr engine::Color3B kRed{255, 0, 0};
 // The rows of the packs stand this far apart.
 constexpr float kRowStep = 70;
-
-engine::Ref<engine::Sprite> stretchedPicture(const char* path, float w, float h, float x, float y) {
-    engine::Ref<engine::Sprite> picture = engine::Sprite::create(path);
-    ViewHelper::setScale(picture, w, h);
-    ViewHelper::setOrigin(picture, x, y);
-    return picture;
-}
 
 engine::Ref<engine::LabelBMFont> centredLine(const std::string& text, engine::Color3B color,
                                              float factor, float x, float y) {
@@ -70,8 +63,8 @@ bool PurchaseItemListView::init(const engine::Dict&, VeskCallBack* sink) {
         addOffer(static_cast<int>(i), cards[i].asInt(), prices[i].asString(), i + 1 == offers);
 
     engine::Ref<engine::Menu> close =
-        CompanyButton::create("Images/util/button_tape/tape_button_close.png", "shopCloseButton",
-                              [this](engine::MenuItem*) { onClosePurchaseItemListView(); });
+        CompanyParts::button("Images/util/button_tape/tape_button_close.png", "shopCloseButton",
+                             [this](engine::MenuItem*) { onClosePurchaseItemListView(); });
     ViewHelper::setScale(close, 100, 50);
     // Inside the window's foot rather than at (215, 105), where on a 2:3 screen the tab bar in
     // front of the city would hide it.
@@ -88,12 +81,12 @@ void PurchaseItemListView::addTexts() {
 
 void PurchaseItemListView::addOffer(int index, int cards, const std::string& price, bool last) {
     float d = kRowStep * static_cast<float>(index);
-    addChild(stretchedPicture("Images/common/business_card_small.png", 40, 40, 45, 330 - d));
+    addChild(CompanyParts::picture("Images/common/business_card_small.png", 40, 40, 45, 330 - d));
     addChild(rowText("x " + std::to_string(cards) + "枚", 100, 322 - d));
     addChild(rowText("/", 156, 322 - d));
     addChild(rowText(price, 170, 322 - d));
 
-    engine::Ref<engine::Menu> button = CompanyButton::create(
+    engine::Ref<engine::Menu> button = CompanyParts::button(
         "Images/util/button_tape/tape_button_purchase.png",
         "purchaseButton" + std::to_string(index + 1),
         [this](engine::MenuItem* sender) { onPurchase(sender); }, index + 1);
@@ -102,7 +95,8 @@ void PurchaseItemListView::addOffer(int index, int cards, const std::string& pri
     addChild(button, 0, kFirstPurchaseButtonTag + index);
 
     if (!last)
-        addChild(stretchedPicture("Images/util/common_separete_line.png", 250, 10, 40, 285 - d));
+        addChild(
+            CompanyParts::picture("Images/util/common_separete_line.png", 250, 10, 40, 285 - d));
 }
 
 void PurchaseItemListView::addCardWindow() {

@@ -1,8 +1,7 @@
 #include "src/company/TouchClaimLayer.h"
 
 #include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Sprite.h"
-#include "src/ui/ViewHelper.h"
+#include "src/company/CompanyParts.h"
 
 TouchClaimLayer::TouchClaimLayer() {
     engine::TouchDispatcher::shared().add(this, engine::TouchDispatcher::kMenuPriority, true);
@@ -14,10 +13,8 @@ void TouchClaimLayer::releaseTouches() {
 
 void TouchClaimLayer::addBackdrop(int opacity) {
     engine::Ref<engine::Sprite> backdrop =
-        engine::Sprite::create("Images/util/simple_white_rect.png");
+        CompanyParts::picture("Images/util/simple_white_rect.png", 320 * 3, 568 * 3, -320, 568 * 2);
     backdrop->setColor({0, 0, 0});
-    ViewHelper::setScale(backdrop, 320 * 3, 568 * 3);
-    ViewHelper::setOrigin(backdrop, -320, 568 * 2);
     backdrop->setOpacity(opacity);
     addChild(backdrop);
 }
