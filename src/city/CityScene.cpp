@@ -1,18 +1,69 @@
 #include "src/city/CityScene.h"
 
+#include <algorithm>
+
+#include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+#include "src/city/CityEventView.h"
+#include "src/company/MyCompanyView.h"
+#include "src/core/DesignSpace.h"
+#include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
+#include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/shell/TutorialGameFlowView.h"
+#include "src/shell/VeskTabHost.h"
 #include "src/ui/AutoFadeSpriteView.h"
 #include "src/ui/ViewHelper.h"
 
 namespace {
 
-// The company a new player is sent to; the others open with the city's events.
-constexpr int kFirstCompany = 7;
-constexpr const char* kFirstCompanyButton = "companyButton7";
+struct CompanyPlace {
+    float x;
+    float y;
+    const char* button;
+};
+
+constexpr CompanyPlace kPlaces[] = {
+    {0, 0, ""},        {67, 365, "jason"},  {140, 420, "cyber"},
+    {100, 270, "dqn"}, {250, 450, "livo"},  {300, 360, "hado"},
+    {67, 190, "pine"}, {200, 192, "yomin"}, {320, 240, "bank"},
+};
+constexpr int kClearedState = 10;
+constexpr float kFadeSeconds = 0.2f;
+constexpr const char* kScoreFont = "app_fonts/score_font.fnt";
+constexpr engine::Color3B kWhite{255, 255, 255};
+constexpr engine::Color3B kLockedTint{128, 128, 128};
+constexpr engine::Color3B kTutorialTint{80, 80, 80};
+
+std::string named(const char* base, int company) {
+    return base + std::to_string(company);
+}
+
+int companyState(int company) {
+    return VeskUtil::getIntValueUserDefault(
+        VeskUtil::numberedKey(SAVED_KEY_COMPANY_STATES, company));
+}
+
+int friendshipLevel(int state) {
+    if (state <= 4)
+        return 0;
+    return state <= 8 ? 1 : 2;
+}
+
+// Places a label by its top-left corner, moved left as far as it must to stay on the screen:
+// the companies at the right edge keep their labels whole.
+void placeOnScreen(engine::Node* label, float x, float y) {
+    float width = DesignSpace::toDesign(label->boundingBox()).size.width;
+    ViewHelper::setOrigin(label, std::min(x, DesignSpace::kWidth - width), y);
+}
+
+bool hasNewEvent(int state) {
+    return state == 1 || state == 2 || state == 5 || state == 9;
+}
 
 }  // namespace
 
@@ -23,60 +74,245 @@ engine::Ref<CityScene> CityScene::create() {
 bool CityScene::init(VeskCallBack* parent) {
     if (!BaseScene::init(parent))
         return false;
+    setTouchEnabled(true);
     addObject("bgSprite", createSimpleImage("Images/city/city_bg.png", {0, 568}, {320, 568}, true));
     schedule("mainLoop", [this](float dt) { mainLoop(dt); });
     firstTutorial_ = VeskGlobalData::getTutorialState(0) == 0;
-    addFirstCompanyButton();
+    for (int company = 1; company <= kCompanyCount; ++company)
+        addCompany(company);
+    addBackHomeButton();
     engine::Ref<engine::Layer> secondView = engine::Layer::create();
     addChild(secondView);
     addObject("secondView", secondView);
-    sendToParent("onTutorialEvent", 0);
+    sendToParent(ViewEvent::onTutorialEvent, 0);
     return true;
 }
 
-void CityScene::addFirstCompanyButton() {
-    engine::Ref<engine::Menu> button = ViewHelper::createImageButtonAsSingleWithTag(
-        "Images/city/company_button_yomin.png", [this](engine::MenuItem*) { onCompanyButton(); },
-        kFirstCompany);
-    ViewHelper::setScale(button, 70, 70);
-    ViewHelper::setCenter(button, 200, 192);
-    addChild(button);
-    addObject(kFirstCompanyButton, button);
+bool CityScene::onTouchBegan(engine::Touch&) {
+    // The map under the buttons takes the touch and does nothing with it.
+    return true;
 }
 
-// The company's story event is not in the city yet: during the first tutorial a tap goes on as if
-// that event had just been read, so a new player gets through the tutorial to the other tabs.
-void CityScene::onCompanyButton() {
-    VeskSoundManager::playCommandButtonSound();
-    if (!firstTutorial_)
+void CityScene::addCompany(int company) {
+    const CompanyPlace& place = kPlaces[company];
+    engine::Ref<engine::Menu> button = ViewHelper::createImageButtonAsSingleWithTag(
+        std::string("Images/city/company_button_") + place.button + ".png",
+        [this](engine::MenuItem* sender) { onCompanyButton(sender); }, company);
+    ViewHelper::setScale(button, 70, 70);
+    ViewHelper::setCenter(button, place.x, place.y);
+    addChild(button);
+    addObject(named("companyButton", company), button);
+
+    engine::Ref<engine::Sprite> friendship =
+        engine::Sprite::create("Images/city/company_friend_states_lv0.png");
+    ViewHelper::setOrigin(friendship, place.x - 65, place.y - 52);
+    addChild(friendship);
+    addObject(named("companyState", company), friendship);
+
+    engine::Ref<engine::Sprite> mark =
+        engine::Sprite::create("Images/common/bottom_buttons/bottom_tab_new_event_icon.png");
+    ViewHelper::setScale(mark, 44, 32);
+    ViewHelper::setOrigin(mark, place.x - 57, place.y + 12);
+    addChild(mark);
+    addObject(named("companyEvent", company), mark);
+
+    engine::Ref<engine::LabelBMFont> clear =
+        ViewHelper::createBMLabel("Clear!", kScoreFont, {255, 255, 128}, 1.2f);
+    clear->setAlignment(engine::TextAlign::Center);
+    placeOnScreen(clear, place.x - 58, place.y - 20);
+    clear->setVisible(false);
+    addChild(clear);
+    addObject(named("companyClear", company), clear);
+
+    reDrawCompanyState(company);
+    if (firstTutorial_ && company != kFirstCompany)
+        button->setColor(kTutorialTint);
+    if (companyState(company) == 0)
+        addLockLabel(company);
+}
+
+void CityScene::addLockLabel(int company) {
+    const CompanyPlace& place = kPlaces[company];
+    std::string text = "累計採用数\n" +
+                       std::to_string(VeskGlobalData::getCompanyUnlockHireCount(company)) +
+                       "人必要";
+    engine::Ref<engine::LabelBMFont> label =
+        ViewHelper::createBMLabel(text, kScoreFont, {255, 128, 128}, 0.8f);
+    label->setAlignment(engine::TextAlign::Center);
+    placeOnScreen(label, place.x - 60, place.y - 27);
+    addChild(label);
+}
+
+void CityScene::addBackHomeButton() {
+    engine::Ref<engine::Menu> button = ViewHelper::createImageButtonAsSingle(
+        "Images/city/city_command_back.png",
+        [this](engine::MenuItem*) { onGotoMyCompanyButton(); });
+    ViewHelper::setOrigin(button, 150, 340);
+    addChild(button);
+    addObject("backHomeButton", button);
+}
+
+void CityScene::reDrawCompanyState(int company) {
+    if (company < 1 || company > kCompanyCount)
         return;
-    sendToParent("lockBottomTab");
-    enableObject(kFirstCompanyButton, false);
-    firstTutorial_ = false;
-    sendToParent("onTutorialEvent", 1);
-    sendToParent("DisableIgnoreButtonTap");
+    hideObject(named("companyClear", company), false);
+    int state = companyState(company);
+    engine::Node* button = getObject(named("companyButton", company));
+    auto* friendship = static_cast<engine::Sprite*>(getObject(named("companyState", company)));
+    engine::Node* mark = getObject(named("companyEvent", company));
+    if (state == 0) {
+        friendship->setVisible(false);
+        mark->setVisible(false);
+        button->setColor(kLockedTint);
+        return;
+    }
+    button->setColor(kWhite);
+    friendship->setVisible(true);
+    ViewHelper::setSpriteTexture(friendship, "Images/city/company_friend_states_lv" +
+                                                 std::to_string(friendshipLevel(state)) + ".png");
+    mark->setVisible(hasNewEvent(state));
+    if (state >= 7)
+        sendToParent(ViewEvent::onTutorialEvent, 37);
+    if (state >= kClearedState)
+        hideObject(named("companyClear", company), true);
+}
+
+void CityScene::onCompanyButton(engine::MenuItem* sender) {
+    VeskSoundManager::playCommandButtonSound();
+    int company = sender->tag();
+    if (firstTutorial_ && company != kFirstCompany) {
+        showTutorialPopup(120, 250);
+        return;
+    }
+    if (companyState(company) == 0) {
+        sendToParent(ViewEvent::onDialogMsg, getCompanyUnlockLv(company));
+        return;
+    }
+    openEvent({{"objId", company}}, true);
+    sendToParent(ViewEvent::lockBottomTab);
+    enableButtons(false);
+}
+
+void CityScene::openEvent(const engine::Dict& params, bool fadeIn) {
+    engine::Ref<CityEventView> event = CityEventView::createWithParamParent(params, this);
+    if (!event)
+        return;
+    if (fadeIn) {
+        event->setOpacity(0);
+        ViewHelper::viewFade(event, kFadeSeconds, true);
+    }
+    getObject("secondView")->addChild(event);
+}
+
+void CityScene::onGotoMyCompanyButton() {
+    VeskSoundManager::playCommandButtonSound();
+    if (firstTutorial_) {
+        showTutorialPopup(120, 250);
+        return;
+    }
+    engine::Ref<MyCompanyView> company = MyCompanyView::create({}, this);
+    if (!company)
+        return;
+    setPurchaseReceiver(company.get());
+    getObject("secondView")->addChild(company);
+    sendToParent(ViewEvent::lockBottomTab);
+    enableButtons(false);
+    sendToParent(ViewEvent::onTutorialEvent, 3);
+}
+
+void CityScene::setPurchaseReceiver(VeskCallBack* receiver) {
+    if (VeskTabHost* host = tabHost())
+        host->setPurchaseEventCallBackForChild(receiver);
+}
+
+int CityScene::getCompanyUnlockLv(int company) {
+    switch (VeskGlobalData::getCompanyUnlockHireCount(company)) {
+        case 8:
+            return 18;
+        case 30:
+            return 19;
+        case 100:
+            return 20;
+        case 200:
+            return 21;
+        case 400:
+            return 22;
+        default:
+            return 0;
+    }
+}
+
+bool CityScene::checkGameClear() {
+    if (VeskGlobalData::getTutorialState(kEndingTutorial) != 0)
+        return false;
+    for (int company = 1; company <= kCompanyCount; ++company) {
+        if (companyState(company) < kClearedState)
+            return false;
+    }
+    return true;
+}
+
+void CityScene::onGotoEndingEvent() {
+    openEvent({{"objId", CityEventView::kOwnCompany}}, true);
+}
+
+void CityScene::enableButtons(bool enable) {
+    for (int company = 1; company <= kCompanyCount; ++company)
+        enableObject(named("companyButton", company), enable);
+    enableObject("backHomeButton", enable);
+    onFullScreenEvent(!enable);
 }
 
 void CityScene::mainLoop(float) {}
 
 void CityScene::eventFromView(const std::string& name, const engine::Value& object) {
-    if (name == "onTutorialEvent" || name == "onDialogMsg" || name == "updatePurchaseItemInfo") {
+    if (name == ViewEvent::onTutorialEvent || name == ViewEvent::onDialogMsg ||
+        name == ViewEvent::updatePurchaseItemInfo) {
         sendToParent(name, object);
-    } else if (name == "onBottomTabTapped") {
+    } else if (name == "onCloseMyCompanyView") {
+        sendToParent(ViewEvent::unLockBottomTab);
+        setPurchaseReceiver(nullptr);
+        enableButtons(true);
+    } else if (name == ViewEvent::onCityEventGotoNextEvent) {
+        openEvent(object.asDict(), false);
+    } else if (name == ViewEvent::onCityEventViewFinish) {
+        onCityEventViewFinish(object.asInt());
+    } else if (name == ViewEvent::onBottomTabTapped) {
         showTutorialPopup(static_cast<float>(object.asInt() * 64 - 72), 155);
-    } else if (name == "onTextTutorialDone") {
+    } else if (name == ViewEvent::onTextTutorialDone) {
         onTextTutorialDone(object.asInt());
-    } else if (name == "onCloseTutorialGameFlowView") {
-        sendToParent("unLockBottomTab");
-        sendToParent("onTutorialEvent", 2);
+    } else if (name == ViewEvent::onCloseTutorialGameFlowView) {
+        sendToParent(ViewEvent::unLockBottomTab);
+        sendToParent(ViewEvent::onTutorialEvent, 2);
     }
+}
+
+void CityScene::onCityEventViewFinish(int company) {
+    reDrawCompanyState(company);
+    if (company == CityEventView::kOwnCompany) {
+        sendToParent(ViewEvent::onTutorialEvent, kEndingTutorial);
+        VeskGlobalData::setTutorialState(kEndingTutorial);
+    }
+    if (firstTutorial_) {
+        // The buttons stay off until the tutorial's last page.
+        sendToParent(ViewEvent::onTutorialEvent, 1);
+        sendToParent(ViewEvent::DisableIgnoreButtonTap);
+        firstTutorial_ = false;
+        return;
+    }
+    if (checkGameClear()) {
+        onGotoEndingEvent();
+        return;
+    }
+    sendToParent(ViewEvent::unLockBottomTab);
+    enableButtons(true);
 }
 
 void CityScene::onTextTutorialDone(int id) {
     if (id == 1) {
         openGameFlowHelp();
     } else if (id == 2) {
-        enableObject(kFirstCompanyButton, true);
+        enableButtons(true);
         for (int step : {0, 1, 2})
             VeskGlobalData::setTutorialState(step);
     }
@@ -85,7 +321,7 @@ void CityScene::onTextTutorialDone(int id) {
 void CityScene::openGameFlowHelp() {
     engine::Ref<TutorialGameFlowView> help = TutorialGameFlowView::createWithParamParent(1, this);
     help->setOpacity(0);
-    ViewHelper::viewFade(help, 0.2f, true);
+    ViewHelper::viewFade(help, kFadeSeconds, true);
     getObject("secondView")->addChild(help);
 }
 

@@ -1,1 +1,4 @@
-list(APPEND game_sources ${CMAKE_CURRENT_LIST_DIR}/CityScene.cpp)
+list(APPEND game_sources
+  ${CMAKE_CURRENT_LIST_DIR}/CityEventHintDetailView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CityEventView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CityScene.cpp)

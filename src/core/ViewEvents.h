@@ -62,6 +62,9 @@ inline constexpr const char* AdCannotShow = "AdCannotShow";
 // recipe: the recipe desk, hints and word slots.
 
 // city: the company map and its events.
+inline constexpr const char* onCityEventViewFinish = "onCityEventViewFinish";
+inline constexpr const char* onCityEventGotoNextEvent = "onCityEventGotoNextEvent";
+inline constexpr const char* onCloseCityEventHintDetailView = "onCloseCityEventHintDetailView";
 
 // company: my company upgrades and the business-card shop.
 inline constexpr const char* onCloseMyCompanyView = "onCloseMyCompanyView";
@@ -77,5 +80,10 @@ inline constexpr const char* PurchaseTimeOut = "PurchaseTimeOut";
 inline constexpr const char* CancelPurchase = "CancelPurchase";
 
 // info: the info tab and the dictionary.
+inline constexpr const char* onInfoButton = "onInfoButton";
+inline constexpr const char* onCloseDictionaryList = "onCloseDictionaryList";
+inline constexpr const char* onDictionaryFormSelect = "onDictionaryFormSelect";
+inline constexpr const char* onDictionaryResumeSelect = "onDictionaryResumeSelect";
+inline constexpr const char* onDictionaryMaterialSelect = "onDictionaryMaterialSelect";
 
 }  // namespace ViewEvent

@@ -1,1 +1,8 @@
+list(APPEND game_sources ${CMAKE_CURRENT_LIST_DIR}/CharaDetailView.cpp)
+list(APPEND game_sources ${CMAKE_CURRENT_LIST_DIR}/CharaFaceImageView.cpp)
+list(APPEND game_sources ${CMAKE_CURRENT_LIST_DIR}/DocDetailView.cpp)
+list(APPEND game_sources ${CMAKE_CURRENT_LIST_DIR}/HireCharaView.cpp)
+list(APPEND game_sources ${CMAKE_CURRENT_LIST_DIR}/HireDocIconView.cpp)
 list(APPEND game_sources ${CMAKE_CURRENT_LIST_DIR}/HireScene.cpp)
+list(APPEND game_sources ${CMAKE_CURRENT_LIST_DIR}/HireWorkerView.cpp)
+list(APPEND game_sources ${CMAKE_CURRENT_LIST_DIR}/SNSShareButtonView.cpp)

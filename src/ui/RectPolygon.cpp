@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/Director.h"
 #include "src/core/VeskGlobalData.h"
 
 namespace {
@@ -24,9 +25,10 @@ RectPolygon::RectPolygon() {
 void RectPolygon::drawFullRect(float alpha, engine::Color3B color) {
     clear();
     engine::Size win = VeskGlobalData::getWinSize();
+    // A phone taller than the canvas and its overhang is still covered to its top.
+    float top = std::max(win.height + kOverhang, engine::Director::shared().winSize().height);
     corners_ = {engine::Vec2{0, -kOverhang}, engine::Vec2{win.width, -kOverhang},
-                engine::Vec2{win.width, win.height + kOverhang},
-                engine::Vec2{0, win.height + kOverhang}};
+                engine::Vec2{win.width, top}, engine::Vec2{0, top}};
     auto a = static_cast<uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
     drawPolygon({corners_.begin(), corners_.end()}, {color.r, color.g, color.b, a}, 0, {});
 }

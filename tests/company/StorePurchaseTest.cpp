@@ -1,4 +1,5 @@
 #include "CompanyFixture.h"
+#include "engine/base/MainQueue.h"
 #include "engine/scene/Label.h"
 #include "src/company/PurchaseConnectionLoadingView.h"
 #include "src/company/PurchaseItemConfirmView.h"

@@ -33,8 +33,9 @@ protected:
     static engine::Renderer& renderer() {
         // Kept for the whole program, like the shared frame of the other screenshot tests: the
         // renderers outlive every test and are never torn down after the video system.
-        static std::map<int, engine::Renderer*> frames;
-        engine::Renderer*& made = frames[GetParam()];
+        // The table itself is never freed either, so the leak checker still sees every renderer.
+        static auto* frames = new std::map<int, engine::Renderer*>;
+        engine::Renderer*& made = (*frames)[GetParam()];
         if (!made) {
             setenv("SDL_VIDEODRIVER", "dummy", 0);
             made = new engine::Renderer;

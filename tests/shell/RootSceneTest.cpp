@@ -8,7 +8,6 @@
 #include "src/hire/HireScene.h"
 #include "src/recipe/RecipeScene.h"
 #include "src/shell/TextTutorialView.h"
-#include "src/shell/TutorialGameFlowView.h"
 #include "src/ui/AutoFadeSpriteView.h"
 #include "src/ui/ScreenLockLayer.h"
 #include "src/ui/VeskButtonListView.h"
@@ -89,60 +88,6 @@ TEST_F(RootSceneTest, NewPlayersTabPressesReachTheCityUntilTheCityLetsGo) {
     root()->eventFromView("DisableIgnoreButtonTap", {});
     tapTab(1);
     EXPECT_EQ(root()->currentSceneNumber(), 0);
-}
-
-// Pages through every text tutorial on the screen.
-void readTextTutorials(ShellFixture& game) {
-    for (int page = 0;
-         page < 20 && !ShellFixture::childrenOf<TextTutorialView>(game.root()).empty(); ++page) {
-        game.tap(160, 300);
-        game.seconds(0.5);
-    }
-}
-
-TEST_F(RootSceneTest, NewPlayerGetsThroughTheFirstTutorialWithTaps) {
-    launch();
-    readTextTutorials(*this);
-    auto* city = dynamic_cast<CityScene*>(root()->currentScene());
-    ASSERT_NE(city, nullptr);
-    engine::Node* company = city->getObject("companyButton7");
-    ASSERT_NE(company, nullptr);
-    EXPECT_EQ(company->name(), "companyButton7");
-    // The company's picture lies in its map circle, centred on (165, 157).
-    engine::Rect box = company->children().front()->worldBoundingBox();
-    EXPECT_FLOAT_EQ(box.origin.x + box.size.width / 2, 165 * 2);
-    EXPECT_FLOAT_EQ(box.origin.y + box.size.height / 2, 157 * 2);
-
-    tap(165, 157);
-    auto texts = childrenOf<TextTutorialView>(root());
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0]->messageId(), 1);
-    EXPECT_FALSE(root()->bottomTabBar()->ignoreButtonTap);
-    readTextTutorials(*this);
-
-    auto flows = childrenOf<TutorialGameFlowView>(city->getObject("secondView"));
-    ASSERT_EQ(flows.size(), 1u);
-    seconds(0.5);
-    engine::Rect ok =
-        childrenOf<engine::Menu>(flows[0]).front()->children().front()->worldBoundingBox();
-    tap((ok.origin.x + ok.size.width / 2) / 2, (ok.origin.y + ok.size.height / 2) / 2);
-    texts = childrenOf<TextTutorialView>(root());
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0]->messageId(), 2);
-    readTextTutorials(*this);
-
-    for (int step : {0, 1, 2})
-        EXPECT_EQ(VeskGlobalData::getTutorialState(step), 1) << step;
-    EXPECT_TRUE(dynamic_cast<engine::Menu*>(company)->isEnabled());
-    seconds(0.5);
-    tapTab(1);
-    EXPECT_EQ(root()->currentSceneNumber(), 0);
-    // A later visit to the city keeps the tabs free.
-    tapTab(4);
-    tap(165, 157);
-    EXPECT_TRUE(childrenOf<TextTutorialView>(root()).empty());
-    tapTab(2);
-    EXPECT_EQ(root()->currentSceneNumber(), 1);
 }
 
 TEST_F(RootSceneTest, BadgeShowsHidesAndFollowsTheTabLock) {

@@ -239,4 +239,8 @@ TEST_F(LayersTest, FullRectOverhangsTheCanvasAboveAndBelow) {
     EXPECT_EQ(c[1], (engine::Vec2{720, -250}));
     EXPECT_EQ(c[2], (engine::Vec2{720, 1080 + 250}));
     EXPECT_EQ(c[3], (engine::Vec2{0, 1080 + 250}));
+    // A 9:20 phone is taller than the canvas and its overhang.
+    useWindowWidth(1080, 2400);
+    veil->drawFullRect(0.4f, {0, 0, 0});
+    EXPECT_EQ(veil->corners()[2], (engine::Vec2{1080, 2400}));
 }
