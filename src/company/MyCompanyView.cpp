@@ -12,7 +12,6 @@
 #include "src/company/PurchaseItemListView.h"
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
-#include "src/core/VeskRootLayer.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
 #include "src/core/ViewEvents.h"
@@ -111,9 +110,7 @@ void MyCompanyView::addCloseButton() {
     engine::Ref<engine::Menu> close = CompanyParts::button(
         "Images/util/button_tape/tape_button_close.png", "myCompanyCloseButton",
         [this](engine::MenuItem*) { onCloseMyCompanyView(); });
-    // Lifted from (210, 100), where the tab bar in front of the city would cover it, onto the
-    // foot of the notice board.
-    ViewHelper::setCenter(close, 210, 150);
+    ViewHelper::setCenter(close, 210, 100);
     addChild(close, 0, kCloseButtonTag);
 }
 
@@ -158,13 +155,6 @@ void MyCompanyView::openUpgrade(int kind) {
         addChild(dialog);
 }
 
-// The word list goes in front of the tab bar, on the root scene, since its filter buttons sit at
-// the foot of the screen; without a root scene it goes on this view.
-engine::Node* MyCompanyView::wordListLayer() {
-    auto* root = dynamic_cast<engine::Node*>(VeskGlobalData::sharedManager()->rootLayer);
-    return root ? root : this;
-}
-
 void MyCompanyView::openWordList() {
     engine::Ref<MaterialListTableView> list =
         MaterialListTableView::create({{"parent", engine::Ref<engine::Object>(this)},
@@ -175,20 +165,20 @@ void MyCompanyView::openWordList() {
         return;
     setButtonsEnabled(false);
     ViewHelper::setOrigin(list, 0, VeskUtil::convert480HeightToScreenHeight(480));
-    wordListLayer()->addChild(list);
+    addChild(list);
     eventFromView(ViewEvent::onTutorialEvent, kWordListTutorial);
 }
 
 // The shop is laid out for a 2:3 screen and moves up on taller ones. A squatter screen has no
-// room for the whole window between the tab bar and the top, so the shop shrinks there, keeping
-// its close button clear of the tab bar and its card window where it is on 2:3, centred.
+// room for the whole window between the banner and the top, so the shop shrinks there, keeping
+// its close button clear of the banner and its card window where it is on 2:3, centred.
 void MyCompanyView::placeCardShop(engine::Node* shop) {
     float screenTop = VeskUtil::convert480HeightToScreenHeight(480);
     if (screenTop >= 480) {
         ViewHelper::setOrigin(shop, 0, VeskUtil::convert480HeightToScreenHeight(300) - 300);
         return;
     }
-    constexpr float kCloseFoot = 108;
+    constexpr float kCloseFoot = 50;
     constexpr float kCardWindowTop = 487;
     float scale = (screenTop + kCardWindowTop - 480 - kCloseFoot) / (kCardWindowTop - kCloseFoot);
     shop->setScale(scale);
@@ -279,7 +269,7 @@ void MyCompanyView::showWordFlash() {
     flash->setColor({255, 255, 128});
     ViewHelper::setScale(flash, 200, 60);
     ViewHelper::setOrigin(flash, 160, VeskUtil::convert480HeightToScreenHeight(500));
-    wordListLayer()->addChild(flash);
+    addChild(flash);
     flash->initForDraw(nullptr, 0, 0.2f, 0.1f, 0.2f);
 }
 

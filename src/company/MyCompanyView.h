@@ -47,7 +47,6 @@ private:
     void addMoneyWindow();
     void setButtonsEnabled(bool enabled);
     void openUpgrade(int kind);
-    engine::Node* wordListLayer();
     void openWordList();
     void placeCardShop(engine::Node* shop);
     void openCardShop();

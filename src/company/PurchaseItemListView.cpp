@@ -66,9 +66,7 @@ bool PurchaseItemListView::init(const engine::Dict&, VeskCallBack* sink) {
         CompanyParts::button("Images/util/button_tape/tape_button_close.png", "shopCloseButton",
                              [this](engine::MenuItem*) { onClosePurchaseItemListView(); });
     ViewHelper::setScale(close, 100, 50);
-    // Inside the window's foot rather than at (215, 105), where on a 2:3 screen the tab bar in
-    // front of the city would hide it.
-    ViewHelper::setCenter(close, 215, 163);
+    ViewHelper::setCenter(close, 215, 105);
     addChild(close, 0, kCloseButtonTag);
     addCardWindow();
     return true;

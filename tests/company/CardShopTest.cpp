@@ -211,11 +211,11 @@ protected:
     }
 };
 
-TEST_P(CardShopShapeTest, TheCloseButtonsClearTheTabBarAndTheScreenIsCovered) {
-    constexpr float kTabBarTop = 106;
+TEST_P(CardShopShapeTest, TheCloseButtonsClearTheBannerAndTheScreenIsCovered) {
+    constexpr float kBannerTop = 50;
     float screenTop = window.height * 320 / window.width;
     MyCompanyView* view = openCompany();
-    EXPECT_GT(designBox("myCompanyCloseButton").minY(), kTabBarTop);
+    EXPECT_GT(designBox("myCompanyCloseButton").minY(), kBannerTop);
     float wallTop = 0;
     for (auto* sprite : childrenOf<engine::Sprite>(view))
         wallTop = std::max(wallTop, sprite->worldBoundingBox().maxY() * 320 / window.width);
@@ -225,7 +225,7 @@ TEST_P(CardShopShapeTest, TheCloseButtonsClearTheTabBarAndTheScreenIsCovered) {
         view->childByTag(MyCompanyView::kFirstUpgradeButtonTag + 3)->children().front().get()));
     seconds(0.3);
     engine::Rect close = designBox("shopCloseButton");
-    EXPECT_GT(close.minY(), kTabBarTop);
+    EXPECT_GE(close.minY(), kBannerTop - 0.01f);
     EXPECT_LT(close.maxY(), screenTop);
     EXPECT_NEAR(close.minX() + close.size.width / 2, 165, 30) << "the shop stays centred";
     auto* shop = dynamic_cast<PurchaseItemListView*>(view->childByTag(MyCompanyView::kCardShopTag));
@@ -233,7 +233,7 @@ TEST_P(CardShopShapeTest, TheCloseButtonsClearTheTabBarAndTheScreenIsCovered) {
     EXPECT_LE(card.minY() * 320 / window.width + 20, screenTop) << "the card count shows";
     for (int n = 1; n <= 3; ++n) {
         engine::Rect button = designBox("purchaseButton" + std::to_string(n));
-        EXPECT_GT(button.minY(), kTabBarTop);
+        EXPECT_GT(button.minY(), kBannerTop);
         EXPECT_LT(button.maxY(), screenTop);
     }
 }

@@ -9,8 +9,9 @@
 #include "src/core/SavedKeys.h"
 
 // A returning player's game, launched on the desktop host, with the company screen open over
-// the current tab the way the city opens it: it reports to a recording sink and the root scene
-// hands it the store's answers. The word master is the small one of fixtures/csv.
+// the current tab the way the city opens it: it reports to a recording sink, the root scene
+// hands it the store's answers and the tab bar is locked (and faded out). The word master is the
+// small one of fixtures/csv.
 class CompanyFixture : public ShellFixture {
 public:
     void SetUp() override {
@@ -28,8 +29,9 @@ public:
         engine::Ref<MyCompanyView> view = MyCompanyView::create({}, &sink);
         root()->currentScene()->addChild(view);
         root()->setPurchaseEventCallBackForChild(view.get());
+        root()->eventFromView("lockBottomTab", engine::Value());
         company = view.get();
-        frames(1);
+        seconds(0.25);
         return company;
     }
 

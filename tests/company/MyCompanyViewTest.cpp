@@ -58,8 +58,8 @@ TEST_F(MyCompanyViewTest, ShowsItsFourBoardsTheCloseButtonAndTheMoney) {
         EXPECT_NEAR(box.size.width / 2, 100, 8) << board.name;
     }
     ASSERT_NE(named("myCompanyCloseButton"), nullptr);
-    EXPECT_GT(named("myCompanyCloseButton")->worldBoundingBox().minY() / 2, 106)
-        << "the close button sits above the tab bar";
+    EXPECT_GT(named("myCompanyCloseButton")->worldBoundingBox().minY() / 2, 50)
+        << "the close button sits above the banner";
     auto* money = dynamic_cast<CurrentMoneyView*>(view->childByTag(MyCompanyView::kMoneyWindowTag));
     ASSERT_NE(money, nullptr);
     EXPECT_EQ(labelText(money, CurrentMoneyView::kAmountTag), "4321");
@@ -184,7 +184,7 @@ TEST_F(MyCompanyViewTest, AWordCostsItsValueOrIsRefused) {
         EXPECT_EQ(VeskGlobalData::getMaterialStock(3), c.stock) << c.money;
         EXPECT_EQ(messages(), c.messages) << c.money;
         bool bought = c.stock == 1;
-        EXPECT_EQ(childrenOf<AutoFadeSpriteView>(root()).size(), bought ? 1u : 0u);
+        EXPECT_EQ(childrenOf<AutoFadeSpriteView>(view).size(), bought ? 1u : 0u);
         EXPECT_EQ(soundsPlayed("Sounds/se_pick_material.mp3"), picks + (bought ? 1 : 0));
         view->removeFromParent();
         seconds(0.6);
@@ -205,7 +205,7 @@ TEST_F(MyCompanyViewTest, TheWordFlashLightsTheMoneyAndGoes) {
     store().setInt(SAVED_KEY_CURRENT_MONEY, 100);
     MyCompanyView* view = openCompany();
     view->eventFromView("onMaterialSelected", 5);
-    auto flashes = childrenOf<AutoFadeSpriteView>(root());
+    auto flashes = childrenOf<AutoFadeSpriteView>(view);
     ASSERT_EQ(flashes.size(), 1u);
     EXPECT_EQ(flashes[0]->texture()->path(), "Images/util/command_button_flash_effect_white.png");
     EXPECT_EQ(flashes[0]->color(), (engine::Color3B{255, 255, 128}));
@@ -214,15 +214,15 @@ TEST_F(MyCompanyViewTest, TheWordFlashLightsTheMoneyAndGoes) {
     EXPECT_NEAR(box.size.width / 2, 200, 0.5);
     EXPECT_NEAR(box.maxY() / 2, VeskUtil::convert480HeightToScreenHeight(500), 0.5);
     seconds(0.6);
-    EXPECT_TRUE(childrenOf<AutoFadeSpriteView>(root()).empty());
+    EXPECT_TRUE(childrenOf<AutoFadeSpriteView>(view).empty());
 }
 
-TEST_F(MyCompanyViewTest, TheWordListSellsWordsInFrontOfTheTabBarUntilCancelled) {
+TEST_F(MyCompanyViewTest, TheWordListSellsWordsUntilCancelled) {
     store().setInt(SAVED_KEY_CURRENT_MONEY, 75);
     store().setInt(VeskUtil::numberedKey(SAVED_KEY_MATERIAL_STATE, 5), 0);
     MyCompanyView* view = openCompany();
     tapNamed("wordPurchaseButton");
-    auto lists = childrenOf<MaterialListTableView>(root());
+    auto lists = childrenOf<MaterialListTableView>(view);
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(sink.events.back(), (std::pair<std::string, engine::Value>{"onTutorialEvent", 35}));
     for (int tag = MyCompanyView::kCloseButtonTag; tag <= MyCompanyView::kCloseButtonTag + 4; ++tag)
@@ -238,7 +238,7 @@ TEST_F(MyCompanyViewTest, TheWordListSellsWordsInFrontOfTheTabBarUntilCancelled)
     EXPECT_EQ(VeskGlobalData::getMaterialStock(5), 3);
 
     tapNamed("materialListCancelButton");
-    EXPECT_TRUE(childrenOf<MaterialListTableView>(root()).empty());
+    EXPECT_TRUE(childrenOf<MaterialListTableView>(view).empty());
     tapNamed("staffUpgradeButton");
     EXPECT_EQ(childrenOf<MyCompanyPurchaseItemView>(view).size(), 1u) << "the boards work again";
 }
