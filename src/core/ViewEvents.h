@@ -46,6 +46,15 @@ inline constexpr const char* GetInfoIsInvalid = "GetInfoIsInvalid";
 inline constexpr const char* FailedGetInfo = "FailedGetInfo";
 
 // hire: the hiring floor and its pieces, the posting list, résumés and posting sheets.
+inline constexpr const char* onCharaPicked = "onCharaPicked";
+inline constexpr const char* onCharaDisappear = "onCharaDisappear";
+inline constexpr const char* onDocSelected = "onDocSelected";
+inline constexpr const char* onCloseNewCharaDetailView = "onCloseNewCharaDetailView";
+inline constexpr const char* onCloseCharaDetailView = "onCloseCharaDetailView";
+inline constexpr const char* onCloseNewDocDetailView = "onCloseNewDocDetailView";
+inline constexpr const char* onCloseDocDetailView = "onCloseDocDetailView";
+inline constexpr const char* onExecHire = "onExecHire";
+inline constexpr const char* onCloseHireListView = "onCloseHireListView";
 
 // hunt: the information sessions, words on the floor, the word stock list.
 inline constexpr const char* onMaterialSelected = "onMaterialSelected";
@@ -60,6 +69,13 @@ inline constexpr const char* AdClosed = "AdClosed";
 inline constexpr const char* AdCannotShow = "AdCannotShow";
 
 // recipe: the recipe desk, hints and word slots.
+inline constexpr const char* onHintSelected = "onHintSelected";
+inline constexpr const char* onCloseHintView = "onCloseHintView";
+inline constexpr const char* onRecipeMaterialButton = "onRecipeMaterialButton";
+inline constexpr const char* onCloseRecipeMaterialListView = "onCloseRecipeMaterialListView";
+inline constexpr const char* onFinishCreationAnimStart = "onFinishCreationAnimStart";
+inline constexpr const char* onFinishCreationAnimAsSuccess = "onFinishCreationAnimAsSuccess";
+inline constexpr const char* onFinishCreationAnimAsFailed = "onFinishCreationAnimAsFailed";
 
 // city: the company map and its events.
 inline constexpr const char* onCityEventViewFinish = "onCityEventViewFinish";

@@ -10,6 +10,7 @@
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/hire/CharaFaceImageView.h"
 #include "src/hire/SNSShareButtonView.h"
 #include "src/ui/ViewHelper.h"
@@ -248,15 +249,15 @@ void CharaDetailView::onCloseCharaDetailView() {
     engine::TouchDispatcher::shared().remove(this);
     if (eventSink_) {
         if (drawType_ == 0)
-            eventSink_->eventFromView("onCloseNewCharaDetailView", charaId_);
+            eventSink_->eventFromView(ViewEvent::onCloseNewCharaDetailView, charaId_);
         else
-            eventSink_->eventFromView("onCloseCharaDetailView", nullptr);
+            eventSink_->eventFromView(ViewEvent::onCloseCharaDetailView, nullptr);
     }
     removeFromParent();
 }
 
 void CharaDetailView::eventFromView(const std::string& name, const engine::Value& object) {
-    if (name == "onTutorialEvent" && eventSink_)
+    if (name == ViewEvent::onTutorialEvent && eventSink_)
         eventSink_->eventFromView(name, object);
 }
 

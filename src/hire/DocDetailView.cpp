@@ -12,6 +12,7 @@
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/ui/ViewHelper.h"
 
 namespace {
@@ -166,14 +167,14 @@ void DocDetailView::onCloseDocDetailView() {
     engine::TouchDispatcher::shared().remove(this);
     if (eventSink_) {
         if (drawType_ == 0)
-            eventSink_->eventFromView("onCloseNewDocDetailView", charaId_);
+            eventSink_->eventFromView(ViewEvent::onCloseNewDocDetailView, charaId_);
         else
-            eventSink_->eventFromView("onCloseDocDetailView", nullptr);
+            eventSink_->eventFromView(ViewEvent::onCloseDocDetailView, nullptr);
     }
     removeFromParent();
 }
 
 void DocDetailView::eventFromView(const std::string& name, const engine::Value& object) {
-    if (name == "onTutorialEvent" && eventSink_)
+    if (name == ViewEvent::onTutorialEvent && eventSink_)
         eventSink_->eventFromView(name, object);
 }

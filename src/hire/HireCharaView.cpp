@@ -8,6 +8,7 @@
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/ui/ViewHelper.h"
 
 namespace {
@@ -137,12 +138,12 @@ void HireCharaView::onFrame(unsigned) {
             engine::Ref<HireCharaView> keep(this);
             ++frameCounter_;
             if (frameCounter_ == 1 && eventSink_)
-                eventSink_->eventFromView("onCharaPicked", keep);
+                eventSink_->eventFromView(ViewEvent::onCharaPicked, keep);
             if (frameCounter_ >= kLeavingFrames) {
                 frameCounter_ = 0;
                 state_ = kGone;
                 if (eventSink_)
-                    eventSink_->eventFromView("onCharaDisappear", keep);
+                    eventSink_->eventFromView(ViewEvent::onCharaDisappear, keep);
             }
             break;
         }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/ui/ViewHelper.h"
 
 namespace {
@@ -61,7 +62,7 @@ void HireDocIconView::onFrame(unsigned now) {
     }
     if (state_ == kReportDue) {
         if (eventSink_)
-            eventSink_->eventFromView("onDocSelected", keep);
+            eventSink_->eventFromView(ViewEvent::onDocSelected, keep);
         state_ = kDone;
         removeFromParent();
     }

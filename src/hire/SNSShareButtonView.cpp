@@ -12,6 +12,7 @@
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/ui/ViewHelper.h"
 
 namespace {
@@ -106,7 +107,7 @@ void SNSShareButtonView::onButton() {
     VeskSoundManager::playGlobalSoundDirectly("Sounds/se_button.mp3");
     if (!VeskGlobalData::getTutorialState(kShareTutorial)) {
         if (eventSink_)
-            eventSink_->eventFromView("onTutorialEvent", kShareTutorial);
+            eventSink_->eventFromView(ViewEvent::onTutorialEvent, kShareTutorial);
         return;
     }
     if (isLocked())

@@ -295,6 +295,20 @@ TEST_F(DetailSheetsTest, RecipeNotesSpreadAcrossTheSheetTiltedInTurn) {
     }
 }
 
+TEST_F(DetailSheetsTest, LongWordNamesAreWrittenSmallerAndALittleLeft) {
+    DocDetailView* sheet = open<DocDetailView>(6, 1);  // プログラミング (21 bytes) + アットホーム
+    struct Case {
+        const char* name;
+        float size, x;
+    };
+    for (Case c : {Case{"プログラミング", 11, 100 - 3 - 2}, Case{"アットホーム", 13, 220 - 3}}) {
+        engine::Label* word = label(sheet, c.name);
+        ASSERT_TRUE(word) << c.name;
+        EXPECT_EQ(word->fontSize(), c.size * 2) << c.name;
+        EXPECT_NEAR(centre(word).x, c.x, 0.01) << c.name;
+    }
+}
+
 TEST_F(DetailSheetsTest, FaceShowsTheStudentOrTheBlankOfItsSize) {
     struct Case {
         int drawType;

@@ -1,0 +1,246 @@
+#include "src/hire/HireListTableView.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+#include "src/core/DesignSpace.h"
+#include "src/core/SavedKeys.h"
+#include "src/core/VeskGlobalData.h"
+#include "src/core/VeskSoundManager.h"
+#include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
+#include "src/hire/HireListTableViewCell.h"
+#include "src/ui/RectPolygon.h"
+#include "src/ui/ViewHelper.h"
+
+namespace {
+
+constexpr int kWordsShortMessage = 25;
+constexpr engine::Color3B kChosenTint{255, 200, 200};
+constexpr engine::Color3B kPlainTint{255, 255, 255};
+
+// The foot of the list: a row of the three sort buttons, and the close button above the last of
+// them, each centred on its point.
+struct SortButton {
+    const char* picture;
+    const char* name;
+    float x;
+    float width;
+};
+constexpr SortButton kSortButtons[] = {
+    {"Images/saiyou/saiyou_sort_all.png", "sortAllButton", 55, 90},
+    {"Images/saiyou/saiyou_sort_material.png", "sortMaterialButton", 141, 66},
+    {"Images/saiyou/saiyou_sort_not_hire.png", "sortNotHiredButton", 215, 66},
+};
+constexpr float kSortY = 60;
+constexpr engine::Vec2 kClosePoint{262, 100};
+
+void centreButton(engine::Node* button, float x, float y) {
+    // A one-item menu draws its picture centred on its lower-left corner.
+    button->setAnchorPoint({0, 0});
+    ViewHelper::setOriginWithOutAnchor(button, x, y);
+}
+
+int charaState(int charaId) {
+    return VeskUtil::getIntValueUserDefault(VeskUtil::numberedKey(SAVED_KEY_CHARA_STATE, charaId));
+}
+
+// How far the buttons at the foot of the list sit above the bottom edge of the screen.
+float aboveScreenBottom(float y) {
+    return y + (480 - VeskUtil::convert480HeightToScreenHeight(480));
+}
+
+}  // namespace
+
+engine::Ref<HireListTableView> HireListTableView::create(VeskCallBack* sink) {
+    engine::Ref<HireListTableView> view = engine::make<HireListTableView>();
+    return view->init(sink) ? view : nullptr;
+}
+
+bool HireListTableView::init(VeskCallBack* sink) {
+    setIgnoreAnchorPointForPosition(false);
+    setAnchorPoint({0, 1});
+    eventSink_ = sink;
+    engine::Size window = VeskGlobalData::getWinSize();
+    cellSize_ = {window.width, 80 * DesignSpace::scale()};
+
+    engine::Ref<RectPolygon> veil = RectPolygon::create();
+    veil->drawFullRect(0.7f, {255, 255, 255});
+    addChild(veil);
+    sortMode_ = kAll;
+    calcData();
+
+    setContentSize(window);
+    engine::Ref<engine::TableView> table =
+        engine::TableView::create(this, {window.width, window.height - 80});
+    table->setDelegate(this);
+    table->setPosition(0, 0);
+    addChild(table, 0, kTableTag);
+    table->reloadData();
+
+    engine::Ref<engine::Sprite> tape =
+        engine::Sprite::create("Images/util/button_tape/tape_button_empty_l.png");
+    ViewHelper::setScale(tape, 180, 40);
+    ViewHelper::setOrigin(tape, -20, 480);
+    addChild(tape);
+    addChild(ViewHelper::createTextLabel("残り選考可能数 ", 1, {0, 0, 0}, 14), 0, kCountLabelTag);
+    addSortButtons();
+
+    engine::Ref<engine::Menu> close =
+        ViewHelper::createImageButtonAsSingle("Images/util/button_tape/tape_button_close.png",
+                                              [this](engine::MenuItem*) { onCloseHireListView(); });
+    close->setName("closeButton");
+    centreButton(close, kClosePoint.x, aboveScreenBottom(kClosePoint.y));
+    addChild(close, 0, kCloseButtonTag);
+
+    // Nothing behind the list takes a touch while it is open.
+    setTouchEnabled(true);
+    return true;
+}
+
+void HireListTableView::addSortButtons() {
+    for (int i = 0; i < 3; ++i) {
+        const SortButton& sort = kSortButtons[i];
+        engine::Ref<engine::Menu> button = ViewHelper::createImageButtonAsSingleWithTag(
+            sort.picture, [this](engine::MenuItem* item) { onSort(item); }, i + 1);
+        button->setName(sort.name);
+        ViewHelper::setScale(button, sort.width, 40);
+        centreButton(button, sort.x, aboveScreenBottom(kSortY));
+        addChild(button, 0, kFirstSortButtonTag + i);
+    }
+    tintSortButtons();
+}
+
+void HireListTableView::tintSortButtons() {
+    for (int i = 0; i < 3; ++i) {
+        if (engine::Node* button = childByTag(kFirstSortButtonTag + i))
+            button->setColor(i + 1 == sortMode_ ? kChosenTint : kPlainTint);
+    }
+}
+
+engine::TableView* HireListTableView::table() const {
+    return dynamic_cast<engine::TableView*>(childByTag(kTableTag));
+}
+
+void HireListTableView::calcData() {
+    engine::Array kept;
+    for (const engine::Value& master : VeskGlobalData::sharedManager()->characterTable) {
+        int state = charaState(VeskUtil::intFieldAt(master, 0));
+        if (state == 0)
+            continue;
+        if (sortMode_ == kWordsInStock &&
+            !VeskGlobalData::checkIsEnoughMaterialFromRecipeIds(VeskUtil::fieldAt(master, 8)))
+            continue;
+        if (sortMode_ == kNotHired && state != 1)
+            continue;
+        engine::Array row = master.asArray();
+        row.emplace_back(std::to_string(state));
+        kept.emplace_back(std::move(row));
+    }
+    rows_ = VeskUtil::sortInfoArray(kept, 5, true);
+}
+
+int HireListTableView::getCellHightFromInfo(const engine::Value& row) {
+    auto words = static_cast<double>(VeskUtil::splitString(VeskUtil::fieldAt(row, 8), "+").size());
+    return static_cast<int>(std::trunc(20.0 * words)) + 80;
+}
+
+// The first row is two and a half times as tall, so the last words of the list can be scrolled
+// clear of the buttons at its foot.
+float HireListTableView::rowHeight(int index) const {
+    auto height = static_cast<float>(getCellHightFromInfo(rows_[index]));
+    return index == 0 ? std::trunc(height * 2.5f) : height;
+}
+
+engine::Size HireListTableView::cellSize(engine::TableView&, int index) {
+    return {cellSize_.width, rowHeight(index) * DesignSpace::scale()};
+}
+
+engine::Ref<engine::TableViewCell> HireListTableView::cellAtIndex(engine::TableView& table,
+                                                                  int index) {
+    engine::Ref<engine::TableViewCell> reused = table.dequeueCell();
+    engine::Ref<HireListTableViewCell> cell(dynamic_cast<HireListTableViewCell*>(reused.get()));
+    if (!cell) {
+        cell = HireListTableViewCell::create();
+        cell->initCell({cellSize_.width, 100}, this);
+    }
+    cell->reDrawCell(rows_[index], {320, rowHeight(index)}, index == 0);
+    return cell;
+}
+
+int HireListTableView::numberOfCells(engine::TableView&) {
+    return static_cast<int>(rows_.size());
+}
+
+void HireListTableView::scrollViewDidScroll(engine::ScrollView&) {}
+
+void HireListTableView::scrollViewDidZoom(engine::ScrollView&) {}
+
+void HireListTableView::cellTouched(engine::TableView&, engine::TableViewCell&) {}
+
+bool HireListTableView::onTouchBegan(engine::Touch&) {
+    return true;
+}
+
+void HireListTableView::eventFromView(const std::string& name, const engine::Value& object) {
+    if (name != ViewEvent::onExecHire || !eventSink_)
+        return;
+    engine::Value chara = VeskGlobalData::getCharaInfo(object.asInt());
+    if (!VeskGlobalData::checkIsEnoughMaterialFromRecipeIds(VeskUtil::fieldAt(chara, 8))) {
+        eventSink_->eventFromView(ViewEvent::onDialogMsg, kWordsShortMessage);
+        return;
+    }
+    eventSink_->eventFromView(ViewEvent::onExecHire, object.asInt());
+    shouldReloadData();
+}
+
+// The rows stay as they were; the cells show the stock left after the put, where the player was.
+void HireListTableView::shouldReloadData() {
+    engine::TableView* list = table();
+    engine::Vec2 offset = list->contentOffset();
+    list->reloadData();
+    list->setContentOffset(offset, false);
+}
+
+void HireListTableView::reDrawTable() {
+    shouldReloadData();
+}
+
+void HireListTableView::reloadTableData() {
+    calcData();
+    table()->reloadData();
+}
+
+void HireListTableView::onSort(engine::MenuItem* button) {
+    int mode = button->tag();
+    if (mode == sortMode_)
+        return;
+    sortMode_ = mode;
+    tintSortButtons();
+    VeskSoundManager::playCommonCategoryChangeSound();
+    reloadTableData();
+}
+
+void HireListTableView::reDrawPuttableCountLabel(int count) {
+    auto* label = dynamic_cast<engine::Label*>(childByTag(kCountLabelTag));
+    if (count != 0) {
+        label->setString("残り選考可能数 " + std::to_string(count));
+        label->setColor({0, 0, 0});
+    } else {
+        label->setString("これ以上ムリ");
+        label->setColor({100, 0, 0});
+    }
+    ViewHelper::setCenter(label, 70, 460);
+}
+
+void HireListTableView::onCloseHireListView() {
+    engine::Ref<HireListTableView> keep(this);
+    if (eventSink_)
+        eventSink_->eventFromView(ViewEvent::onCloseHireListView, nullptr);
+    VeskSoundManager::playCommandButtonSound();
+    setTouchEnabled(false);
+    removeFromParent();
+}

@@ -1,0 +1,74 @@
+#include <set>
+
+#include "RecipeFixture.h"
+
+namespace {
+
+class RecipeCreationAnimTest : public RecipeFixture {
+protected:
+    void SetUp() override {
+        RecipeFixture::SetUp();
+        openDesk();
+    }
+
+    engine::Ref<RecipeCreationAnimView> start(int result, const engine::Array& words,
+                                              const engine::Array& phrases) {
+        engine::Ref<RecipeCreationAnimView> view =
+            RecipeCreationAnimView::create({{"resultObjId", result},
+                                            {"materialIds", words},
+                                            {"hintStrList", phrases},
+                                            {"targetRecipeId", 1}},
+                                           &sink);
+        desk()->addChild(view);
+        return view;
+    }
+
+    RecordingSink sink;
+};
+
+TEST_F(RecipeCreationAnimTest, FloatingWordsTakeFifteenDistinctPointsAtMost) {
+    engine::Array phrases;
+    for (int i = 0; i < 20; ++i)
+        phrases.emplace_back("言葉" + std::to_string(i));
+    engine::Ref<RecipeCreationAnimView> view = start(0, engine::Array{3, 7}, phrases);
+    ASSERT_EQ(view->labels().size(), 15u);
+    // The words' names and phrases come first, then the hint's phrases.
+    EXPECT_EQ(view->labels()[0]->string(), "熱意");
+    EXPECT_EQ(view->labels()[1]->string(), "熱意があります");
+    EXPECT_EQ(view->labels()[4]->string(), "言葉0");
+    std::set<std::pair<float, float>> taken;
+    for (engine::Label* label : view->labels()) {
+        taken.emplace(label->position().x / 2, label->position().y / 2);
+        EXPECT_FALSE(label->isVisible());
+    }
+    EXPECT_EQ(taken.size(), 15u);
+    for (const engine::Vec2& point : RecipeCreationAnimView::kLabelPoints)
+        EXPECT_EQ(taken.count({point.x, point.y}), 1u) << point.x << "," << point.y;
+}
+
+TEST_F(RecipeCreationAnimTest, PhasesRunOnFrameCountsAndSwallowTouches) {
+    engine::Ref<RecipeCreationAnimView> view = start(1, engine::Array{3, 7}, {});
+    EXPECT_EQ(view->opacity(), 0);
+    frames(20);
+    EXPECT_EQ(view->phase(), RecipeCreationAnimView::kWorking);
+    EXPECT_EQ(soundsPlayed("Sounds/se_recipe_creationg.mp3"), 1);
+    // The first floating word shows on the first frame divisible by 8.
+    frames(4);
+    EXPECT_TRUE(view->labels()[0]->isVisible());
+    EXPECT_FALSE(view->labels()[1]->isVisible());
+    // A tap on the desk's hint button goes nowhere while the creation runs (two frames).
+    tapNamed("hintButton");
+    EXPECT_EQ(firstOf<RecipeHintTableView>(desk()), nullptr);
+    frames(143);
+    EXPECT_TRUE(sink.names().empty());
+    frames(1);
+    EXPECT_EQ(sink.names(), (std::vector<std::string>{"onFinishCreationAnimStart"}));
+    EXPECT_EQ(soundsPlayed("Sounds/se_recipe_success.mp3"), 1);
+    frames(1);
+    EXPECT_EQ(sink.names(), (std::vector<std::string>{"onFinishCreationAnimStart",
+                                                      "onFinishCreationAnimAsSuccess"}));
+    EXPECT_EQ(view->parent(), nullptr);
+    EXPECT_EQ(view->phase(), RecipeCreationAnimView::kDone);
+}
+
+}  // namespace
