@@ -199,6 +199,16 @@ class CardShopShapeTest : public CompanyFixture,
 protected:
     CardShopShapeTest() { window = GetParam(); }
 
+    // The highest top edge, in design units, of the view's pictures of that file.
+    float highestTop(engine::Node* view, const std::string& picture) const {
+        float top = 0;
+        for (auto* sprite : childrenOf<engine::Sprite>(view)) {
+            if (sprite->texture()->path() == picture)
+                top = std::max(top, sprite->worldBoundingBox().maxY() * 320 / window.width);
+        }
+        return top;
+    }
+
     // A node's box in design units.
     engine::Rect designBox(const std::string& name) const {
         engine::Node* node = named(name);
@@ -216,10 +226,8 @@ TEST_P(CardShopShapeTest, TheCloseButtonsClearTheBannerAndTheScreenIsCovered) {
     float screenTop = window.height * 320 / window.width;
     MyCompanyView* view = openCompany();
     EXPECT_GT(designBox("myCompanyCloseButton").minY(), kBannerTop);
-    float wallTop = 0;
-    for (auto* sprite : childrenOf<engine::Sprite>(view))
-        wallTop = std::max(wallTop, sprite->worldBoundingBox().maxY() * 320 / window.width);
-    EXPECT_GE(wallTop, screenTop - 0.5f) << "the wallpaper reaches the top";
+    EXPECT_GE(highestTop(view, "Images/city/my_company/my_company_bg.png"), screenTop - 0.5f)
+        << "the wallpaper reaches the top";
 
     view->onButton(dynamic_cast<engine::MenuItem*>(
         view->childByTag(MyCompanyView::kFirstUpgradeButtonTag + 3)->children().front().get()));
@@ -229,6 +237,14 @@ TEST_P(CardShopShapeTest, TheCloseButtonsClearTheBannerAndTheScreenIsCovered) {
     EXPECT_LT(close.maxY(), screenTop);
     EXPECT_NEAR(close.minX() + close.size.width / 2, 165, 30) << "the shop stays centred";
     auto* shop = dynamic_cast<PurchaseItemListView*>(view->childByTag(MyCompanyView::kCardShopTag));
+    engine::Node* backdrop = childrenOf<engine::Sprite>(shop).front();
+    ASSERT_EQ(dynamic_cast<engine::Sprite*>(backdrop)->texture()->path(),
+              "Images/util/simple_white_rect.png");
+    engine::Rect covered = backdrop->worldBoundingBox();
+    EXPECT_LE(covered.minX(), 0);
+    EXPECT_GE(covered.maxX(), window.width);
+    EXPECT_LE(covered.minY(), 0);
+    EXPECT_GE(covered.maxY(), window.height) << "nothing behind the shop shows";
     engine::Rect card = shop->cardWindow()->worldBoundingBox();
     EXPECT_LE(card.minY() * 320 / window.width + 20, screenTop) << "the card count shows";
     for (int n = 1; n <= 3; ++n) {
