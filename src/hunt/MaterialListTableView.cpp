@@ -1,5 +1,6 @@
 #include "src/hunt/MaterialListTableView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -21,6 +22,8 @@ constexpr engine::Color3B kActiveSort{255, 200, 200};
 constexpr float kCellHeight = 105;
 constexpr float kFirstCellHeight = 420;
 constexpr float kTopStrip = 80;
+// The window under the filter buttons ends this far above the screen's bottom, in both modes.
+constexpr float kWindowBottom = 22;
 
 const char* const kSortNames[] = {"", "sortAllButton", "sortCompanyButton", "sortStudentButton"};
 
@@ -53,12 +56,15 @@ bool MaterialListTableView::init(const engine::Dict& params, VeskCallBack* sink)
 
     calcData();
     setContentSize(canvas);
+    // The rows end at the bottom edge of the window under the filter buttons: on screens that
+    // show the canvas's lower end no row peeks out below it.
+    float bottom = std::max(0.0f, windowBottom());
     engine::Ref<engine::TableView> table =
-        engine::TableView::create(this, {canvas.width, canvas.height - kTopStrip});
+        engine::TableView::create(this, {canvas.width, canvas.height - kTopStrip - bottom * scale});
     table->setDelegate(this);
     // The table's position is its lower-left corner, as for every scroll view.
     table->setIgnoreAnchorPointForPosition(true);
-    ViewHelper::setOrigin(table, 0, 0);
+    ViewHelper::setOrigin(table, 0, bottom);
     addChild(table, 0, kTableTag);
     table->reloadData();
 
@@ -66,8 +72,16 @@ bool MaterialListTableView::init(const engine::Dict& params, VeskCallBack* sink)
     return true;
 }
 
+float MaterialListTableView::bottomOffset() {
+    return std::trunc(480 - VeskUtil::convert480HeightToScreenHeight(480));
+}
+
+float MaterialListTableView::windowBottom() {
+    return bottomOffset() + kWindowBottom;
+}
+
 void MaterialListTableView::addWindowAndButtons() {
-    auto b = std::trunc(480 - VeskUtil::convert480HeightToScreenHeight(480));
+    float b = bottomOffset();
     engine::Ref<engine::Sprite> window = engine::Sprite::create("Images/util/common_window.png");
     if (drawType_ == kPurchaseMode) {
         ViewHelper::setScale(window, 370, 75);

@@ -56,6 +56,9 @@ public:
 private:
     // The held words of the current filter, highest id first (the table shows row 0 lowest).
     void calcData();
+    // b: the screen's bottom edge in the list's own units (below 0 on screens taller than 2:3).
+    static float bottomOffset();
+    static float windowBottom();
     void addWindowAndButtons();
     void addSortButton(const char* path, int tag, float x, float y, engine::Size size);
     void markSortButton(int tag);

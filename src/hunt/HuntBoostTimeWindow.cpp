@@ -1,0 +1,57 @@
+#include "src/hunt/HuntBoostTimeWindow.h"
+
+#include <string>
+
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "src/core/SavedKeys.h"
+#include "src/core/VeskSoundManager.h"
+#include "src/core/VeskUtil.h"
+#include "src/ui/ViewHelper.h"
+
+engine::Ref<HuntBoostTimeWindow> HuntBoostTimeWindow::create(const engine::Dict& params,
+                                                             VeskCallBack* sink) {
+    engine::Ref<HuntBoostTimeWindow> window = engine::make<HuntBoostTimeWindow>();
+    return window->init(params, sink) ? window : nullptr;
+}
+
+bool HuntBoostTimeWindow::init(const engine::Dict&, VeskCallBack* sink) {
+    sink_ = sink;
+    setVisible(false);
+    ViewHelper::setContentSize(this, 70, 25);
+    setAnchorPoint({0, 1});
+    engine::Ref<engine::Sprite> balloon =
+        engine::Sprite::create("Images/words_bg/word_bg_fukidashi_1.png");
+    ViewHelper::setScale(balloon, 70, 25);
+    ViewHelper::setOrigin(balloon, 0, 25);
+    addChild(balloon);
+    engine::Ref<engine::Label> text = ViewHelper::createTextLabel("あと000秒", 1, {0, 0, 0}, 12);
+    ViewHelper::setCenter(text, 35, 13);
+    addChild(text, 0, kTextTag);
+    finishTime_ = VeskUtil::parseUnsigned(
+        VeskUtil::getValueFromUserDetaul(SAVED_KEY_MATERIAL_BOOST_FINISH_TIMESTAMP,
+                                         VeskUtil::kStringValue)
+            .asString());
+    return true;
+}
+
+void HuntBoostTimeWindow::onFrameCallBack(uint32_t now) {
+    if (now < finishTime_ && !isBoosting_) {
+        isBoosting_ = true;
+        setVisible(true);
+    } else if (now >= finishTime_ && isBoosting_) {
+        isBoosting_ = false;
+        setVisible(false);
+    }
+    if (!isBoosting_)
+        return;
+    if (auto* text = dynamic_cast<engine::Label*>(childByTag(kTextTag))) {
+        text->setString("あと" + std::to_string(finishTime_ - now) + "秒");
+        ViewHelper::setCenter(text, 35, 13);
+    }
+}
+
+void HuntBoostTimeWindow::execBoost(uint32_t finishTime) {
+    finishTime_ = finishTime;
+    VeskSoundManager::playGlobalSoundDirectly("Sounds/se_joy_cheer.mp3");
+}
