@@ -286,12 +286,12 @@ class Bot:
             return self.visit_my_company(upgrade)
         if entries(self.store, "SAVED_KEY_ACTIVE_CHARA_LISTS") or self.selection_due():
             return self.hire_standing()
-        put = self.form_to_put() if self.puttable() > 0 else None
-        if put is not None and self.have_words(put):
-            return self.put_form(put)
         target = self.next_form()
         if target is not None and self.have_words(target):
             return self.make_form(target)
+        put = self.form_to_put() if self.puttable() > 0 else None
+        if put is not None and self.have_words(put):
+            return self.put_form(put)
         if target is not None or put is not None:
             return self.harvest()
         if entries(self.store, "SAVED_KEY_ACTIVE_SELECTION_LIST"):

@@ -15,14 +15,14 @@ class GameDied(Exception):
 
 
 class Game:
-    def __init__(self, exe, save, seed, start_time, size="640x1136"):
+    def __init__(self, exe, save, seed, start_time, size="640x1136", clock=0.0):
         self.exe = exe
         self.save = save
         self.seed = seed
         self.size = size
         # The game clock in whole frames since start_time; the virtual clock only moves with frames.
         self.start_time = start_time
-        self.frames = 0
+        self.frames = int(clock * FPS)
         self.proc = None
         self.launches = 0
         self.kills = 0

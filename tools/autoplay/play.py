@@ -33,19 +33,21 @@ class Run:
     def __init__(self, args, save, log):
         self.args = args
         self.log = log
-        self.game = Game(args.exe, save, args.seed, START_TIME)
+        self.game = Game(args.exe, save, args.seed, START_TIME, clock=args.resume_clock)
         self.bot = Bot(self.game, Content(os.path.join(ROOT, "assets")), log,
                        kill_rate=args.kill_rate if args.kill else 0.0, kill_seed=args.seed)
         self.sittings = 1
+        self.bot.sitting_start = self.game.clock
+        self.trace = open(args.trace, "w") if args.trace else None
         self.real_start = time.monotonic()
 
     def progress(self):
-        """What counts as getting on: hires, forms, hints, company steps, levels, tutorials."""
+        """What counts as getting on: hires, forms, hints, company steps, levels, tutorials (words
+        taken do not: a bot that only harvests is stuck)."""
         s = self.bot.store
         return tuple(sorted((k, v) for k, v in s.items() if k.startswith((
             "SAVED_KEY_TOTAL_HIRE_COUNT", "SAVED_KEY_CHARA_STATE", "SAVED_KEY_COMPANY_STATES",
-            "SAVED_KEY_FOUND_RECIPE_HINT_LIST", "SAVED_KEY_ARCHIVE", "SAVED_KEY_TUTORIAL")))) + (
-            self.bot.words_taken // 20,)
+            "SAVED_KEY_FOUND_RECIPE_HINT_LIST", "SAVED_KEY_ARCHIVE", "SAVED_KEY_TUTORIAL"))))
 
     def recover(self):
         """The game was killed: launch it again on the same save and check that nothing that had
@@ -89,12 +91,13 @@ class Run:
             self.round_trip("restart", ["restart", "wait 1"])
         self.sittings += 1
         self.bot.sitting_start = self.game.clock
+        self.bot.skip_put.clear()
 
     def play(self, goal):
         bot, game = self.bot, self.game
         bot.read_store()
         bot.sample()
-        last_progress, progress_at = self.progress(), 0.0
+        last_progress, progress_at = self.progress(), game.clock
         steps = 0
         while not bot.reached(goal):
             if steps >= self.args.max_steps:
@@ -112,6 +115,8 @@ class Run:
                                tree.outline(bot.screen) if bot.screen else [])
                 self.recover()
                 continue
+            if self.trace:
+                self.trace.write("%.1f %s\n" % (game.clock, bot.last_action))
             if not did:
                 try:
                     self.put_away()
@@ -143,7 +148,11 @@ def main():
                         help="play twice and check that both runs are the same")
     parser.add_argument("--exe", default=os.path.join(ROOT, "build", "default", "app", "tenkoro"))
     parser.add_argument("--out", default=None, help="folder for report.txt, report.json, run.png")
-    parser.add_argument("--max-steps", type=int, default=200000)
+    parser.add_argument("--max-steps", type=int, default=100000)
+    parser.add_argument("--save", help="play on this save file and keep it (default: a fresh one)")
+    parser.add_argument("--resume-clock", type=float, default=0,
+                        help="with --save of an earlier run: its game clock in seconds")
+    parser.add_argument("--trace", help="write every action with its game clock to this file")
     parser.add_argument("--quiet", action="store_true")
     args = parser.parse_args()
     args.goal = args.goal or "full"
@@ -152,11 +161,12 @@ def main():
     results = []
     for attempt in range(2 if args.twice else 1):
         with tempfile.TemporaryDirectory() as folder:
-            run = Run(args, os.path.join(folder, "tenkoro.save"), log)
+            run = Run(args, args.save or os.path.join(folder, "tenkoro.save"), log)
             try:
                 steps = run.play(GOALS[args.goal])
             except Stop as stop:
-                print("STOPPED: %s" % stop.reason)
+                print("STOPPED at game clock %.0f s: %s" % (run.game.clock, stop.reason))
+                print(report.text(report.build(run, 0, time.monotonic() - run.real_start)))
                 print("\n".join(stop.outline[:200]))
                 sys.exit(1)
             finally:

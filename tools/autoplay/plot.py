@@ -87,7 +87,7 @@ def nice_top(v):
 
 def chart(path, hours, panels, title):
     """panels: list of (label, [(name, [values...])], step) drawn over the same hours."""
-    width, panel_h, left, right, top = 900, 220, 80, 20, 40
+    width, panel_h, left, right, top = 900, 220, 80, 40, 40
     canvas = Canvas(width, top + len(panels) * (panel_h + 40) + 30)
     canvas.text(left, 12, title, scale=3)
     x_top = max(hours[-1] if hours else 1, 1e-6)
@@ -103,7 +103,8 @@ def chart(path, hours, panels, title):
         for k in range(5):
             y = y1 - panel_h * k / 4
             canvas.line(left, y, width - right, y, (225, 225, 225))
-            canvas.text(4, y - 5, ("%g" % (v_top * k / 4))[:8])
+            v = v_top * k / 4
+            canvas.text(4, y - 5, "%d" % v if v == int(v) else "%.1f" % v)
         canvas.line(left, y0, left, y1, (0, 0, 0))
         canvas.line(left, y1, width - right, y1, (0, 0, 0))
         for k, (name, values) in enumerate(series):
