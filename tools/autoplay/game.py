@@ -87,7 +87,7 @@ class Game:
         out = []
         for _ in range(answers):
             line = self.proc.stdout.readline()
-            if not line:
+            if not line.endswith("\n"):  # the process died, perhaps in the middle of a line
                 raise GameDied()
             out.append(line.rstrip("\n"))
         return out
@@ -138,7 +138,7 @@ class Game:
         values = {}
         while True:
             line = self.proc.stdout.readline()
-            if not line:
+            if not line.endswith("\n"):
                 self.proc.wait()
                 self.kills += 1
                 raise GameDied()
