@@ -85,13 +85,14 @@ class Run:
     def put_away(self):
         """The end of a sitting: the phone goes to the background for an hour; every other time
         the game is started afresh when the player comes back."""
+        # The next sitting starts when the player comes back, even if the game dies meanwhile.
+        self.sittings += 1
+        self.bot.sitting_start = self.game.clock + AWAY_SECONDS
+        self.bot.skip_put.clear()
         self.round_trip("background and an hour away",
                         ["background", "wait %d" % AWAY_SECONDS, "foreground"])
-        if self.sittings % 2 == 0:
+        if self.sittings % 2 == 1:
             self.round_trip("restart", ["restart", "wait 1"])
-        self.sittings += 1
-        self.bot.sitting_start = self.game.clock
-        self.bot.skip_put.clear()
 
     def play(self, goal):
         bot, game = self.bot, self.game
