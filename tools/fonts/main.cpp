@@ -147,9 +147,14 @@ void removeStalePages(const fs::path& dir, const std::string& name, int pageCoun
     }
 }
 
-bool writeFont(const Options& options, const FontFacts& facts, const std::vector<Glyph>& glyphs,
-               std::string& error) {
-    const auto packing = PagePacker::pack(boxesOf(glyphs), kMaxPageSide, kGlyphGap);
+// The glyphs are placed as the base font's boxes pack, scaled: the large twin of a font has the
+// same pages with each character in the same place, only with more pixels.
+bool writeFont(const Options& options, const FontFacts& facts, const std::vector<Glyph>& baseGlyphs,
+               const std::vector<Glyph>& glyphs, std::string& error) {
+    auto packing = PagePacker::pack(boxesOf(baseGlyphs), kMaxPageSide, kGlyphGap);
+    if (packing && options.scale > 1) {
+        packing = PagePacker::scaled(*packing, options.scale);
+    }
     if (!packing) {
         error = "a glyph is larger than a page";
         return false;
@@ -226,7 +231,8 @@ bool build(const Options& options, std::string& error) {
                           renderer.lineHeight() * scale,
                           renderer.base() * scale,
                           carriesColour(*definition)};
-    std::vector<Glyph> glyphs = renderAll(renderer, *codes, facts.name);
+    const std::vector<Glyph> baseGlyphs = renderAll(renderer, *codes, facts.name);
+    std::vector<Glyph> glyphs = baseGlyphs;
     if (scale > 1) {
         FontDefinition largeDefinition = *definition;
         largeDefinition.size *= scale;
@@ -235,9 +241,9 @@ bool build(const Options& options, std::string& error) {
         if (!large.open(fontPath, largeDefinition, error)) {
             return false;
         }
-        glyphs = fitLarge(renderer, large, glyphs, scale, facts.name);
+        glyphs = fitLarge(renderer, large, baseGlyphs, scale, facts.name);
     }
-    return writeFont(options, facts, glyphs, error);
+    return writeFont(options, facts, baseGlyphs, glyphs, error);
 }
 
 }  // namespace
