@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/AppRuntime.h"
 #include "app/HeadlessDriver.h"
@@ -40,8 +43,8 @@ struct Played {
     int largeSprites = 0;
 };
 
-// The opening of a fresh game and each tab, on a 20:9 window 1080 pixels wide, dumped at every
-// step, with the sets capped at largest.
+// A fresh game on a 20:9 window 1080 pixels wide, dumped after every wait, with the picture
+// sets capped at largest.
 Played play(int largest) {
     engine::PictureSet::setLargest(largest);
     std::filesystem::path dir = tempFolder();
@@ -57,13 +60,17 @@ Played play(int largest) {
     EXPECT_TRUE(runtime.start());
     runtime.launch();
     std::ostringstream script;
-    const char* steps[] = {"wait 3",    "tap 160 300", "wait 1",    "tap 160 300", "wait 1",
-                           "tap 32 76", "wait 1",      "tap 96 76", "wait 1",      "tap 160 76",
-                           "wait 1",    "tap 224 76",  "wait 1",    "tap 288 76",  "wait 1"};
+    // The opening with its first tutorial page, then, with the tutorials done, every tab.
+    std::vector<std::string> steps = {"wait 3", "tap 160 300", "wait 1"};
+    for (int i = 0; i <= 20; ++i)
+        steps.push_back("store set SAVED_KEY_TUTORIAL" + std::to_string(i) + " int 1");
+    steps.insert(steps.end(), {"restart", "wait 3"});
+    for (const char* x : {"32", "96", "160", "224", "288"})
+        steps.insert(steps.end(), {std::string("tap ") + x + " 76", "wait 2"});
     int n = 0;
-    for (const char* step : steps) {
+    for (const std::string& step : steps) {
         script << step << "\n";
-        if (std::string(step).rfind("wait", 0) == 0)
+        if (step.rfind("wait", 0) == 0)
             script << "dump "
                    << (dir /
                        ("dump" + std::to_string(largest) + "_" + std::to_string(n++) + ".json"))
@@ -90,6 +97,10 @@ TEST(LargeWindow, ScreensLayOutAlikeWithEitherPictureSet) {
     EXPECT_EQ(base.largeSprites, 0);
     EXPECT_GT(large.largeSprites, 20) << "the large pictures were not used";
     ASSERT_EQ(base.dumps.size(), large.dumps.size());
+    std::set<std::string> screens;
+    for (const nlohmann::json& dump : base.dumps)
+        screens.insert(dump.dump());
+    EXPECT_GE(screens.size(), 6u) << "the walk no longer reaches every tab";
     for (std::size_t i = 0; i < base.dumps.size(); ++i)
         EXPECT_EQ(base.dumps[i], large.dumps[i]) << "step " << i;
 }
