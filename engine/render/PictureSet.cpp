@@ -38,10 +38,6 @@ void PictureSet::setLargest(int scale) {
     use(fitting(lastFactor));
 }
 
-int PictureSet::largest() {
-    return largestScale;
-}
-
 PictureSet::Choice PictureSet::pick(const std::string& path) {
     if (currentScale > 1 && !path.empty() && path.front() != '/') {
         std::string large = kLargeFolder + path;

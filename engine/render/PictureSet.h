@@ -23,7 +23,6 @@ public:
     static int current();
     // Caps the sets used (1 keeps every window on the base set, to save memory or compare).
     static void setLargest(int scale);
-    static int largest();
 
     struct Choice {
         std::string path;  // the file to read
