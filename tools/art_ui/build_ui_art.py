@@ -124,6 +124,9 @@ def main():
     drawn = set(wanted)
     if args.scale > 1:
         drawn -= read_paths(args.base_only)
+    for p in set(wanted) - drawn:  # a twin left from before its picture joined the base-only list
+        if os.path.exists(os.path.join(args.out, p)):
+            os.remove(os.path.join(args.out, p))
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         results = pool.map(
             lambda p: render(pictures[p], args.out, args.work, args.rsvg, args.scale), sorted(drawn)
