@@ -30,7 +30,9 @@ public:
     bool isBusy() const { return busy_; }
 
 private:
+    float windowHeight() const;
     void addWindow();
+    void centreText(engine::Node* text);
     void addText();
     void showPage();
     void finish();

@@ -105,6 +105,7 @@ Ref<engine::Label> ViewHelper::createTextLabel(const std::string& text, int font
     Ref<engine::Label> label =
         engine::Label::create(text, getActualFontName(fontType), static_cast<float>(fontSize));
     label->setColor(color);
+    label->setLineSpacing(kTextLineSpacing);
     return label;
 }
 

@@ -39,7 +39,9 @@ public:
     static void viewFadeWithCallBack(engine::Node* node, float duration, bool fadeIn,
                                      std::function<void()> callBack);
 
-    // Labels: system fonts by font type 0-7, and bitmap fonts by file.
+    // Labels: system fonts by font type 0-7, and bitmap fonts by file. Lines of a system-font
+    // label sit kTextLineSpacing font sizes apart, so a few lines read without crowding.
+    static constexpr float kTextLineSpacing = 1.4f;
     static std::string getActualFontName(int fontType);
     static engine::Ref<engine::Label> createTextLabel(const std::string& text, int fontType,
                                                       engine::Color3B color, float size);
