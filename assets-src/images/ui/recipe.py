@@ -61,6 +61,9 @@ def _recipe_bg(w, h):
     body = wood(640, 1136)
     # shelf of recipe books across the top
     body += rect(0, 0, 640, 150, KRAFT_DARK) + line(0, 150, 640, 150, LINE, sw=3)
+    # upright wall planks behind the books: on tall screens the top rows go on up to the top edge
+    for x in range(40, 640, 80):
+        body += line(x, 0, x, 150, KRAFT, sw=3, opacity=0.6)
     x = 18
     for i, (bw, c) in enumerate(((54, CORAL), (44, SKY), (60, SUN), (40, MINT), (52, ROSE), (46, NAVY),
                                  (58, SUN), (42, CORAL), (50, SKY), (48, MINT))):
