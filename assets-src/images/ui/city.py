@@ -117,12 +117,22 @@ def windows_strip(x, top, bh):
     return b
 
 
+# the companies' names as the player meets them, on a ribbon across the top of each button
+COMPANY_NAMES = {
+    "jason": "R１", "cyber": "フジネット", "dqn": "港山組", "livo": "ライブゲーム",
+    "hado": "ハードバンク", "pine": "パイナップル", "yomin": "洋民フード", "bank": "東京中央銀行",
+}
+
+
 def company_button(key):
     def draw(w, h):
         body = group(circle(70, 68, 64, accent(key), stroke=LINE, sw=3), shadow=True)
         body += circle(70, 68, 56, "none", stroke="#FFFFFF", sw=3, opacity=0.6)
         body += ellipse(70, 112, 46, 8, "#000000", opacity=0.12)
-        body += group(building(key), transform="translate(70 112) scale(0.44)")
+        body += group(building(key), transform="translate(70 118) scale(0.40)")
+        name = COMPANY_NAMES[key]
+        body += group(rect(12, 2, 116, 26, WARM_WHITE, r=13, stroke=LINE, sw=2.5), shadow=True)
+        body += ctext(70, 15, name, fit_size(name, 104, 19), fill=INK)
         return body
 
     return draw
