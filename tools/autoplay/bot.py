@@ -3,8 +3,7 @@
 import random
 import re
 
-from game import GameDied
-from invariants import check, entries, lost, number, value
+from invariants import check, entries, number, value
 import tree
 
 TABS = {"hire": 1, "recipe": 2, "hunt": 3, "city": 4, "info": 5}
@@ -45,8 +44,6 @@ class Bot:
         self.money_out = 0
         self.cards_used = 0
         self.words_taken = 0
-        self.restarts = 0
-        self.trips = 0
         self.desk_student = None
         self.desk_word = None
         self.skip_put = set()
@@ -95,7 +92,6 @@ class Bot:
         old = self.store
         if not old:
             return
-        clock = self.game.clock
         d = number(store, "SAVED_KEY_CURRENT_MONEY") - number(old, "SAVED_KEY_CURRENT_MONEY")
         self.money_in += max(d, 0)
         self.money_out += max(-d, 0)
@@ -128,7 +124,6 @@ class Bot:
             if number(store, key) > number(old, key):
                 self.milestone("%s level %d" % ("staff" if n == 1 else "speaker",
                                                 number(store, key)))
-        del clock
 
     def milestone(self, what):
         self.milestones.append((self.game.clock, what))
