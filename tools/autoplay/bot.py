@@ -298,8 +298,13 @@ class Bot:
         return any(self.worth_visiting(i) for i in range(1, 9))
 
     def worth_visiting(self, i):
-        """A script waits (marked or not), or an offer seen before can now be paid."""
+        """A script waits (marked or not), or an offer seen before can now be paid. With every
+        company cleared and the ending not seen (the game died while it played), any event
+        brings it back when it ends."""
         state = self.company_state(i)
+        if i == 7 and not self.num("SAVED_KEY_TUTORIAL53") and \
+                all(self.company_state(c) >= 10 for c in range(1, 9)):
+            return True
         if state in (1, 3, 5, 7, 9):
             return True
         if state in (2, 6):
