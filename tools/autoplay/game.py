@@ -40,9 +40,10 @@ class Game:
         now = self.start_time + (self.frames + FPS - 1) // FPS
         args = [self.exe, "--headless", "--size", self.size, "--save", self.save,
                 "--seed", str(self.seed), "--time", str(now), "--script", "-"]
+        # A kill can cut a line inside a character: such a line is replaced, then dropped.
         self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=subprocess.DEVNULL, text=True, encoding="utf-8",
-                                     bufsize=1)
+                                     errors="replace", bufsize=1)
         self.launches += 1
         # A relaunch starts its clock on a whole second; keep our count in step with it.
         self.frames = (now - self.start_time) * FPS
