@@ -17,6 +17,9 @@ using namespace engine;
 
 namespace {
 
+// Long enough that no action ends however many frames a benchmark runs.
+constexpr double kForever = 1e9;
+
 // A picture to draw, written once into a temporary folder.
 std::string benchPicture() {
     static std::string folder = [] {
@@ -49,9 +52,9 @@ Ref<Scene> busyScene() {
         s->setPosition(static_cast<float>(i % 20) * 32, static_cast<float>(i / 20) * 45);
         if (i % 50 == 0)
             s->setRotation(15);
-        s->runAction(MoveBy::create(1000, {30, 30}));
+        s->runAction(MoveBy::create(kForever, {30, 30}));
         if (i % 5 == 0)
-            s->runAction(FadeTo::create(1000, 0));
+            s->runAction(FadeTo::create(kForever, 0));
         scene->addChild(s);
     }
     return scene;
@@ -67,6 +70,36 @@ void BM_FrameUpdate(benchmark::State& state) {
     Director::shared().end();
 }
 BENCHMARK(BM_FrameUpdate)->Unit(benchmark::kMicrosecond);
+
+// The actions of a growing scene, one step of every node's running actions a frame: the cost
+// per node should stay flat from 125 to 4 000 nodes.
+void BM_ActionsScaling(benchmark::State& state) {
+    Director::shared().setWinSize({640, 1136});
+    Ref<Scene> scene = Scene::create();
+    auto nodes = static_cast<int>(state.range(0));
+    for (int i = 0; i < nodes; ++i) {
+        Ref<Node> n = Node::create();
+        n->runAction(MoveBy::create(kForever, {30, 30}));
+        if (i % 5 == 0)
+            n->runAction(FadeTo::create(kForever, 0));
+        scene->addChild(n);
+    }
+    Director::shared().runWithScene(scene);
+    for (auto _ : state)
+        Scheduler::shared().update(1.0f / 60);
+    state.counters["ns_per_node"] = benchmark::Counter(
+        static_cast<double>(nodes),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    Director::shared().end();
+}
+BENCHMARK(BM_ActionsScaling)
+    ->Arg(125)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_RenderOffscreenFrame(benchmark::State& state) {
     Renderer renderer;
