@@ -120,6 +120,9 @@ void Renderer::drawTexture(Texture& texture, const Rect& src, Size size,
     SDL_Texture* t = texture.forRenderer(renderer_, id_);
     if (!t)
         return;
+    // An opaque picture drawn at full opacity is copied: blending it would change nothing.
+    bool copy = texture.isOpaque() && tint.a == 255;
+    SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (toWorld.b == 0 && toWorld.c == 0) {
         drawUpright(t, src, size, toWorld, tint);
         return;

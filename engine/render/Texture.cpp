@@ -4,8 +4,24 @@
 
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
+
+namespace {
+bool hasNoTransparency(const SDL_Surface* s) {
+    if (s->format->format != SDL_PIXELFORMAT_RGBA32)
+        return false;
+    const auto* row = static_cast<const Uint8*>(s->pixels);
+    for (int y = 0; y < s->h; ++y, row += s->pitch) {
+        for (int x = 0; x < s->w; ++x) {
+            if (row[x * 4 + 3] != SDL_ALPHA_OPAQUE)
+                return false;
+        }
+    }
+    return true;
+}
+}  // namespace
 
 Ref<Texture> Texture::fromSurface(SDL_Surface* surface, const std::string& path) {
     if (!surface)
@@ -15,6 +31,16 @@ Ref<Texture> Texture::fromSurface(SDL_Surface* surface, const std::string& path)
     t->width_ = surface->w;
     t->height_ = surface->h;
     t->path_ = path;
+    return t;
+}
+
+Ref<Texture> Texture::fromFile(SDL_Surface* surface, const std::string& path,
+                               const std::string& fullPath) {
+    Ref<Texture> t = fromSurface(surface, path);
+    if (t) {
+        t->fullPath_ = fullPath;
+        t->opaque_ = hasNoTransparency(surface);
+    }
     return t;
 }
 
@@ -45,11 +71,21 @@ SDL_Texture* Texture::forRenderer(SDL_Renderer* renderer, unsigned rendererId) {
         return texture_;
     if (texture_ && Renderer::isAlive(owner_))
         SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    if (!surface_)
+        surface_ = TextureCache::decode(fullPath_);
+    if (!surface_)
+        return nullptr;
     texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
     owner_ = rendererId;
-    if (texture_) {
-        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    if (!texture_)
+        return nullptr;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    if (!fullPath_.empty()) {
+        // The renderer has its copy: the file holds the pixels should they be needed again.
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
     }
     return texture_;
 }

@@ -19,6 +19,19 @@ SDL_Surface* loadRGBA(const std::string& full) {
 }
 }  // namespace
 
+SDL_Surface* TextureCache::decode(const std::string& fullPath) {
+    return fullPath.empty() ? nullptr : loadRGBA(fullPath);
+}
+
+void TextureCache::removeUnused() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->refCount() == 1)
+            it = textures_.erase(it);
+        else
+            ++it;
+    }
+}
+
 TextureCache& TextureCache::shared() {
     static TextureCache c;
     return c;
@@ -33,7 +46,7 @@ Ref<Texture> TextureCache::get(const std::string& path) {
     if (full.empty()) {
         Log::once("missing:" + path, "picture missing: " + path);
     } else if (SDL_Surface* s = loadRGBA(full)) {
-        texture = Texture::fromSurface(s, path);
+        texture = Texture::fromFile(s, path, full);
     } else {
         Log::once("unreadable:" + path,
                   "picture unreadable: " + path + " (" + IMG_GetError() + ")");
