@@ -10,16 +10,30 @@ namespace engine {
 
 namespace {
 bool hasNoTransparency(const SDL_Surface* s) {
-    if (s->format->format != SDL_PIXELFORMAT_RGBA32)
+    const Uint32 alpha = s->format->Amask;
+    if (s->format->BytesPerPixel != 4 || alpha == 0)
         return false;
     const auto* row = static_cast<const Uint8*>(s->pixels);
     for (int y = 0; y < s->h; ++y, row += s->pitch) {
+        const auto* pixel = reinterpret_cast<const Uint32*>(row);
         for (int x = 0; x < s->w; ++x) {
-            if (row[x * 4 + 3] != SDL_ALPHA_OPAQUE)
+            if ((pixel[x] & alpha) != alpha)
                 return false;
         }
     }
     return true;
+}
+
+// The renderer's copy in the offscreen frame's format, so drawing it converts nothing.
+SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888)
+        return SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!converted)
+        return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted);
+    SDL_FreeSurface(converted);
+    return texture;
 }
 }  // namespace
 
@@ -76,7 +90,7 @@ SDL_Texture* Texture::forRenderer(SDL_Renderer* renderer, unsigned rendererId) {
         surface_ = TextureCache::decode(fullPath_);
     if (!surface_)
         return nullptr;
-    texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+    texture_ = upload(renderer, surface_);
     owner_ = rendererId;
     if (!texture_)
         return nullptr;

@@ -9,11 +9,13 @@
 namespace engine {
 
 namespace {
+// Pictures are held in the offscreen frame's own pixel format, so an opaque one is copied row by
+// row with no conversion.
 SDL_Surface* loadRGBA(const std::string& full) {
     SDL_Surface* loaded = IMG_Load(full.c_str());
     if (!loaded)
         return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     return rgba;
 }

@@ -17,7 +17,8 @@ public:
     static TextureCache& shared();
 
     Ref<Texture> get(const std::string& path);
-    // The pixels of the picture file at fullPath as RGBA, or null (SDL's error says why).
+    // The pixels of the picture file at fullPath, 32 bits with alpha, or null (SDL's error says
+    // why).
     static SDL_Surface* decode(const std::string& fullPath);
     // Lets go of every picture nothing but the cache holds (the scene shown no longer uses it).
     void removeUnused();
