@@ -49,11 +49,11 @@ Ref<Texture> Texture::fromSurface(SDL_Surface* surface, const std::string& path)
 }
 
 Ref<Texture> Texture::fromFile(SDL_Surface* surface, const std::string& path,
-                               const std::string& fullPath) {
+                               const std::string& fullPath, bool withoutAlpha) {
     Ref<Texture> t = fromSurface(surface, path);
     if (t) {
         t->fullPath_ = fullPath;
-        t->opaque_ = hasNoTransparency(surface);
+        t->opaque_ = withoutAlpha || hasNoTransparency(surface);
     }
     return t;
 }

@@ -21,9 +21,9 @@ public:
     // Takes ownership of an RGBA surface.
     static Ref<Texture> fromSurface(SDL_Surface* surface, const std::string& path);
     // Takes ownership of an RGBA surface decoded from the file at fullPath, and notes whether
-    // the picture is opaque.
+    // the picture is opaque (known when the file has no alpha channel, else read off its pixels).
     static Ref<Texture> fromFile(SDL_Surface* surface, const std::string& path,
-                                 const std::string& fullPath);
+                                 const std::string& fullPath, bool withoutAlpha);
     // A visible stand-in for a picture that could not be loaded: a magenta box with the name.
     static Ref<Texture> placeholder(const std::string& path);
     ~Texture() override;

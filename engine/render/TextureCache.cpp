@@ -10,11 +10,15 @@ namespace engine {
 
 namespace {
 // Pictures are held in the offscreen frame's own pixel format, so an opaque one is copied row by
-// row with no conversion.
-SDL_Surface* loadRGBA(const std::string& full) {
+// row with no conversion. A picture stored without an alpha channel is opaque as it stands.
+SDL_Surface* loadRGBA(const std::string& full, bool* withoutAlpha = nullptr) {
     SDL_Surface* loaded = IMG_Load(full.c_str());
     if (!loaded)
         return nullptr;
+    if (withoutAlpha) {
+        *withoutAlpha = loaded->format->BytesPerPixel >= 3 && loaded->format->Amask == 0 &&
+                        !SDL_HasColorKey(loaded);
+    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     return rgba;
@@ -47,8 +51,8 @@ Ref<Texture> TextureCache::get(const std::string& path) {
     Ref<Texture> texture;
     if (full.empty()) {
         Log::once("missing:" + path, "picture missing: " + path);
-    } else if (SDL_Surface* s = loadRGBA(full)) {
-        texture = Texture::fromFile(s, path, full);
+    } else if (bool withoutAlpha = false; SDL_Surface* s = loadRGBA(full, &withoutAlpha)) {
+        texture = Texture::fromFile(s, path, full, withoutAlpha);
     } else {
         Log::once("unreadable:" + path,
                   "picture unreadable: " + path + " (" + IMG_GetError() + ")");
