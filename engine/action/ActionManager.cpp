@@ -68,18 +68,6 @@ void ActionManager::remove(Node* target, Action* action) {
     }
 }
 
-void ActionManager::removeByTag(Node* target, int tag) {
-    Entry* e = find(target);
-    if (!e)
-        return;
-    for (std::size_t i = 0; i < e->actions.size(); ++i) {
-        if (e->actions[i] && e->actions[i]->tag() == tag) {
-            detach(*e, i);
-            break;
-        }
-    }
-}
-
 void ActionManager::removeAll(Node* target) {
     Entry* e = find(target);
     if (!e)
