@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/render/TextureCache.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/OffscreenFixture.h"
 
@@ -93,6 +95,43 @@ TEST_F(TextureTest, OpaquePicturesDrawExactlyWhatBlendingGives) {
         for (std::size_t i = 0; i < drawn[0].size(); ++i)
             differing += drawn[0][i] != drawn[1][i] ? 1 : 0;
         EXPECT_LE(differing, kHoleFootprint);
+    }
+}
+
+// A coloured layer on whole pixels is filled as a rectangle; the same box drawn as triangles (a
+// fifth corner on its edge keeps it a polygon) must cover the same pixels with the same colour:
+// exactly when opaque, within one level of rounding when blended.
+TEST_F(TextureTest, ColouredBoxesFillExactlyWhatTrianglesGive) {
+    Ref<Sprite> under = Sprite::create(picture("under.png", true));
+    under->setScale(4);
+    under->setPosition(100, 100);
+    scene->addChild(under);
+    for (Color4B colour : {Color4B{30, 160, 220, 255}, Color4B{200, 40, 90, 128}}) {
+        SCOPED_TRACE(static_cast<int>(colour.a));
+        std::vector<Uint32> drawn[2];
+        Ref<LayerColor> box = LayerColor::create(colour, 90, 70);
+        box->setPosition(40, 50);
+        scene->addChild(box);
+        drawFrame();
+        drawn[0] = frame();
+        box->removeFromParent();
+        Ref<DrawNode> polygon = DrawNode::create();
+        polygon->drawPolygon({{40, 50}, {130, 50}, {130, 120}, {40, 120}, {40, 85}}, colour, 0,
+                             colour);
+        scene->addChild(polygon);
+        drawFrame();
+        drawn[1] = frame();
+        polygon->removeFromParent();
+        int tolerance = colour.a == 255 ? 0 : 1;
+        int differing = 0;
+        for (std::size_t i = 0; i < drawn[0].size(); ++i) {
+            for (int shift : {24, 16, 8}) {
+                int a = static_cast<int>(drawn[0][i] >> shift & 0xff);
+                int b = static_cast<int>(drawn[1][i] >> shift & 0xff);
+                differing += std::abs(a - b) > tolerance ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0);
     }
 }
 
