@@ -37,20 +37,21 @@ SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* surface) {
 }
 }  // namespace
 
-Ref<Texture> Texture::fromSurface(SDL_Surface* surface, const std::string& path) {
+Ref<Texture> Texture::fromSurface(SDL_Surface* surface, const std::string& path, int scale) {
     if (!surface)
         return nullptr;
     Ref<Texture> t = make<Texture>();
     t->surface_ = surface;
     t->width_ = surface->w;
     t->height_ = surface->h;
+    t->scale_ = scale > 0 ? scale : 1;
     t->path_ = path;
     return t;
 }
 
 Ref<Texture> Texture::fromFile(SDL_Surface* surface, const std::string& path,
-                               const std::string& fullPath, bool withoutAlpha) {
-    Ref<Texture> t = fromSurface(surface, path);
+                               const std::string& fullPath, bool withoutAlpha, int scale) {
+    Ref<Texture> t = fromSurface(surface, path, scale);
     if (t) {
         t->fullPath_ = fullPath;
         t->opaque_ = withoutAlpha || hasNoTransparency(surface);

@@ -18,18 +18,24 @@ namespace engine {
 // their pixels.
 class Texture : public Object {
 public:
-    // Takes ownership of an RGBA surface.
-    static Ref<Texture> fromSurface(SDL_Surface* surface, const std::string& path);
+    // Takes ownership of an RGBA surface. scale is its pixels per base-set pixel (2 for a
+    // picture of the large set), so that its size reads as its base twin's.
+    static Ref<Texture> fromSurface(SDL_Surface* surface, const std::string& path, int scale = 1);
     // Takes ownership of an RGBA surface decoded from the file at fullPath, and notes whether
     // the picture is opaque (known when the file has no alpha channel, else read off its pixels).
     static Ref<Texture> fromFile(SDL_Surface* surface, const std::string& path,
-                                 const std::string& fullPath, bool withoutAlpha);
+                                 const std::string& fullPath, bool withoutAlpha, int scale);
     // A visible stand-in for a picture that could not be loaded: a magenta box with the name.
     static Ref<Texture> placeholder(const std::string& path);
     ~Texture() override;
 
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
+    int scale() const { return scale_; }
+    // The size in base-set pixels: what sprites measure and cut texture rects in.
+    Size size() const {
+        return {static_cast<float>(width_) / scale_, static_cast<float>(height_) / scale_};
+    }
     const std::string& path() const { return path_; }
     bool isPlaceholder() const { return placeholder_; }
     // Every pixel fully covers what is under it: drawn untinted, it is copied, not blended.
@@ -46,6 +52,7 @@ private:
     unsigned owner_ = 0;
     int width_ = 0;
     int height_ = 0;
+    int scale_ = 1;
     std::string path_;
     std::string fullPath_;
     bool placeholder_ = false;
