@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/SettingsStore.h"
+#include "src/core/DesignSpace.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskRootLayer.h"
 
@@ -354,10 +355,9 @@ bool VeskUtil::isRectHit(engine::Vec2 point, const engine::Rect& rect) {
 }
 
 engine::Vec2 VeskUtil::getActualPosFromDeviceTouch(const engine::Touch& touch) {
-    // Touches already arrive in drawing coordinates: points, origin bottom-left.
-    engine::Vec2 location = touch.location();
-    const VeskGlobalData* data = VeskGlobalData::sharedManager();
-    return {location.x / data->scaleX, (location.y - data->canvasOffset.y) / data->scaleY};
+    // Touches already arrive in drawing coordinates: points, origin bottom-left. The views are
+    // drawn from the window's lower edge on every height, so no margin comes off.
+    return DesignSpace::toDesign(touch.location());
 }
 
 float VeskUtil::convert480HeightToScreenHeight(float y) {
