@@ -4,7 +4,6 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/VeskGlobalData.h"
@@ -56,18 +55,12 @@ engine::Ref<CharaDetailView> CharaDetailView::create(const engine::Dict& params,
     return view->init(params, sink) ? view : nullptr;
 }
 
-CharaDetailView::CharaDetailView() {
-    engine::TouchDispatcher::shared().add(this, kTouchPriority, true);
-}
-
-bool CharaDetailView::onTouchBegan(engine::Touch&) {
-    return true;
-}
+CharaDetailView::CharaDetailView() : ModalView(kTouchPriority) {}
 
 bool CharaDetailView::init(const engine::Dict& params, VeskCallBack* sink) {
     charaId_ = params.get("objId").asInt();
     drawType_ = params.get("drawType").asInt();
-    eventSink_ = sink;
+    sink_ = sink;
     engine::Value row = resumeRow(charaId_);
     engine::Value chara = VeskGlobalData::getCharaInfo(charaId_);
 
@@ -244,21 +237,18 @@ void CharaDetailView::onCloseCharaPhoto() {
 }
 
 void CharaDetailView::onCloseCharaDetailView() {
-    engine::Ref<CharaDetailView> keep(this);
     VeskSoundManager::playCommandButtonSound();
-    engine::TouchDispatcher::shared().remove(this);
-    if (eventSink_) {
+    closeView([this] {
         if (drawType_ == 0)
-            eventSink_->eventFromView(ViewEvent::onCloseNewCharaDetailView, charaId_);
+            tellSink(ViewEvent::onCloseNewCharaDetailView, charaId_);
         else
-            eventSink_->eventFromView(ViewEvent::onCloseCharaDetailView, nullptr);
-    }
-    removeFromParent();
+            tellSink(ViewEvent::onCloseCharaDetailView);
+    });
 }
 
 void CharaDetailView::eventFromView(const std::string& name, const engine::Value& object) {
-    if (name == ViewEvent::onTutorialEvent && eventSink_)
-        eventSink_->eventFromView(name, object);
+    if (name == ViewEvent::onTutorialEvent)
+        tellSink(name, object);
 }
 
 void CharaDetailView::onPlaySound1() {

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "engine/base/Log.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
@@ -58,18 +57,12 @@ engine::Ref<DocDetailView> DocDetailView::create(const engine::Dict& params, Ves
     return view->init(params, sink) ? view : nullptr;
 }
 
-DocDetailView::DocDetailView() {
-    engine::TouchDispatcher::shared().add(this, kTouchPriority, true);
-}
-
-bool DocDetailView::onTouchBegan(engine::Touch&) {
-    return true;
-}
+DocDetailView::DocDetailView() : ModalView(kTouchPriority) {}
 
 bool DocDetailView::init(const engine::Dict& params, VeskCallBack* sink) {
     charaId_ = params.get("objId").asInt();
     drawType_ = params.get("drawType").asInt();
-    eventSink_ = sink;
+    sink_ = sink;
     engine::Value form = VeskUtil::getArrayFromMasteArrayById(
         charaId_, VeskUtil::loadSomeCSV("csv/form_master.csv"));
     engine::Value chara = VeskGlobalData::getCharaInfo(charaId_);
@@ -162,19 +155,16 @@ void DocDetailView::drawNote(int materialId, float x, float degrees, int tag) {
 }
 
 void DocDetailView::onCloseDocDetailView() {
-    engine::Ref<DocDetailView> keep(this);
     VeskSoundManager::playCommandButtonSound();
-    engine::TouchDispatcher::shared().remove(this);
-    if (eventSink_) {
+    closeView([this] {
         if (drawType_ == 0)
-            eventSink_->eventFromView(ViewEvent::onCloseNewDocDetailView, charaId_);
+            tellSink(ViewEvent::onCloseNewDocDetailView, charaId_);
         else
-            eventSink_->eventFromView(ViewEvent::onCloseDocDetailView, nullptr);
-    }
-    removeFromParent();
+            tellSink(ViewEvent::onCloseDocDetailView);
+    });
 }
 
 void DocDetailView::eventFromView(const std::string& name, const engine::Value& object) {
-    if (name == ViewEvent::onTutorialEvent && eventSink_)
-        eventSink_->eventFromView(name, object);
+    if (name == ViewEvent::onTutorialEvent)
+        tellSink(name, object);
 }
