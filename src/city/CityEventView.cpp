@@ -5,7 +5,6 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "src/city/CityEventHintDetailView.h"
@@ -131,9 +130,7 @@ engine::Ref<CityEventView> CityEventView::createWithParamParent(const engine::Di
     return view->init(params, sink) ? view : nullptr;
 }
 
-CityEventView::CityEventView() {
-    engine::TouchDispatcher::shared().add(this, kTouchPriority, true);
-}
+CityEventView::CityEventView() : ModalView(kTouchPriority) {}
 
 int CityEventView::scriptNumberForState(int state) {
     if (state <= 2)
@@ -443,8 +440,7 @@ void CityEventView::handOver(bool reborn) {
     engine::Dict next{{"objId", company_}};
     if (reborn)
         next.set("isReborn", 1);
-    if (sink_)
-        sink_->eventFromView(ViewEvent::onCityEventGotoNextEvent, next);
+    tellSink(ViewEvent::onCityEventGotoNextEvent, next);
     handedOver_ = true;
     if (reborn)
         onFinish();
@@ -571,10 +567,9 @@ void CityEventView::onFinishPrepare() {
 }
 
 void CityEventView::onFinish() {
-    engine::Ref<CityEventView> keep(this);
     unschedule("finish");
-    if (!handedOver_ && sink_)
-        sink_->eventFromView(ViewEvent::onCityEventViewFinish, company_);
-    engine::TouchDispatcher::shared().remove(this);
-    removeFromParent();
+    closeView([this] {
+        if (!handedOver_)
+            tellSink(ViewEvent::onCityEventViewFinish, company_);
+    });
 }

@@ -145,23 +145,14 @@ void MyCompanyPurchaseItemView::onPurchaseSomething() {
     engine::Ref<MyCompanyPurchaseItemView> keep(this);
     if (VeskUtil::getIntValueUserDefault(SAVED_KEY_CURRENT_MONEY) < price_) {
         VeskSoundManager::playCommandButtonSound();
-        if (sink_)
-            sink_->eventFromView(ViewEvent::onDialogMsg, 24);
+        tellSink(ViewEvent::onDialogMsg, 24);
         return;
     }
-    if (sink_)
-        sink_->eventFromView(ViewEvent::onPurchased, engine::Array{kind_, price_});
-    releaseTouches();
-    if (sink_)
-        sink_->eventFromView(ViewEvent::onCloseMyCompanyPurchaseItemView, 1);
-    removeFromParent();
+    tellSink(ViewEvent::onPurchased, engine::Array{kind_, price_});
+    closeView([&] { tellSink(ViewEvent::onCloseMyCompanyPurchaseItemView, 1); });
 }
 
 void MyCompanyPurchaseItemView::onCloseMyCompanyPurchaseItemView() {
-    engine::Ref<MyCompanyPurchaseItemView> keep(this);
     VeskSoundManager::playCommandButtonSound();
-    releaseTouches();
-    if (sink_)
-        sink_->eventFromView(ViewEvent::onCloseMyCompanyPurchaseItemView, engine::Value());
-    removeFromParent();
+    closeView([&] { tellSink(ViewEvent::onCloseMyCompanyPurchaseItemView); });
 }
