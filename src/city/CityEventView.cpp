@@ -74,14 +74,10 @@ std::string companyStateKey(int company) {
     return VeskUtil::numberedKey(SAVED_KEY_COMPANY_STATES, company);
 }
 
-float h(float y) {
-    return VeskUtil::convert480HeightToScreenHeight(y);
-}
-
 // The pictures that fill the screen are drawn for a 320 x 568 one; a taller screen gets them
 // stretched to its top, where the upper window rests.
 float fullHeight() {
-    return std::max(568.0f, h(480));
+    return std::max(568.0f, VeskUtil::convert480HeightToScreenHeight(480));
 }
 
 std::string formatted(const char* format, int a, int b = 0) {
@@ -233,7 +229,7 @@ void CityEventView::addMainImage(bool reborn) {
         engine::Sprite::create(inside_ ? "Images/presidents/president_all_" + key + ".png"
                                        : "Images/events/event_bg_" + key + ".png");
     ViewHelper::setScale(image, 220, 220);
-    ViewHelper::setOrigin(image, 1000, h(200) + 140);
+    ViewHelper::setOrigin(image, 1000, VeskUtil::convert480HeightToScreenHeight(200) + 140);
     addChild(image, 0, kMainImageTag);
     mainImageShown_ = false;
     bool presidentWaits = stateAtOpening_ == 4 || stateAtOpening_ == 6 || stateAtOpening_ == 8 ||
@@ -251,7 +247,7 @@ void CityEventView::addMainImage(bool reborn) {
 
 void CityEventView::onMainImageAppear(bool animated) {
     engine::Node* image = childByTag(kMainImageTag);
-    float y = h(200) + 140;
+    float y = VeskUtil::convert480HeightToScreenHeight(200) + 140;
     if (!animated) {
         ViewHelper::setOrigin(image, 100, y);
         return;
@@ -262,7 +258,7 @@ void CityEventView::onMainImageAppear(bool animated) {
 }
 
 void CityEventView::addPlace(bool reborn) {
-    float y = h(200);
+    float y = VeskUtil::convert480HeightToScreenHeight(200);
     engine::Ref<engine::Sprite> plate =
         engine::Sprite::create("Images/words_bg/word_bg_material_2line.png");
     plate->setColor(kBlack);
@@ -285,8 +281,8 @@ void CityEventView::addPlace(bool reborn) {
 
 void CityEventView::addSide(int side, bool reborn) {
     bool upper = side == kUpper;
-    float top = h(480);
-    float bottom = h(200);
+    float top = VeskUtil::convert480HeightToScreenHeight(480);
+    float bottom = VeskUtil::convert480HeightToScreenHeight(200);
 
     engine::Ref<engine::Sprite> plate =
         engine::Sprite::create("Images/events/event_name_plate.png");
@@ -385,7 +381,8 @@ void CityEventView::drawOnePage() {
         case 1:
             showNamePlate(kUpper, "俺");
             tintSides(true);
-            showText(kUpperTextTag, text, static_cast<int>(h(475) - 60));
+            showText(kUpperTextTag, text,
+                     static_cast<int>(VeskUtil::convert480HeightToScreenHeight(475) - 60));
             return;
         case 2:
             showNamePlate(kLower,
@@ -397,7 +394,8 @@ void CityEventView::drawOnePage() {
             tintSides(false);
             [[fallthrough]];
         default:
-            showText(kLowerTextTag, text, static_cast<int>(h(190) - 80));
+            showText(kLowerTextTag, text,
+                     static_cast<int>(VeskUtil::convert480HeightToScreenHeight(190) - 80));
             return;
     }
 }
@@ -411,7 +409,9 @@ void CityEventView::showNamePlate(int side, const std::string& name) {
         static_cast<engine::Label*>(childByTag(side == kUpper ? kUpperNameTag : kLowerNameTag));
     label->setString(name);
     label->setVisible(true);
-    ViewHelper::setCenter(label, 45, side == kUpper ? h(480) - 145 : h(200) + 12);
+    ViewHelper::setCenter(label, 45,
+                          side == kUpper ? VeskUtil::convert480HeightToScreenHeight(480) - 145
+                                         : VeskUtil::convert480HeightToScreenHeight(200) + 12);
 }
 
 void CityEventView::tintSides(bool upperSpeaks) {
