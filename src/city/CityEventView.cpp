@@ -80,12 +80,6 @@ float fullHeight() {
     return std::max(568.0f, VeskUtil::convert480HeightToScreenHeight(480));
 }
 
-std::string formatted(const char* format, int a, int b = 0) {
-    char text[128];
-    std::snprintf(text, sizeof text, format, a, b);
-    return text;
-}
-
 // The branch argument "kind_value+label_A+label_B[+extra]", or false when it lacks a part.
 struct Branch {
     std::string kind;
@@ -470,13 +464,14 @@ void CityEventView::checkIfFlagTerms(const std::string& kind, int value, int ext
     cost_ = value;
     int money = VeskUtil::getIntValueUserDefault(SAVED_KEY_CURRENT_MONEY);
     bool enough = money >= cost_;
-    std::string recommended =
-        formatted("※推奨   説明会Lv%d以上(現在Lv%d)", extra, VeskGlobalData::checkArchive(2));
+    std::string recommended = VeskUtil::formatNumbers("※推奨   説明会Lv%d以上(現在Lv%d)", extra,
+                                                      VeskGlobalData::checkArchive(2));
     engine::Dict params{
         {"objId", company_},
         {"detailType", enough ? kPayDialog : kShortDialog},
-        {"mainMessage", formatted("人事力を%d使用しますか？+", cost_) + recommended},
-        {"subMessage", formatted(enough ? "現在の人事力 %d" : "現在の人事力 %d(足りない)", money)}};
+        {"mainMessage", VeskUtil::formatNumbers("人事力を%d使用しますか？+", cost_) + recommended},
+        {"subMessage",
+         VeskUtil::formatNumbers(enough ? "現在の人事力 %d" : "現在の人事力 %d(足りない)", money)}};
     engine::Ref<CommonDialogView> dialog = CommonDialogView::create(params, this);
     if (!dialog)
         return;

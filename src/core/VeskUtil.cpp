@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -310,6 +311,15 @@ Array VeskUtil::separateStringByPos(const std::string& text, int n) {
 std::string VeskUtil::changeSeparatorToChLine(const std::string& text,
                                               const std::string& separator) {
     return joinArray(splitString(text, separator), "\n");
+}
+
+std::string VeskUtil::formatNumbers(const char* pattern, int first, int second) {
+    int length = std::snprintf(nullptr, 0, pattern, first, second);
+    if (length <= 0)
+        return "";
+    std::string text(static_cast<std::size_t>(length), '\0');
+    std::snprintf(text.data(), text.size() + 1, pattern, first, second);
+    return text;
 }
 
 double VeskUtil::round05(double x) {
