@@ -62,7 +62,6 @@ public:
 
     int company() const { return company_; }
     int stateAtOpening() const { return stateAtOpening_; }
-    bool isInside() const { return inside_; }
     const std::string& scriptPath() const { return scriptPath_; }
     int page() const { return page_; }
     int pageCount() const { return pageCount_; }
