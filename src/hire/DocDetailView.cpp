@@ -33,14 +33,6 @@ constexpr float kRuleTops[] = {370, 333, 296, 225};
 // Where the notes of a recipe of one to four words lie across the sheet.
 constexpr float kNoteXs[4][4] = {{160}, {100, 220}, {60, 160, 260}, {45, 120, 200, 280}};
 
-engine::Ref<engine::Sprite> picture(const std::string& path, engine::Vec2 origin,
-                                    engine::Size size) {
-    engine::Ref<engine::Sprite> sprite = engine::Sprite::create(path);
-    ViewHelper::setScale(sprite, size.width, size.height);
-    ViewHelper::setOrigin(sprite, origin.x, origin.y);
-    return sprite;
-}
-
 engine::Ref<engine::LabelBMFont> minchoText(const std::string& text, engine::Color3B color,
                                             float factor, engine::Vec2 anchor, engine::Vec2 at) {
     engine::Ref<engine::LabelBMFont> label =
@@ -67,9 +59,10 @@ bool DocDetailView::init(const engine::Dict& params, VeskCallBack* sink) {
         charaId_, VeskUtil::loadSomeCSV("csv/form_master.csv"));
     engine::Value chara = VeskGlobalData::getCharaInfo(charaId_);
 
-    addChild(picture("Images/common/paper_detail.png", {0, 568}, {320, 568}));
+    addChild(ViewHelper::createPicture("Images/common/paper_detail.png", {0, 568}, {320, 568}));
     drawHeading(chara);
-    addChild(picture("Images/saiyou/saiyou_term_frame.png", {0, 568}, {320, 568}));
+    addChild(
+        ViewHelper::createPicture("Images/saiyou/saiyou_term_frame.png", {0, 568}, {320, 568}));
     if (form.isArray())
         drawSections(form);
     else
@@ -111,7 +104,8 @@ void DocDetailView::drawSections(const engine::Value& form) {
         addChild(label, 0, kFirstSectionTextTag + i);
 
         if (!last)
-            addChild(picture("Images/saiyou/saiyou_term_line.png", {0, kRuleTops[i]}, {320, 6}));
+            addChild(ViewHelper::createPicture("Images/saiyou/saiyou_term_line.png",
+                                               {0, kRuleTops[i]}, {320, 6}));
     }
 }
 

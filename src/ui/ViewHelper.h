@@ -58,6 +58,9 @@ public:
     static void setContentSize(engine::Node* node, float w, float h);
     static void setScale(engine::Node* node, float w, float h);
     static void setContentSizeAndScale(engine::Node* node, float w, float h);
+    // A picture scaled to size with its top-left corner at origin.
+    static engine::Ref<engine::Sprite> createPicture(const std::string& path, engine::Vec2 origin,
+                                                     engine::Size size);
 
     // Moves take window pixels.
     static void viewMove(engine::Node* node, float duration, float x, float y);
