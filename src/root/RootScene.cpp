@@ -8,6 +8,7 @@
 #include "engine/platform/AdNetwork.h"
 #include "engine/platform/AppConfig.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "src/bridge/InAppPurchase.h"
 #include "src/bridge/VeskAppLinkAlet.h"
@@ -158,6 +159,8 @@ void RootScene::changeScene(int number) {
         }
     }
     bringShellToFront();
+    // The pictures only the tab just left drew go; the new tab holds what it shows.
+    engine::TextureCache::shared().removeUnused();
 }
 
 void RootScene::bringShellToFront() {
