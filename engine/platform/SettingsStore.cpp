@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <pwd.h>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <vector>
@@ -153,6 +155,8 @@ bool SettingsStore::open(const std::string& path) {
             return false;
         result = openAt(path);
     }
+    if (result == OpenResult::Refused)
+        return false;
     if (result != OpenResult::Ready) {
         Log::write("settings: cannot open a store at " + path);
         return false;
@@ -163,10 +167,19 @@ bool SettingsStore::open(const std::string& path) {
 
 SettingsStore::OpenResult SettingsStore::openAt(const std::string& path) {
     bool existed = std::filesystem::exists(path);
+    if (existed && !mayReadAndWrite(path))
+        return OpenResult::Refused;
     int rc = existed ? lookReadOnly(path) : SQLITE_OK;
     if (rc == SQLITE_OK) {
         rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              nullptr);
+    }
+    // SQLite falls back to reading a file it may not write; that is no store to play on.
+    if (rc == SQLITE_OK && sqlite3_db_readonly(db_, "main") == 1) {
+        close();
+        Log::write("settings: " + path + " can be read but not written; fix its permissions " +
+                   "(nothing was changed)");
+        return OpenResult::Refused;
     }
     if (rc == SQLITE_OK)
         rc = prepareStore();
@@ -178,12 +191,26 @@ SettingsStore::OpenResult SettingsStore::openAt(const std::string& path) {
     return existed && !busy ? OpenResult::Unreadable : OpenResult::Failed;
 }
 
+// A file we may not open for reading and writing is someone's game with the wrong permissions
+// or owner, not a damaged one: say so and leave it as it is.
+bool SettingsStore::mayReadAndWrite(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::string file = path + suffix;
+        if (suffix[0] && !std::filesystem::exists(file))
+            continue;
+        if (access(file.c_str(), R_OK | W_OK) != 0) {
+            Log::write("settings: " + file + " cannot be opened for writing (" +
+                       std::strerror(errno) + "); fix its permissions (nothing was changed)");
+            return false;
+        }
+    }
+    return true;
+}
+
 // Nothing is written to the file until it is known to be ours or empty, so a file that is moved
 // aside keeps its bytes as they were.
 int SettingsStore::prepareStore() {
     sqlite3_busy_timeout(db_, 2000);
-    if (sqlite3_db_readonly(db_, "main") == 1)
-        return SQLITE_READONLY;
     bool ours = false;
     if (int rc = checkContents(db_, ours); rc != SQLITE_OK)
         return rc;
@@ -265,9 +292,14 @@ int SettingsStore::getInt(const std::string& key, int fallback) const {
     sqlite3_bind_text(readInt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     int value = fallback;
     int rc = sqlite3_step(readInt_);
-    if (rc == SQLITE_ROW)
-        value = sqlite3_column_int(readInt_, 0);
-    else if (rc != SQLITE_DONE)
+    if (rc == SQLITE_ROW) {
+        sqlite3_int64 stored = sqlite3_column_int64(readInt_, 0);
+        if (stored >= INT32_MIN && stored <= INT32_MAX)
+            value = static_cast<int>(stored);
+        else
+            Log::write("settings: " + key + " holds " + std::to_string(stored) +
+                       ", outside the 32-bit range; read as absent");
+    } else if (rc != SQLITE_DONE)
         logReadFailure(key);
     sqlite3_reset(readInt_);
     return value;
@@ -289,29 +321,31 @@ std::string SettingsStore::getString(const std::string& key, const std::string& 
     return value;
 }
 
-void SettingsStore::setInt(const std::string& key, int value) {
-    write(key, kKindInt, "", value);
+bool SettingsStore::setInt(const std::string& key, int value) {
+    return write(key, kKindInt, "", value);
 }
 
-void SettingsStore::setString(const std::string& key, const std::string& value) {
-    write(key, kKindText, value, 0);
+bool SettingsStore::setString(const std::string& key, const std::string& value) {
+    return write(key, kKindText, value, 0);
 }
 
 // Outside a transaction every statement commits on its own, so the write is in the log when
 // this returns and survives the process being killed.
-void SettingsStore::write(const std::string& key, int kind, const std::string& text, int number) {
+bool SettingsStore::write(const std::string& key, int kind, const std::string& text, int number) {
     if (!db_) {
         Log::once("settings-closed", "settings: write of " + key + " with no store open");
-        return;
+        return false;
     }
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(upsert_, 2, kind);
     sqlite3_bind_int(upsert_, 3, number);
     sqlite3_bind_text(upsert_, 4, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(upsert_) != SQLITE_DONE)
+    bool written = sqlite3_step(upsert_) == SQLITE_DONE;
+    if (!written)
         Log::write("settings: write of " + key + " failed: " + sqlite3_errmsg(db_));
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
+    return written;
 }
 
 // Nothing is held back: each write above is already committed.
