@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// One texture per picture path. A picture that cannot be found or read gives a placeholder
-// texture (and one log line with its path), never nothing.
+// One texture per picture path. A picture that cannot be found or read, or that is more than
+// 8192 pixels on a side, gives a placeholder texture (and one log line with its path), never
+// nothing; a PNG's size is checked before it is decoded.
 class TextureCache {
 public:
     static TextureCache& shared();
