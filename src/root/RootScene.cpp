@@ -10,6 +10,7 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/scene/Sprite.h"
 #include "src/bridge/InAppPurchase.h"
+#include "src/bridge/NewAppAlertText.h"
 #include "src/bridge/VeskAppLinkAlet.h"
 #include "src/city/CityScene.h"
 #include "src/core/VeskGlobalData.h"
@@ -382,12 +383,9 @@ void RootScene::checkNewAppWebAlert() {
 }
 
 void RootScene::onNewAppWebAlertResult(int status, const std::string& body) {
-    if (status != 200 || body.empty())
+    if (status != 200)
         return;
-    engine::Array fields = VeskUtil::splitString(body, "_");
-    if (fields.size() < 5 || fields[0].asString() != "NAA")
-        return;
-    std::string message = VeskUtil::changeSeparatorToChLine(fields[4].asString(), "+");
-    VeskAppLinkAlet().execOpenAppLinkAlet(VeskUtil::parseInt(fields[1].asString()),
-                                          fields[2].asString(), fields[3].asString(), message);
+    if (std::optional<NewAppAlertText> alert = NewAppAlertText::parse(body))
+        VeskAppLinkAlet().execOpenAppLinkAlet(alert->alertId, alert->firstText, alert->secondText,
+                                              alert->message);
 }
