@@ -7,11 +7,12 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "src/company/CompanyButton.h"
+#include "src/company/CompanyParts.h"
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
 #include "src/ui/RectPolygon.h"
 #include "src/ui/ViewHelper.h"
 
@@ -53,13 +54,6 @@ engine::Ref<engine::Label> centredLabel(const std::string& text, engine::Color3B
     label->setAlignment(engine::TextAlign::Center);
     ViewHelper::setCenter(label, x, y);
     return label;
-}
-
-engine::Ref<engine::Sprite> stretchedPicture(const char* path, float w, float h, float x, float y) {
-    engine::Ref<engine::Sprite> picture = engine::Sprite::create(path);
-    ViewHelper::setScale(picture, w, h);
-    ViewHelper::setOrigin(picture, x, y);
-    return picture;
 }
 
 }  // namespace
@@ -104,11 +98,11 @@ void MyCompanyPurchaseItemView::addPanel() {
     veil->drawFullRect(0.4f, {255, 255, 255});
     addChild(veil);
     engine::Ref<engine::Sprite> panel =
-        stretchedPicture("Images/util/simple_white_poly.png", 320, 160, 0, 370);
+        CompanyParts::picture("Images/util/simple_white_poly.png", 320, 160, 0, 370);
     panel->setColor({255, 255, 200});
     addChild(panel);
     for (float y : {375.0f, 215.0f})
-        addChild(stretchedPicture("Images/util/common_window_line.png", 320, 10, 0, y));
+        addChild(CompanyParts::picture("Images/util/common_window_line.png", 320, 10, 0, y));
 }
 
 void MyCompanyPurchaseItemView::addTexts(int level) {
@@ -119,7 +113,7 @@ void MyCompanyPurchaseItemView::addTexts(int level) {
 }
 
 void MyCompanyPurchaseItemView::addPrice() {
-    addChild(stretchedPicture("Images/common/money_icon.png", 54, 30, 90, 335));
+    addChild(CompanyParts::picture("Images/common/money_icon.png", 54, 30, 90, 335));
     engine::Ref<engine::Label> price =
         ViewHelper::createTextLabel(format("%d必要", price_), 1, kBlack, 15);
     ViewHelper::setOrigin(price, 150, 328);
@@ -141,7 +135,7 @@ void MyCompanyPurchaseItemView::addButtons() {
 
 void MyCompanyPurchaseItemView::addButton(const char* path, const char* name, float x, int tag,
                                           void (MyCompanyPurchaseItemView::*handler)()) {
-    engine::Ref<engine::Menu> button = CompanyButton::create(
+    engine::Ref<engine::Menu> button = CompanyParts::button(
         path, name, [this, handler](engine::MenuItem*) { (this->*handler)(); });
     ViewHelper::setCenter(button, x, 210);
     addChild(button, 0, tag);
@@ -152,14 +146,14 @@ void MyCompanyPurchaseItemView::onPurchaseSomething() {
     if (VeskUtil::getIntValueUserDefault(SAVED_KEY_CURRENT_MONEY) < price_) {
         VeskSoundManager::playCommandButtonSound();
         if (sink_)
-            sink_->eventFromView("onDialogMsg", 24);
+            sink_->eventFromView(ViewEvent::onDialogMsg, 24);
         return;
     }
     if (sink_)
-        sink_->eventFromView("onPurchased", engine::Array{kind_, price_});
+        sink_->eventFromView(ViewEvent::onPurchased, engine::Array{kind_, price_});
     releaseTouches();
     if (sink_)
-        sink_->eventFromView("onCloseMyCompanyPurchaseItemView", 1);
+        sink_->eventFromView(ViewEvent::onCloseMyCompanyPurchaseItemView, 1);
     removeFromParent();
 }
 
@@ -168,6 +162,6 @@ void MyCompanyPurchaseItemView::onCloseMyCompanyPurchaseItemView() {
     VeskSoundManager::playCommandButtonSound();
     releaseTouches();
     if (sink_)
-        sink_->eventFromView("onCloseMyCompanyPurchaseItemView", engine::Value());
+        sink_->eventFromView(ViewEvent::onCloseMyCompanyPurchaseItemView, engine::Value());
     removeFromParent();
 }

@@ -6,7 +6,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "src/bridge/InAppPurchase.h"
-#include "src/company/CompanyButton.h"
+#include "src/company/CompanyParts.h"
 #include "src/company/MyCompanyPurchaseItemView.h"
 #include "src/company/PurchaseConnectionLoadingView.h"
 #include "src/company/PurchaseItemListView.h"
@@ -14,6 +14,8 @@
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/core/ViewEvents.h"
+#include "src/hunt/MaterialListTableView.h"
 #include "src/ui/AutoFadeSpriteView.h"
 #include "src/ui/CurrentMoneyView.h"
 #include "src/ui/ViewHelper.h"
@@ -48,6 +50,9 @@ constexpr int kPurchaseFailedMessage = 47;
 constexpr int kCardShopTutorial = 45;
 constexpr float kAnswerDelay = 0.01f;
 constexpr const char* kCheer = "Sounds/se_joy_cheer.mp3";
+constexpr const char* kBackground = "Images/city/my_company/my_company_bg.png";
+// The picture's top, above its window: nothing but the wallpaper's upright stripes.
+const engine::Rect kWallpaper{{0, 0}, {640, 140}};
 
 // The first product of the catalogue that holds this many cards, or "".
 std::string productWithCards(int cards) {
@@ -75,18 +80,22 @@ bool MyCompanyView::init(const engine::Dict&, VeskCallBack* sink) {
 }
 
 void MyCompanyView::addBackground() {
-    engine::Ref<engine::Sprite> background =
-        engine::Sprite::create("Images/city/my_company/my_company_bg.png");
-    ViewHelper::setScale(background, 320, 568);
-    ViewHelper::setOrigin(background, 0, 568);
-    addChild(background);
+    addChild(CompanyParts::picture(kBackground, 320, 568, 0, 568));
+    // A screen taller than the picture gets more of its striped wallpaper above it.
+    float top = VeskUtil::convert480HeightToScreenHeight(480);
+    if (top > 568) {
+        engine::Ref<engine::Sprite> wallpaper = engine::Sprite::create(kBackground, kWallpaper);
+        ViewHelper::setScale(wallpaper, 320, top - 566);
+        ViewHelper::setOrigin(wallpaper, 0, top);
+        addChild(wallpaper);
+    }
 }
 
 void MyCompanyView::addButtons() {
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
         const Button& spec = kButtons[i];
         int number = static_cast<int>(i) + 1;
-        engine::Ref<engine::Menu> button = CompanyButton::create(
+        engine::Ref<engine::Menu> button = CompanyParts::button(
             std::string("Images/city/my_company/powerup_") + spec.key + ".png", spec.name,
             [this](engine::MenuItem* sender) { onButton(sender); }, number);
         ViewHelper::setScale(button, 100, 70);
@@ -97,12 +106,10 @@ void MyCompanyView::addButtons() {
 }
 
 void MyCompanyView::addCloseButton() {
-    engine::Ref<engine::Menu> close = CompanyButton::create(
+    engine::Ref<engine::Menu> close = CompanyParts::button(
         "Images/util/button_tape/tape_button_close.png", "myCompanyCloseButton",
         [this](engine::MenuItem*) { onCloseMyCompanyView(); });
-    // Lifted from (210, 100), where the tab bar in front of the city would cover it, onto the
-    // foot of the notice board.
-    ViewHelper::setCenter(close, 210, 150);
+    ViewHelper::setCenter(close, 210, 100);
     addChild(close, 0, kCloseButtonTag);
 }
 
@@ -148,47 +155,73 @@ void MyCompanyView::openUpgrade(int kind) {
 }
 
 void MyCompanyView::openWordList() {
-    engine::Log::write("my company: the word list is not in yet");
+    engine::Ref<MaterialListTableView> list =
+        MaterialListTableView::create({{"parent", engine::Ref<engine::Object>(this)},
+                                       {"drawType", MaterialListTableView::kPurchaseMode},
+                                       {"initViewType", MaterialListTableView::kFilterAll}},
+                                      this);
+    if (!list)
+        return;
+    setButtonsEnabled(false);
+    ViewHelper::setOrigin(list, 0, VeskUtil::convert480HeightToScreenHeight(480));
+    addChild(list);
+    eventFromView(ViewEvent::onTutorialEvent, kWordListTutorial);
+}
+
+// The shop is laid out for a 2:3 screen and moves up on taller ones. A squatter screen has no
+// room for the whole window between the banner and the top, so the shop shrinks there, keeping
+// its close button clear of the banner and its card window where it is on 2:3, centred.
+void MyCompanyView::placeCardShop(engine::Node* shop) {
+    float screenTop = VeskUtil::convert480HeightToScreenHeight(480);
+    if (screenTop >= 480) {
+        ViewHelper::setOrigin(shop, 0, VeskUtil::convert480HeightToScreenHeight(300) - 300);
+        return;
+    }
+    constexpr float kCloseFoot = 50;
+    constexpr float kCardWindowTop = 487;
+    float scale = (screenTop + kCardWindowTop - 480 - kCloseFoot) / (kCardWindowTop - kCloseFoot);
+    shop->setScale(scale);
+    ViewHelper::setOrigin(shop, 160 * (1 - scale), kCloseFoot * (1 - scale));
 }
 
 void MyCompanyView::openCardShop() {
     engine::Ref<PurchaseItemListView> shop = PurchaseItemListView::create({}, this);
     if (!shop)
         return;
-    ViewHelper::setOrigin(shop, 0, VeskUtil::convert480HeightToScreenHeight(300) - 300);
+    placeCardShop(shop);
     addChild(shop, 0, kCardShopTag);
     shop->setOpacity(0);
     ViewHelper::viewFade(shop, 0.2f, true);
-    eventFromView("onTutorialEvent", kCardShopTutorial);
+    eventFromView(ViewEvent::onTutorialEvent, kCardShopTutorial);
 }
 
 void MyCompanyView::onCloseMyCompanyView() {
     engine::Ref<MyCompanyView> keep(this);
     VeskSoundManager::playCommonCategoryChangeSound();
     if (sink_)
-        sink_->eventFromView("onCloseMyCompanyView", engine::Value());
+        sink_->eventFromView(ViewEvent::onCloseMyCompanyView, engine::Value());
     removeFromParent();
 }
 
 void MyCompanyView::eventFromView(const std::string& name, const engine::Value& object) {
-    if (name == "onTutorialEvent" || name == "onDialogMsg") {
+    if (name == ViewEvent::onTutorialEvent || name == ViewEvent::onDialogMsg) {
         if (sink_)
             sink_->eventFromView(name, object);
-    } else if (name == "onPurchased") {
+    } else if (name == ViewEvent::onPurchased) {
         onUpgradePaid(object);
-    } else if (name == "onMaterialSelected") {
+    } else if (name == ViewEvent::onMaterialSelected) {
         onWordBought(object.asInt());
-    } else if (name == "onCloseMaterialListView") {
+    } else if (name == ViewEvent::onCloseMaterialListView) {
         setButtonsEnabled(true);
-    } else if (name == "onPurchaseItemByCash") {
+    } else if (name == ViewEvent::onPurchaseItemByCash) {
         const engine::Array& item = object.asArray();
         execActualPurchaseEvent(item.empty() ? 0 : item[0].asInt());
-    } else if (name == "PurchaseSuccess" || name == "FailedPurchase" || name == "PurchaseTimeOut" ||
-               name == "CancelPurchase") {
+    } else if (name == ViewEvent::PurchaseSuccess || name == ViewEvent::FailedPurchase ||
+               name == ViewEvent::PurchaseTimeOut || name == ViewEvent::CancelPurchase) {
         onStoreAnswer(name, object);
-    } else if (name == "onClosePurchaseItemListView") {
+    } else if (name == ViewEvent::onClosePurchaseItemListView) {
         if (sink_)
-            sink_->eventFromView("updatePurchaseItemInfo", engine::Value());
+            sink_->eventFromView(ViewEvent::updatePurchaseItemInfo, engine::Value());
     }
 }
 
@@ -204,9 +237,9 @@ void MyCompanyView::onUpgradePaid(const engine::Value& object) {
         money->addPrice(-paid[1].asInt());
     int level = VeskGlobalData::checkArchive(kind);
     VeskGlobalData::setArchive(kind, level + 1);
-    eventFromView("onDialogMsg", kind == MyCompanyPurchaseItemView::kStaffKind
-                                     ? kStaffUpgradedMessage
-                                     : kStaffUpgradedMessage + level);
+    eventFromView(ViewEvent::onDialogMsg, kind == MyCompanyPurchaseItemView::kStaffKind
+                                              ? kStaffUpgradedMessage
+                                              : kStaffUpgradedMessage + level);
     VeskSoundManager::playGlobalSoundDirectly(kCheer);
 }
 
@@ -218,7 +251,7 @@ void MyCompanyView::onWordBought(int wordId) {
     }
     int price = VeskUtil::intFieldAt(row, 5);
     if (VeskUtil::getIntValueUserDefault(SAVED_KEY_CURRENT_MONEY) < price) {
-        eventFromView("onDialogMsg", kNotEnoughMoneyMessage);
+        eventFromView(ViewEvent::onDialogMsg, kNotEnoughMoneyMessage);
         return;
     }
     if (CurrentMoneyView* money = moneyWindow())
@@ -228,7 +261,7 @@ void MyCompanyView::onWordBought(int wordId) {
     VeskSoundManager::playGlobalSoundDirectly("Sounds/se_pick_material.mp3");
 }
 
-// The money window lights up as the price goes.
+// The money window lights up as the price goes, in front of the word list.
 void MyCompanyView::showWordFlash() {
     engine::Ref<AutoFadeSpriteView> flash =
         AutoFadeSpriteView::createWithFilePath("Images/util/command_button_flash_effect_white.png");
@@ -277,10 +310,10 @@ void MyCompanyView::onStoreAnswer(const std::string& name, const engine::Value& 
         return;
     }
     pendingProductId_.clear();
-    if (name == "PurchaseSuccess")
+    if (name == ViewEvent::PurchaseSuccess)
         scheduleOnce(
             "storeAnswer", [this] { onActualPurchaseDone(); }, kAnswerDelay);
-    else if (name == "CancelPurchase")
+    else if (name == ViewEvent::CancelPurchase)
         scheduleOnce(
             "storeAnswer", [this] { onCancelPurchase(); }, kAnswerDelay);
     else
@@ -301,7 +334,7 @@ void MyCompanyView::onActualPurchaseDone() {
     }
     VeskGlobalData::addPurchaseItemValue(pendingCardCount_);
     pendingCardCount_ = 0;
-    eventFromView("onDialogMsg", kCardsBoughtMessage);
+    eventFromView(ViewEvent::onDialogMsg, kCardsBoughtMessage);
     VeskSoundManager::playGlobalSoundDirectly(kCheer);
     if (auto* shop = dynamic_cast<PurchaseItemListView*>(childByTag(kCardShopTag)))
         shop->onPurchaseDone();
@@ -310,7 +343,7 @@ void MyCompanyView::onActualPurchaseDone() {
 void MyCompanyView::onFailedPurchase() {
     closeLoadingView();
     pendingCardCount_ = 0;
-    eventFromView("onDialogMsg", kPurchaseFailedMessage);
+    eventFromView(ViewEvent::onDialogMsg, kPurchaseFailedMessage);
 }
 
 void MyCompanyView::onCancelPurchase() {

@@ -48,6 +48,7 @@ private:
     void setButtonsEnabled(bool enabled);
     void openUpgrade(int kind);
     void openWordList();
+    void placeCardShop(engine::Node* shop);
     void openCardShop();
     void onUpgradePaid(const engine::Value& object);
     void onWordBought(int wordId);

@@ -6,9 +6,10 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "src/company/CompanyButton.h"
+#include "src/company/CompanyParts.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
+#include "src/core/ViewEvents.h"
 #include "src/ui/ViewHelper.h"
 
 namespace {
@@ -41,13 +42,7 @@ bool PurchaseItemConfirmView::init(const engine::Dict& params, VeskCallBack* sin
     purchaseType_ = params.get("purchaseType").asInt();
     itemNumber_ = params.get("objId").asInt();
 
-    engine::Ref<engine::Sprite> backdrop =
-        engine::Sprite::create("Images/util/simple_white_rect.png");
-    backdrop->setColor(kBlack);
-    ViewHelper::setScale(backdrop, 320, 568);
-    ViewHelper::setOrigin(backdrop, 0, 568);
-    backdrop->setOpacity(128);
-    addChild(backdrop);
+    addBackdrop(128);
 
     engine::Ref<engine::Sprite> window =
         engine::Sprite::create("Images/util/obj_detail_window.png");
@@ -70,7 +65,7 @@ bool PurchaseItemConfirmView::init(const engine::Dict& params, VeskCallBack* sin
 
 void PurchaseItemConfirmView::addButton(const char* path, const char* name, float x, int tag,
                                         void (PurchaseItemConfirmView::*handler)()) {
-    engine::Ref<engine::Menu> button = CompanyButton::create(
+    engine::Ref<engine::Menu> button = CompanyParts::button(
         path, name, [this, handler](engine::MenuItem*) { (this->*handler)(); });
     ViewHelper::setCenter(button, x, 230);
     addChild(button, 0, tag);
@@ -79,7 +74,7 @@ void PurchaseItemConfirmView::addButton(const char* path, const char* name, floa
 void PurchaseItemConfirmView::close(const engine::Value& object) {
     releaseTouches();
     if (sink_)
-        sink_->eventFromView("onClosePurchaseItemConfirmView", object);
+        sink_->eventFromView(ViewEvent::onClosePurchaseItemConfirmView, object);
     removeFromParent();
 }
 
@@ -87,7 +82,7 @@ void PurchaseItemConfirmView::close(const engine::Value& object) {
 void PurchaseItemConfirmView::onPurchaseSomething() {
     engine::Ref<PurchaseItemConfirmView> keep(this);
     if (sink_)
-        sink_->eventFromView("onPurchaseConfirmYes", engine::Array{itemNumber_});
+        sink_->eventFromView(ViewEvent::onPurchaseConfirmYes, engine::Array{itemNumber_});
     close(itemNumber_);
 }
 

@@ -6,10 +6,11 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "src/company/CompanyButton.h"
+#include "src/company/CompanyParts.h"
 #include "src/company/PurchaseItemConfirmView.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
+#include "src/core/ViewEvents.h"
 #include "src/ui/BusinessCardWindow.h"
 #include "src/ui/ViewHelper.h"
 
@@ -20,13 +21,6 @@ constexpr engine::Color3B kBlack{0, 0, 0};
 constexpr engine::Color3B kRed{255, 0, 0};
 // The rows of the packs stand this far apart.
 constexpr float kRowStep = 70;
-
-engine::Ref<engine::Sprite> stretchedPicture(const char* path, float w, float h, float x, float y) {
-    engine::Ref<engine::Sprite> picture = engine::Sprite::create(path);
-    ViewHelper::setScale(picture, w, h);
-    ViewHelper::setOrigin(picture, x, y);
-    return picture;
-}
 
 engine::Ref<engine::LabelBMFont> centredLine(const std::string& text, engine::Color3B color,
                                              float factor, float x, float y) {
@@ -52,10 +46,7 @@ engine::Ref<PurchaseItemListView> PurchaseItemListView::create(const engine::Dic
 
 bool PurchaseItemListView::init(const engine::Dict&, VeskCallBack* sink) {
     sink_ = sink;
-    engine::Ref<engine::Sprite> backdrop =
-        stretchedPicture("Images/util/simple_white_rect.png", 320, 568, 0, 568);
-    backdrop->setColor(kBlack);
-    addChild(backdrop);
+    addBackdrop(255);
 
     engine::Ref<engine::Sprite> window =
         engine::Sprite::create("Images/util/obj_detail_window.png");
@@ -72,12 +63,10 @@ bool PurchaseItemListView::init(const engine::Dict&, VeskCallBack* sink) {
         addOffer(static_cast<int>(i), cards[i].asInt(), prices[i].asString(), i + 1 == offers);
 
     engine::Ref<engine::Menu> close =
-        CompanyButton::create("Images/util/button_tape/tape_button_close.png", "shopCloseButton",
-                              [this](engine::MenuItem*) { onClosePurchaseItemListView(); });
+        CompanyParts::button("Images/util/button_tape/tape_button_close.png", "shopCloseButton",
+                             [this](engine::MenuItem*) { onClosePurchaseItemListView(); });
     ViewHelper::setScale(close, 100, 50);
-    // Inside the window's foot rather than at (215, 105), where on a 2:3 screen the tab bar in
-    // front of the city would hide it.
-    ViewHelper::setCenter(close, 215, 150);
+    ViewHelper::setCenter(close, 215, 105);
     addChild(close, 0, kCloseButtonTag);
     addCardWindow();
     return true;
@@ -90,12 +79,12 @@ void PurchaseItemListView::addTexts() {
 
 void PurchaseItemListView::addOffer(int index, int cards, const std::string& price, bool last) {
     float d = kRowStep * static_cast<float>(index);
-    addChild(stretchedPicture("Images/common/business_card_small.png", 40, 40, 45, 330 - d));
+    addChild(CompanyParts::picture("Images/common/business_card_small.png", 40, 40, 45, 330 - d));
     addChild(rowText("x " + std::to_string(cards) + "枚", 100, 322 - d));
     addChild(rowText("/", 156, 322 - d));
     addChild(rowText(price, 170, 322 - d));
 
-    engine::Ref<engine::Menu> button = CompanyButton::create(
+    engine::Ref<engine::Menu> button = CompanyParts::button(
         "Images/util/button_tape/tape_button_purchase.png",
         "purchaseButton" + std::to_string(index + 1),
         [this](engine::MenuItem* sender) { onPurchase(sender); }, index + 1);
@@ -104,7 +93,8 @@ void PurchaseItemListView::addOffer(int index, int cards, const std::string& pri
     addChild(button, 0, kFirstPurchaseButtonTag + index);
 
     if (!last)
-        addChild(stretchedPicture("Images/util/common_separete_line.png", 250, 10, 40, 285 - d));
+        addChild(
+            CompanyParts::picture("Images/util/common_separete_line.png", 250, 10, 40, 285 - d));
 }
 
 void PurchaseItemListView::addCardWindow() {
@@ -127,10 +117,10 @@ void PurchaseItemListView::onPurchase(engine::MenuItem* sender) {
 }
 
 void PurchaseItemListView::eventFromView(const std::string& name, const engine::Value& object) {
-    if (name != "onPurchaseConfirmYes")
+    if (name != ViewEvent::onPurchaseConfirmYes)
         return;
     if (sink_)
-        sink_->eventFromView("onPurchaseItemByCash", object);
+        sink_->eventFromView(ViewEvent::onPurchaseItemByCash, object);
     onPurchaseDone();
 }
 
@@ -144,6 +134,6 @@ void PurchaseItemListView::onClosePurchaseItemListView() {
     VeskSoundManager::playGlobalSoundDirectly("Sounds/se_button2.mp3");
     releaseTouches();
     if (sink_)
-        sink_->eventFromView("onClosePurchaseItemListView", engine::Value());
+        sink_->eventFromView(ViewEvent::onClosePurchaseItemListView, engine::Value());
     removeFromParent();
 }

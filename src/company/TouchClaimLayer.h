@@ -10,7 +10,9 @@ public:
     TouchClaimLayer();
 
     void releaseTouches();
-    bool claimsTouches() const;
+    // A black picture behind the window, reaching past every edge of the screen wherever the
+    // view is placed.
+    void addBackdrop(int opacity);
 
     bool onTouchBegan(engine::Touch& touch) override;
     void onExit() override;

@@ -1,6 +1,6 @@
 # My company upgrades and the business-card shop.
 list(APPEND game_sources
-  ${CMAKE_CURRENT_LIST_DIR}/CompanyButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CompanyParts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MyCompanyPurchaseItemView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MyCompanyView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PurchaseConnectionLoadingView.cpp

@@ -83,6 +83,17 @@ inline constexpr const char* onCityEventGotoNextEvent = "onCityEventGotoNextEven
 inline constexpr const char* onCloseCityEventHintDetailView = "onCloseCityEventHintDetailView";
 
 // company: my company upgrades and the business-card shop.
+inline constexpr const char* onCloseMyCompanyView = "onCloseMyCompanyView";
+inline constexpr const char* onPurchased = "onPurchased";
+inline constexpr const char* onCloseMyCompanyPurchaseItemView = "onCloseMyCompanyPurchaseItemView";
+inline constexpr const char* onPurchaseConfirmYes = "onPurchaseConfirmYes";
+inline constexpr const char* onClosePurchaseItemConfirmView = "onClosePurchaseItemConfirmView";
+inline constexpr const char* onPurchaseItemByCash = "onPurchaseItemByCash";
+inline constexpr const char* onClosePurchaseItemListView = "onClosePurchaseItemListView";
+inline constexpr const char* PurchaseSuccess = "PurchaseSuccess";
+inline constexpr const char* FailedPurchase = "FailedPurchase";
+inline constexpr const char* PurchaseTimeOut = "PurchaseTimeOut";
+inline constexpr const char* CancelPurchase = "CancelPurchase";
 
 // info: the info tab and the dictionary.
 inline constexpr const char* onInfoButton = "onInfoButton";

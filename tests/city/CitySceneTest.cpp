@@ -224,6 +224,11 @@ TEST_F(CitySceneTest, FirstTutorialRunsThroughTheFirstCompanysEvent) {
     seconds(0.5);
     tapTab(1);
     EXPECT_EQ(root()->currentSceneNumber(), 0);
+    // The hiring floor tells a player with no form yet to go to the recipe desk first.
+    auto greetings = childrenOf<DialogTutorialView>(root());
+    ASSERT_EQ(greetings.size(), 1u);
+    seconds(0.5);
+    tapButton(greetings[0]->childByTag(DialogTutorialView::kOkOrNoButtonTag));
     // A later visit to the city is an ordinary one.
     tapTab(4);
     EXPECT_FALSE(city()->isFirstTutorial());

@@ -139,6 +139,19 @@ TEST_F(CardShopTest, OkHandsThePackToTheSinkAndClosesTheQuestion) {
     ASSERT_EQ(shopSink.events.size(), 1u);
     EXPECT_EQ(shopSink.events[0].first, "onPurchaseItemByCash");
     EXPECT_EQ(shopSink.events[0].second, (engine::Value(engine::Array{3})));
+
+    RecordingSink questionSink;
+    engine::Ref<PurchaseItemConfirmView> own =
+        PurchaseItemConfirmView::create({{"purchaseType", 2}, {"objId", 2}}, &questionSink);
+    shop->addChild(own);
+    frames(1);
+    own->onPurchaseSomething();
+    ASSERT_EQ(questionSink.events.size(), 2u);
+    EXPECT_EQ(questionSink.events[0].first, "onPurchaseConfirmYes");
+    EXPECT_EQ(questionSink.events[0].second, (engine::Value(engine::Array{2})));
+    EXPECT_EQ(questionSink.events[1].first, "onClosePurchaseItemConfirmView");
+    EXPECT_EQ(questionSink.events[1].second, engine::Value(2));
+    EXPECT_TRUE(childrenOf<PurchaseItemConfirmView>(shop).empty());
 }
 
 TEST_F(CardShopTest, TheListBehindTheQuestionAndTheTabsBehindTheListAreInert) {
@@ -166,6 +179,7 @@ TEST_F(CardShopTest, TheCompanyOpensTheShopAndAsksForFreshOffersWhenItCloses) {
     openCompany();
     tapNamed("cardShopButton");
     ASSERT_NE(company->childByTag(MyCompanyView::kCardShopTag), nullptr);
+    ASSERT_FALSE(sink.events.empty());
     EXPECT_EQ(sink.events.back().first, "onTutorialEvent");
     EXPECT_EQ(sink.events.back().second, engine::Value(45));
     seconds(0.3);
@@ -174,5 +188,74 @@ TEST_F(CardShopTest, TheCompanyOpensTheShopAndAsksForFreshOffersWhenItCloses) {
     EXPECT_EQ(company->childByTag(MyCompanyView::kCardShopTag), nullptr);
     EXPECT_EQ(sink.names().back(), "updatePurchaseItemInfo");
 }
+
+}  // namespace
+
+namespace {
+
+// Every screen shape the game runs on, in pixels.
+class CardShopShapeTest : public CompanyFixture,
+                          public ::testing::WithParamInterface<engine::Size> {
+protected:
+    CardShopShapeTest() { window = GetParam(); }
+
+    // The highest top edge, in design units, of the view's pictures of that file.
+    float highestTop(engine::Node* view, const std::string& picture) const {
+        float top = 0;
+        for (auto* sprite : childrenOf<engine::Sprite>(view)) {
+            if (sprite->texture()->path() == picture)
+                top = std::max(top, sprite->worldBoundingBox().maxY() * 320 / window.width);
+        }
+        return top;
+    }
+
+    // A node's box in design units.
+    engine::Rect designBox(const std::string& name) const {
+        engine::Node* node = named(name);
+        EXPECT_NE(node, nullptr) << name;
+        if (!node)
+            return {};
+        float s = window.width / 320;
+        engine::Rect box = node->worldBoundingBox();
+        return {{box.minX() / s, box.minY() / s}, {box.size.width / s, box.size.height / s}};
+    }
+};
+
+TEST_P(CardShopShapeTest, TheCloseButtonsClearTheBannerAndTheScreenIsCovered) {
+    constexpr float kBannerTop = 50;
+    float screenTop = window.height * 320 / window.width;
+    MyCompanyView* view = openCompany();
+    EXPECT_GT(designBox("myCompanyCloseButton").minY(), kBannerTop);
+    EXPECT_GE(highestTop(view, "Images/city/my_company/my_company_bg.png"), screenTop - 0.5f)
+        << "the wallpaper reaches the top";
+
+    view->onButton(dynamic_cast<engine::MenuItem*>(
+        view->childByTag(MyCompanyView::kFirstUpgradeButtonTag + 3)->children().front().get()));
+    seconds(0.3);
+    engine::Rect close = designBox("shopCloseButton");
+    EXPECT_GE(close.minY(), kBannerTop - 0.01f);
+    EXPECT_LT(close.maxY(), screenTop);
+    EXPECT_NEAR(close.minX() + close.size.width / 2, 165, 30) << "the shop stays centred";
+    auto* shop = dynamic_cast<PurchaseItemListView*>(view->childByTag(MyCompanyView::kCardShopTag));
+    engine::Node* backdrop = childrenOf<engine::Sprite>(shop).front();
+    ASSERT_EQ(dynamic_cast<engine::Sprite*>(backdrop)->texture()->path(),
+              "Images/util/simple_white_rect.png");
+    engine::Rect covered = backdrop->worldBoundingBox();
+    EXPECT_LE(covered.minX(), 0);
+    EXPECT_GE(covered.maxX(), window.width);
+    EXPECT_LE(covered.minY(), 0);
+    EXPECT_GE(covered.maxY(), window.height) << "nothing behind the shop shows";
+    engine::Rect card = shop->cardWindow()->worldBoundingBox();
+    EXPECT_LE(card.minY() * 320 / window.width + 20, screenTop) << "the card count shows";
+    for (int n = 1; n <= 3; ++n) {
+        engine::Rect button = designBox("purchaseButton" + std::to_string(n));
+        EXPECT_GT(button.minY(), kBannerTop);
+        EXPECT_LT(button.maxY(), screenTop);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CardShopShapeTest,
+                         ::testing::Values(engine::Size{640, 1136}, engine::Size{640, 960},
+                                           engine::Size{768, 1024}, engine::Size{1080, 2400}));
 
 }  // namespace

@@ -9,12 +9,15 @@
 #include "src/core/SavedKeys.h"
 
 // A returning player's game, launched on the desktop host, with the company screen open over
-// the current tab the way the city opens it: it reports to a recording sink and the root scene
-// hands it the store's answers. The word master is the small one of fixtures/csv.
+// the current tab the way the city opens it: it reports to a recording sink, the root scene
+// hands it the store's answers and the tab bar is locked (and faded out). The word master is the
+// small one of fixtures/csv.
 class CompanyFixture : public ShellFixture {
 public:
     void SetUp() override {
         ShellFixture::SetUp();
+        engine::Director::shared().setWinSize(window);
+        engine::Director::shared().setContentScaleFactor(640 / window.width);
         engine::FileUtils::setSearchPaths(
             {std::string(COMPANY_TESTS_DIR) + "/fixtures", TENKORO_ASSETS_DIR});
         returningPlayer();
@@ -26,8 +29,9 @@ public:
         engine::Ref<MyCompanyView> view = MyCompanyView::create({}, &sink);
         root()->currentScene()->addChild(view);
         root()->setPurchaseEventCallBackForChild(view.get());
+        root()->eventFromView("lockBottomTab", engine::Value());
         company = view.get();
-        frames(1);
+        seconds(0.25);
         return company;
     }
 
@@ -62,6 +66,8 @@ public:
     static int cards() { return store().getInt(SAVED_KEY_BOOST_ITEM, -1); }
     static int money() { return store().getInt(SAVED_KEY_CURRENT_MONEY, -1); }
 
+    // The window's size in pixels; a test may pick another before SetUp.
+    engine::Size window{640, 1136};
     RecordingSink sink;
     MyCompanyView* company = nullptr;
 

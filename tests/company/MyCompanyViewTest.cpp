@@ -6,6 +6,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "src/company/MyCompanyPurchaseItemView.h"
+#include "src/hunt/MaterialListTableView.h"
 #include "src/ui/AutoFadeSpriteView.h"
 #include "src/ui/CurrentMoneyView.h"
 
@@ -57,8 +58,8 @@ TEST_F(MyCompanyViewTest, ShowsItsFourBoardsTheCloseButtonAndTheMoney) {
         EXPECT_NEAR(box.size.width / 2, 100, 8) << board.name;
     }
     ASSERT_NE(named("myCompanyCloseButton"), nullptr);
-    EXPECT_GT(named("myCompanyCloseButton")->worldBoundingBox().minY() / 2, 106)
-        << "the close button sits above the tab bar";
+    EXPECT_GT(named("myCompanyCloseButton")->worldBoundingBox().minY() / 2, 50)
+        << "the close button sits above the banner";
     auto* money = dynamic_cast<CurrentMoneyView*>(view->childByTag(MyCompanyView::kMoneyWindowTag));
     ASSERT_NE(money, nullptr);
     EXPECT_EQ(labelText(money, CurrentMoneyView::kAmountTag), "4321");
@@ -186,6 +187,7 @@ TEST_F(MyCompanyViewTest, AWordCostsItsValueOrIsRefused) {
         EXPECT_EQ(childrenOf<AutoFadeSpriteView>(view).size(), bought ? 1u : 0u);
         EXPECT_EQ(soundsPlayed("Sounds/se_pick_material.mp3"), picks + (bought ? 1 : 0));
         view->removeFromParent();
+        seconds(0.6);
     }
 }
 
@@ -213,6 +215,32 @@ TEST_F(MyCompanyViewTest, TheWordFlashLightsTheMoneyAndGoes) {
     EXPECT_NEAR(box.maxY() / 2, VeskUtil::convert480HeightToScreenHeight(500), 0.5);
     seconds(0.6);
     EXPECT_TRUE(childrenOf<AutoFadeSpriteView>(view).empty());
+}
+
+TEST_F(MyCompanyViewTest, TheWordListSellsWordsUntilCancelled) {
+    store().setInt(SAVED_KEY_CURRENT_MONEY, 75);
+    store().setInt(VeskUtil::numberedKey(SAVED_KEY_MATERIAL_STATE, 5), 0);
+    MyCompanyView* view = openCompany();
+    tapNamed("wordPurchaseButton");
+    auto lists = childrenOf<MaterialListTableView>(view);
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(sink.events.back(), (std::pair<std::string, engine::Value>{"onTutorialEvent", 35}));
+    for (int tag = MyCompanyView::kCloseButtonTag; tag <= MyCompanyView::kCloseButtonTag + 4; ++tag)
+        EXPECT_FALSE(dynamic_cast<engine::Menu*>(view->childByTag(tag))->isEnabled()) << tag;
+
+    tapNamed("materialButton5");
+    tapNamed("materialButton5");
+    tapNamed("materialButton5");
+    EXPECT_EQ(VeskGlobalData::getMaterialStock(5), 3);
+    EXPECT_EQ(money(), 15);
+    tapNamed("materialButton5");
+    EXPECT_EQ(messages(), std::vector<int>{24});
+    EXPECT_EQ(VeskGlobalData::getMaterialStock(5), 3);
+
+    tapNamed("materialListCancelButton");
+    EXPECT_TRUE(childrenOf<MaterialListTableView>(view).empty());
+    tapNamed("staffUpgradeButton");
+    EXPECT_EQ(childrenOf<MyCompanyPurchaseItemView>(view).size(), 1u) << "the boards work again";
 }
 
 }  // namespace

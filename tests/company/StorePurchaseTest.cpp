@@ -139,8 +139,7 @@ TEST_F(StorePurchaseTest, AnswersWithoutAPendingPurchaseOrForAnotherProductAreDr
         sink.events.clear();
         clearLog();
         host->sendToGame(c.event, c.data, 0);
-        engine::MainQueue::shared().drain();
-        engine::Director::shared().mainLoop(1.0 / 60);
+        frames(1);
         EXPECT_EQ(cards(), 3) << c.event << " " << c.data;
         EXPECT_TRUE(sink.events.empty()) << c.event << " " << c.data;
         EXPECT_EQ(loading() != nullptr, c.pending) << c.event << " " << c.data;

@@ -87,8 +87,13 @@ public:
         engine::Clock::useReal();
     }
 
-    // A returning player has seen the first tutorial; a new one starts in the city.
-    static void returningPlayer() { store().setInt("SAVED_KEY_TUTORIAL0", 1); }
+    // A returning player has seen the first tutorial and the hiring floor's first two, so the
+    // floor they start on greets them with nothing; a new one starts in the city.
+    static void returningPlayer() {
+        store().setInt("SAVED_KEY_TUTORIAL0", 1);
+        store().setInt("SAVED_KEY_TUTORIAL12", 1);
+        store().setInt("SAVED_KEY_TUTORIAL14", 1);
+    }
 
     static void launch() {
         AppDelegate app;

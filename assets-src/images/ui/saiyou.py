@@ -241,14 +241,15 @@ def _new_mark(w, h):
 
 
 @PICTURES.pic("Images/saiyou/new_offer_window.png", 360, 140,
-              "new-offer notice, 180 x 70; its two text lines start at x 85")
+              "new-offer notice, 180 x 70; its two text lines are centred on x 85, y 35")
 def _offer(w, h):
     body = group(rect(4, 6, 352, 120, WARM_WHITE, r=24, stroke=LINE, sw=3), shadow=True)
     body += rect(14, 16, 332, 100, "none", r=16, stroke=CORAL, sw=3, extra='stroke-dasharray="10 7"')
-    # envelope
+    # a small envelope stuck on the top-left corner, clear of the text
     body += group(rect(30, 38, 112, 72, SUN_PALE, r=6, stroke=LINE, sw=3)
                   + path("M30,42 L86,82 L142,42", stroke=LINE, sw=3)
-                  + heart(86, 88, 11, CORAL, stroke=LINE, sw=2), transform="rotate(-8 86 74)")
+                  + heart(86, 88, 11, CORAL, stroke=LINE, sw=2),
+                  transform="translate(-8 -22) scale(0.55) rotate(-8 86 74)")
     body += sparkle(148, 30, 10, fill=SUN, opacity=1)
     return body
 
