@@ -47,6 +47,7 @@ constexpr int kNotEnoughMoneyMessage = 24;
 constexpr int kStaffUpgradedMessage = 27;
 constexpr int kCardsBoughtMessage = 46;
 constexpr int kPurchaseFailedMessage = 47;
+constexpr int kWordListTutorial = 35;
 constexpr int kCardShopTutorial = 45;
 constexpr float kAnswerDelay = 0.01f;
 constexpr const char* kCheer = "Sounds/se_joy_cheer.mp3";
