@@ -17,10 +17,16 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/AdNetwork.h"
+#include "engine/platform/AppConfig.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/platform/JavaBridge.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/render/BMFont.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/scene/Scene.h"
 #include "src/core/VeskGlobalData.h"
+#include "src/core/VeskSoundManager.h"
 
 namespace fuzzgame {
 
@@ -42,11 +48,9 @@ inline void tearDown() {
     std::filesystem::remove_all(scratch(), ignored);
 }
 
-// Runs once per process: everything that does not change between inputs. One running scene
-// serves every input, so the pictures are decoded once.
-inline engine::Scene* game() {
-    // Held by the director, which outlives the exit hook below.
-    static engine::Scene* scene = [] {
+// Runs once per process: everything that does not change between inputs.
+inline void setUp() {
+    static bool done = [] {
         engine::Log::setQuiet(true);
         engine::AudioEngine::shared().useSilent();
         std::filesystem::create_directories(scratch() / "csv" / "events");
@@ -55,17 +59,31 @@ inline engine::Scene* game() {
         // Every singleton made before the exit hook, so each is still there when the hook ends
         // the game.
         engine::Runtime::reset();
+        engine::JavaBridge::shared();
+        engine::AdNetwork::shared();
+        engine::AppConfig::shared();
+        engine::FontLibrary::shared();
+        engine::BMFont::clearCache();
         VeskGlobalData::sharedManager();
+        VeskSoundManager::sharedManager();
         std::atexit(tearDown);
         engine::Director& director = engine::Director::shared();
         director.setWinSize({640, 1136});
         director.setContentScaleFactor(1);
         director.startAnimation();
-        engine::Ref<engine::Scene> s = engine::Scene::create();
-        director.runWithScene(s);
-        return s.get();
+        return true;
     }();
-    return scene;
+    (void)done;
+}
+
+// The running scene, one for every input while nothing replaces it, so the pictures are
+// decoded once.
+inline engine::Scene* game() {
+    setUp();
+    engine::Director& director = engine::Director::shared();
+    if (!director.runningScene())
+        director.runWithScene(engine::Scene::create());
+    return director.runningScene();
 }
 
 // A fresh game for one input: the last input's views gone, the store empty, the clock at the
