@@ -27,7 +27,6 @@ public:
 
     double frameInterval() const { return frameInterval_; }
     void setFrameInterval(double seconds) { frameInterval_ = seconds; }
-    void setShowStats(bool show) { showStats_ = show; }
 
     // The frame loop runs only while animating; the app stops it in the background.
     void stopAnimation() { animating_ = false; }
@@ -60,7 +59,6 @@ private:
     Size winSize_{640, 1136};
     float contentScaleFactor_ = 1;
     double frameInterval_ = 1.0 / 60;
-    bool showStats_ = false;
     bool animating_ = true;
     bool drawEveryFrame_ = true;
     Ref<Scene> running_;
