@@ -108,10 +108,6 @@ std::string homeFolder() {
     return ".";
 }
 
-std::string quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
-
 }  // namespace
 
 SettingsStore& SettingsStore::shared() {
@@ -240,9 +236,10 @@ int SettingsStore::prepareStatements() {
         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, number = excluded.number, "
         "text = excluded.text",
         "SELECT key, kind, number, text FROM entries ORDER BY key",
+        "SELECT key, kind, number, text FROM entries WHERE key = ?1",
     };
-    sqlite3_stmt** slots[] = {&readInt_, &readText_, &upsert_, &listAll_};
-    for (int i = 0; i < 4; ++i) {
+    sqlite3_stmt** slots[] = {&readInt_, &readText_, &upsert_, &listAll_, &readAny_};
+    for (int i = 0; i < 5; ++i) {
         int rc = sqlite3_prepare_v3(db_, sql[i], -1, SQLITE_PREPARE_PERSISTENT, slots[i], nullptr);
         if (rc != SQLITE_OK)
             return rc == SQLITE_ERROR ? SQLITE_NOTADB : rc;
@@ -271,7 +268,7 @@ bool SettingsStore::moveAside(const std::string& path) {
 }
 
 void SettingsStore::close() {
-    for (sqlite3_stmt** stmt : {&readInt_, &readText_, &upsert_, &listAll_}) {
+    for (sqlite3_stmt** stmt : {&readInt_, &readText_, &upsert_, &listAll_, &readAny_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
     }
@@ -351,19 +348,41 @@ bool SettingsStore::write(const std::string& key, int kind, const std::string& t
 // Nothing is held back: each write above is already committed.
 void SettingsStore::flush() {}
 
-std::vector<std::pair<std::string, std::string>> SettingsStore::dump() const {
-    std::vector<std::pair<std::string, std::string>> entries;
+SettingsStore::Entry SettingsStore::entryAt(sqlite3_stmt* row) {
+    auto column = [&](int i) {
+        const char* text = static_cast<const char*>(sqlite3_column_blob(row, i));
+        return std::string(text ? text : "", sqlite3_column_bytes(row, i));
+    };
+    Entry entry;
+    entry.key = column(0);
+    entry.isInt = sqlite3_column_int(row, 1) == kKindInt;
+    if (entry.isInt)
+        entry.number = sqlite3_column_int64(row, 2);
+    else
+        entry.text = column(3);
+    return entry;
+}
+
+std::optional<SettingsStore::Entry> SettingsStore::entry(const std::string& key) const {
+    if (!db_)
+        return std::nullopt;
+    sqlite3_bind_text(readAny_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    std::optional<Entry> found;
+    int rc = sqlite3_step(readAny_);
+    if (rc == SQLITE_ROW)
+        found = entryAt(readAny_);
+    else if (rc != SQLITE_DONE)
+        logReadFailure(key);
+    sqlite3_reset(readAny_);
+    return found;
+}
+
+std::vector<SettingsStore::Entry> SettingsStore::dump() const {
+    std::vector<Entry> entries;
     if (!db_)
         return entries;
-    while (sqlite3_step(listAll_) == SQLITE_ROW) {
-        auto column = [&](int i) {
-            const char* text = static_cast<const char*>(sqlite3_column_blob(listAll_, i));
-            return std::string(text ? text : "", sqlite3_column_bytes(listAll_, i));
-        };
-        bool isInt = sqlite3_column_int(listAll_, 1) == kKindInt;
-        entries.emplace_back(
-            column(0), isInt ? std::to_string(sqlite3_column_int(listAll_, 2)) : quoted(column(3)));
-    }
+    while (sqlite3_step(listAll_) == SQLITE_ROW)
+        entries.push_back(entryAt(listAll_));
     sqlite3_reset(listAll_);
     return entries;
 }

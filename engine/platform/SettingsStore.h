@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,8 +45,19 @@ public:
     // Writes are already durable when they return; kept for callers that ask for it.
     void flush();
 
-    // Every key with its value as the driver prints it: 7 or "text".
-    std::vector<std::pair<std::string, std::string>> dump() const;
+    // What one key holds, of either kind: the number as stored (even one outside 32 bits) or
+    // the text.
+    struct Entry {
+        std::string key;
+        bool isInt = false;
+        long long number = 0;
+        std::string text;
+        bool operator==(const Entry&) const = default;
+    };
+    // The one key, read by itself; nothing when it was never written.
+    std::optional<Entry> entry(const std::string& key) const;
+    // Every key, in key order.
+    std::vector<Entry> dump() const;
 
     // Where the store of the named application lives when no --save is given.
     static std::string defaultPath(const std::string& appName);
@@ -60,12 +72,14 @@ private:
     static bool moveAside(const std::string& path);
     bool write(const std::string& key, int kind, const std::string& text, int number);
     void logReadFailure(const std::string& key) const;
+    static Entry entryAt(sqlite3_stmt* row);
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* readInt_ = nullptr;
     sqlite3_stmt* readText_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* listAll_ = nullptr;
+    sqlite3_stmt* readAny_ = nullptr;
     std::string path_;
 };
 
