@@ -38,6 +38,8 @@ constexpr const char* kTutorialMaster = "csv/tutorial_master.csv";
 constexpr const char* kMessageSound = "Sounds/se_mother.mp3";
 constexpr const char* kAlertPath = "/alerts_and/Tenkoro_alert_and.txt";
 constexpr int kRestoredPurchaseMessage = 54;
+// Not a row of the tutorial master: the message that progress cannot be saved.
+constexpr int kSaveFailureMessage = -1;
 
 std::optional<long>& seedOverride() {
     static std::optional<long> seed;
@@ -275,6 +277,15 @@ void RootScene::showDialogRow(const engine::Value& row) {
     ViewHelper::setOrigin(view, 0, 0);
     if (currentScene_)
         currentScene_->onFullScreenEvent(true);
+}
+
+// The store refused a write (a full disk, a file that went read-only): the player learns it
+// from one message, and the game plays on, trying every write again.
+void RootScene::showSaveFailure() {
+    showDialogRow(engine::Array{std::to_string(kSaveFailureMessage), "0", "セーブできません",
+                                "保存先に書き込めないため+進みぐあいが保存されません。+"
+                                "空き容量を確かめてください。"});
+    VeskSoundManager::playGlobalSoundDirectly(kMessageSound);
 }
 
 void RootScene::onDialogMsg(int id) {
