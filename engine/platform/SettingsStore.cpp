@@ -294,8 +294,9 @@ int SettingsStore::getInt(const std::string& key, int fallback) const {
         if (stored >= INT32_MIN && stored <= INT32_MAX)
             value = static_cast<int>(stored);
         else
-            Log::write("settings: " + key + " holds " + std::to_string(stored) +
-                       ", outside the 32-bit range; read as absent");
+            Log::once("settings-range:" + key + "=" + std::to_string(stored),
+                      "settings: " + key + " holds " + std::to_string(stored) +
+                          ", outside the 32-bit range; read as absent");
     } else if (rc != SQLITE_DONE)
         logReadFailure(key);
     sqlite3_reset(readInt_);

@@ -277,8 +277,10 @@ TEST(SettingsStoreRead, NumbersOutsideThirtyTwoBitsReadAsAbsent) {
         SQLITE_OK);
     sqlite3_close(other);
     engine::Log::takeRecent();
-    for (const char* key : {"huge", "wraps", "edge", "below"})
-        EXPECT_EQ(store.getInt(key, -7), -7) << key;
+    // Read every frame, such a number still logs its one line.
+    for (int read = 0; read < 3; ++read)
+        for (const char* key : {"huge", "wraps", "edge", "below"})
+            EXPECT_EQ(store.getInt(key, -7), -7) << key;
     EXPECT_EQ(store.getInt("max", -7), 2147483647);
     EXPECT_EQ(store.getInt("min", -7), -2147483647 - 1);
     std::vector<std::string> lines = engine::Log::takeRecent();
