@@ -132,17 +132,6 @@ TEST(SettingsStoreOpen, MakesTheMissingFolderAndUsesWal) {
     EXPECT_EQ(readFile(path).at(18), 2);
 }
 
-TEST(SettingsStoreOpen, UnwritableFolderFailsWithoutDamage) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root";
-    TempFolder folder;
-    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    engine::SettingsStore store;
-    EXPECT_FALSE(store.open(folder.file("settings.sqlite")));
-    EXPECT_FALSE(store.isOpen());
-    fs::permissions(folder.path(), fs::perms::owner_all);
-}
-
 // Runs body as a player who does not own the files (root is bound by no permission): in a
 // child with the identity of "nobody" when the test runs as root. Returns body's result.
 int asPlayer(const std::function<int()>& body) {
@@ -202,6 +191,19 @@ TEST(SettingsStoreOpen, AStoreWeMayNotWriteIsRefusedAndLeftAsItIs) {
         EXPECT_TRUE(asideFiles(folder.path()).empty()) << c.name;
         EXPECT_TRUE(readFile(path) == before) << c.name << ": the file was changed";
     }
+}
+
+TEST(SettingsStoreOpen, UnwritableFolderFailsWithoutDamage) {
+    TempFolder folder;
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+    int result = asPlayer([&] {
+        engine::SettingsStore store;
+        return store.open(folder.file("settings.sqlite")) || store.isOpen() ? 1 : 0;
+    });
+    EXPECT_EQ(result, 0);
+    fs::permissions(folder.path(), fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
 // Journal files beside an unreadable file are its own: they go aside with it, untouched.
