@@ -21,9 +21,10 @@ public:
     Size winSize() const { return winSize_; }
     void setWinSize(Size size) { winSize_ = size; }
 
-    // A picture's content size is its pixel size divided by this factor.
+    // A picture's content size is its pixel size divided by this factor. Setting it chooses the
+    // picture set that fits the window.
     float contentScaleFactor() const { return contentScaleFactor_; }
-    void setContentScaleFactor(float factor) { contentScaleFactor_ = factor > 0 ? factor : 1; }
+    void setContentScaleFactor(float factor);
 
     double frameInterval() const { return frameInterval_; }
     void setFrameInterval(double seconds) { frameInterval_ = seconds; }

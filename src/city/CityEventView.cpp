@@ -79,12 +79,6 @@ float h(float y) {
     return VeskUtil::convert480HeightToScreenHeight(y);
 }
 
-// The pictures that fill the screen are drawn for a 320 x 568 one; a taller screen gets them
-// stretched to its top, where the upper window rests.
-float fullHeight() {
-    return std::max(568.0f, h(480));
-}
-
 std::string formatted(const char* format, int a, int b = 0) {
     char text[128];
     std::snprintf(text, sizeof text, format, a, b);
@@ -218,11 +212,13 @@ void CityEventView::saveCompanyStateForInit() {
 }
 
 void CityEventView::addBackground() {
-    engine::Ref<engine::Sprite> background = engine::Sprite::create(
-        inside_ ? "Images/events/event_bg_room.png" : "Images/events/event_bg_sky.png");
-    ViewHelper::setScale(background, 320, fullHeight());
-    ViewHelper::setOrigin(background, 0, fullHeight());
+    const char* picture =
+        inside_ ? "Images/events/event_bg_room.png" : "Images/events/event_bg_sky.png";
+    engine::Ref<engine::Sprite> background = engine::Sprite::create(picture);
+    ViewHelper::setScale(background, 320, ViewHelper::kBackgroundHeight);
+    ViewHelper::setOrigin(background, 0, ViewHelper::kBackgroundHeight);
     addChild(background);
+    ViewHelper::addBackgroundTopBand(this, picture);
     if (inside_) {
         engine::Ref<RectPolygon> veil = RectPolygon::create();
         veil->drawFullRect(0.25f, kWhite);
@@ -561,8 +557,8 @@ void CityEventView::onFinishPrepare() {
         return;
     closing_ = true;
     engine::Ref<engine::Sprite> white = engine::Sprite::create("Images/util/simple_white_poly.png");
-    ViewHelper::setScale(white, 320, fullHeight());
-    ViewHelper::setOrigin(white, 0, fullHeight());
+    ViewHelper::setScale(white, 320, ViewHelper::backgroundCoverHeight());
+    ViewHelper::setOrigin(white, 0, ViewHelper::backgroundCoverHeight());
     white->setOpacity(0);
     addChild(white, kOverlayZ);
     ViewHelper::viewFade(white, kFadeSeconds, true);

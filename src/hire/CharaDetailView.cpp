@@ -17,6 +17,7 @@
 
 namespace {
 
+constexpr const char* kPaperPicture = "Images/common/paper_detail.png";
 constexpr engine::Color3B kBlack{0, 0, 0};
 constexpr float kHistoryStep = 24;
 
@@ -71,7 +72,8 @@ bool CharaDetailView::init(const engine::Dict& params, VeskCallBack* sink) {
     engine::Value row = resumeRow(charaId_);
     engine::Value chara = VeskGlobalData::getCharaInfo(charaId_);
 
-    addChild(picture("Images/common/paper_detail.png", {0, 568}, {320, 568}));
+    addChild(picture(kPaperPicture, {0, 568}, {320, 568}));
+    ViewHelper::addBackgroundTopBand(this, kPaperPicture);
     drawResumeInfo(row);
     addChild(picture("Images/common/resume_frame.png", {0, 568}, {320, 568}));
     drawNameTag(chara);

@@ -17,6 +17,7 @@
 
 namespace {
 
+constexpr const char* kPaperPicture = "Images/common/paper_detail.png";
 constexpr const char* kMinchoFont = "app_fonts/mincho_font.fnt";
 constexpr engine::Color3B kBlack{0, 0, 0};
 
@@ -74,7 +75,8 @@ bool DocDetailView::init(const engine::Dict& params, VeskCallBack* sink) {
         charaId_, VeskUtil::loadSomeCSV("csv/form_master.csv"));
     engine::Value chara = VeskGlobalData::getCharaInfo(charaId_);
 
-    addChild(picture("Images/common/paper_detail.png", {0, 568}, {320, 568}));
+    addChild(picture(kPaperPicture, {0, 568}, {320, 568}));
+    ViewHelper::addBackgroundTopBand(this, kPaperPicture);
     drawHeading(chara);
     addChild(picture("Images/saiyou/saiyou_term_frame.png", {0, 568}, {320, 568}));
     if (form.isArray())

@@ -46,7 +46,7 @@ constexpr int kBoostDialogType = 2;
 constexpr uint32_t kBoostLead = 3600;
 constexpr int kMostOnFloorBeforeList = 30;
 constexpr float kTutorialDelay = 0.35f;
-constexpr engine::Color4B kCeilingColour{255, 253, 248, 255};
+constexpr const char* kOfficePicture = "Images/saiyou/saiyou_bg.png";
 // A student answers a touch within 150 x 150 design points around its floor position.
 constexpr float kHitHalf = 75;
 
@@ -137,11 +137,8 @@ bool HireScene::init(VeskCallBack* parent) {
     if (!BaseScene::init(parent))
         return false;
     setTouchEnabled(true);
-    // The office picture is drawn for screens up to 568 design units high; on taller ones its
-    // ceiling goes on up to the top of the screen.
-    addChild(engine::LayerColor::create(kCeilingColour));
-    addObject("bgSprite",
-              createSimpleImage("Images/saiyou/saiyou_bg.png", {0, 568}, {320, 568}, true));
+    addObject("bgSprite", createSimpleImage(kOfficePicture, {0, 568}, {320, 568}, true));
+    ViewHelper::addBackgroundTopBand(this, kOfficePicture);
     addFloorLayers();
     addStaff();
     addCounters();

@@ -25,6 +25,8 @@
 
 namespace {
 
+constexpr const char* kFloorPicture = "Images/setsumeikai/setsumeikai_bg_floor.png";
+
 constexpr int kTutorialSession = 4;
 constexpr int kTutorialFirstWord = 5;
 constexpr int kTutorialBusinessCard = 44;
@@ -115,7 +117,9 @@ bool HuntScene::init(VeskCallBack* parent) {
 }
 
 void HuntScene::buildRoom() {
-    createSimpleImage("Images/setsumeikai/setsumeikai_bg_floor.png", {0, 568}, {320, 568}, true);
+    createSimpleImage(kFloorPicture, {0, 568}, {320, 568}, true);
+    // On the tallest screens the wall at the top no longer reaches down to the floor's top.
+    ViewHelper::addBackgroundTopBand(this, kFloorPicture);
     createSimpleImage("Images/setsumeikai/setsumeikai_bg_wall.png", {0, h(480)}, {320, 165}, true);
     engine::Ref<ProjectorView> projector = ProjectorView::createWithParam({});
     ViewHelper::setOrigin(projector, 115, h(500));

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr const char* kFont = "app_fonts/mincho_font.fnt";
-constexpr float kRoomHeight = 568;
+constexpr const char* kRoomPicture = "Images/events/event_bg_room.png";
 // The sheets opened from the dictionary are there for browsing.
 constexpr int kBrowsing = 1;
 constexpr int kShareTutorial = 39;
@@ -60,14 +60,9 @@ bool InfoScene::init(VeskCallBack* parent) {
     return true;
 }
 
-// The room covers the screen: on a phone taller than 320 x 568 it grows to the screen's height and
-// keeps its shape, its sides running off the screen.
 void InfoScene::addBackground() {
-    float grow = std::max(1.0f, h(480) / kRoomHeight);
-    float width = 320 * grow;
-    addObject("bgSprite", createSimpleImage("Images/events/event_bg_room.png",
-                                            {160 - width / 2, kRoomHeight * grow},
-                                            {width, kRoomHeight * grow}, true));
+    addObject("bgSprite", createSimpleImage(kRoomPicture, {0, 568}, {320, 568}, true));
+    ViewHelper::addBackgroundTopBand(this, kRoomPicture);
 }
 
 void InfoScene::addTotal() {

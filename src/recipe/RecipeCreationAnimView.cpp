@@ -78,7 +78,7 @@ bool RecipeCreationAnimView::init(const engine::Dict& params, VeskCallBack* sink
     ViewHelper::setOrigin(veil, 0, 568);
     addChild(veil);
     workingBg_ = veil.get();
-    workingBand_ = RecipeBackdrop::addTopBand(this, kWorkingBg);
+    workingBand_ = ViewHelper::addBackgroundTopBand(this, kWorkingBg);
 
     engine::Ref<engine::Sprite> message = engine::Sprite::create(kWorkingMsg);
     ViewHelper::setScale(message, 215, kMsgHeight);
@@ -89,8 +89,7 @@ bool RecipeCreationAnimView::init(const engine::Dict& params, VeskCallBack* sink
     ViewHelper::setCenter(message, 160, 460);
 
     // The flash covers the whole screen, however tall.
-    float top =
-        std::max(RecipeBackdrop::kPictureHeight, VeskUtil::convert480HeightToScreenHeight(480));
+    float top = ViewHelper::backgroundCoverHeight();
     engine::Ref<engine::Sprite> flash = engine::Sprite::create(kWhitePoly);
     ViewHelper::setScale(flash, 320, top);
     ViewHelper::setOrigin(flash, 0, top);
