@@ -272,7 +272,7 @@ void CityScene::eventFromView(const std::string& name, const engine::Value& obje
     if (name == ViewEvent::onTutorialEvent || name == ViewEvent::onDialogMsg ||
         name == ViewEvent::updatePurchaseItemInfo) {
         sendToParent(name, object);
-    } else if (name == "onCloseMyCompanyView") {
+    } else if (name == ViewEvent::onCloseMyCompanyView) {
         sendToParent(ViewEvent::unLockBottomTab);
         setPurchaseReceiver(nullptr);
         enableButtons(true);

@@ -103,10 +103,6 @@ std::string companyStateKey(int company) {
     return VeskUtil::numberedKey(SAVED_KEY_COMPANY_STATES, company);
 }
 
-float h(float y) {
-    return VeskUtil::convert480HeightToScreenHeight(y);
-}
-
 Ref<engine::LayerColor> clearLayer(float width, float height) {
     engine::Vec2 size = ViewHelper::getScalePos(width, height);
     return engine::LayerColor::create({0, 0, 0, 0}, size.x, size.y);
@@ -203,11 +199,11 @@ void HireScene::addBubble() {
 
 void HireScene::addCounters() {
     Ref<CurrentMoneyView> money = CurrentMoneyView::create();
-    ViewHelper::setOrigin(money, 128, h(485));
+    ViewHelper::setOrigin(money, 128, VeskUtil::convert480HeightToScreenHeight(485));
     addChild(money);
     addObject("currentMoney", money);
     Ref<BusinessCardWindow> cards = BusinessCardWindow::create({}, this);
-    ViewHelper::setOrigin(cards, -15, h(487));
+    ViewHelper::setOrigin(cards, -15, VeskUtil::convert480HeightToScreenHeight(487));
     addChild(cards);
     addObject("boostWindow", cards);
     Ref<engine::Menu> put = ViewHelper::createImageButtonAsSingle(
@@ -535,7 +531,7 @@ void HireScene::onExecButton() {
     Ref<HireListTableView> list = HireListTableView::create(this);
     if (list) {
         addChild(list, 0, kListTag);
-        ViewHelper::setOrigin(list, 0, h(480));
+        ViewHelper::setOrigin(list, 0, VeskUtil::convert480HeightToScreenHeight(480));
         list->reDrawPuttableCountLabel(getCurrentPuttableCount());
     }
     hideObject("currentMoney", false);

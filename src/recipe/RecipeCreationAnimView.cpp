@@ -6,7 +6,6 @@
 
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/input/TouchDispatcher.h"
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
@@ -49,9 +48,7 @@ engine::Ref<RecipeCreationAnimView> RecipeCreationAnimView::create(const engine:
     return view->init(params, sink) ? view : nullptr;
 }
 
-RecipeCreationAnimView::RecipeCreationAnimView() {
-    engine::TouchDispatcher::shared().add(this, kTouchPriority, true);
-}
+RecipeCreationAnimView::RecipeCreationAnimView() : ModalView(kTouchPriority) {}
 
 bool RecipeCreationAnimView::init(const engine::Dict& params, VeskCallBack* sink) {
     sink_ = sink;
@@ -154,10 +151,6 @@ void RecipeCreationAnimView::showWorkingMessageWidth(float width) {
         {{0, 0}, {std::min(width * toPixels, msgPixelWidth_), kMsgHeight * toPixels}});
 }
 
-bool RecipeCreationAnimView::onTouchBegan(engine::Touch&) {
-    return true;
-}
-
 void RecipeCreationAnimView::mainLoop(float) {
     switch (phase_) {
         case kFadeIn:
@@ -223,8 +216,7 @@ void RecipeCreationAnimView::stepWorking() {
     } else if (workFrames_ == kWorkEndFrame) {
         workFrames_ = 0;
         phase_ = resultObjId_ != 0 ? kSuccess : kFailure;
-        if (sink_)
-            sink_->eventFromView(ViewEvent::onFinishCreationAnimStart, {});
+        tellSink(ViewEvent::onFinishCreationAnimStart);
     }
 }
 
@@ -266,10 +258,6 @@ void RecipeCreationAnimView::showFailure() {
 }
 
 void RecipeCreationAnimView::finish(const char* event) {
-    engine::Ref<RecipeCreationAnimView> keep(this);
     phase_ = kDone;
-    engine::TouchDispatcher::shared().remove(this);
-    if (sink_)
-        sink_->eventFromView(event, {});
-    removeFromParent();
+    closeView([this, event] { tellSink(event); });
 }

@@ -150,7 +150,7 @@ void RecipeScene::eventFromView(const std::string& name, const engine::Value& ob
         onCreationSucceeded();
     } else if (name == ViewEvent::onFinishCreationAnimAsFailed) {
         onCreationFailed();
-    } else if (name == "onCloseNewDocDetailView") {
+    } else if (name == ViewEvent::onCloseNewDocDetailView) {
         onCloseNewDocDetailView();
     } else if (name == ViewEvent::onTutorialEvent || name == ViewEvent::onDialogMsg) {
         sendToParent(name, object);

@@ -176,6 +176,14 @@ void ViewHelper::setContentSizeAndScale(engine::Node* node, float w, float h) {
     setContentSize(node, w, h);
 }
 
+Ref<engine::Sprite> ViewHelper::createPicture(const std::string& path, engine::Vec2 origin,
+                                              engine::Size size) {
+    Ref<engine::Sprite> sprite = engine::Sprite::create(path);
+    setScale(sprite, size.width, size.height);
+    setOrigin(sprite, origin.x, origin.y);
+    return sprite;
+}
+
 void ViewHelper::viewMove(engine::Node* node, float duration, float x, float y) {
     node->runAction(engine::MoveTo::create(duration, {x, y}));
 }

@@ -60,6 +60,9 @@ public:
     static void setContentSize(engine::Node* node, float w, float h);
     static void setScale(engine::Node* node, float w, float h);
     static void setContentSizeAndScale(engine::Node* node, float w, float h);
+    // A picture scaled to size with its top-left corner at origin.
+    static engine::Ref<engine::Sprite> createPicture(const std::string& path, engine::Vec2 origin,
+                                                     engine::Size size);
 
     // Full-screen backgrounds are drawn 320 x 568 with their top-left corner at (0, 568). On a
     // taller screen the band between 568 and the top edge continues the picture: its top rows
