@@ -1,0 +1,83 @@
+// The page's side of the game: the save folder kept in IndexedDB, the canvas fitted to the
+// window at the game's aspect, and the figures a test or a benchmark reads.
+Module['arguments'] = ['--save', '/save/settings.sqlite', '--assets', '/assets', '--size', '640x1136'];
+Module['tenkoroStart'] = performance.now();
+
+// Everything under /save written since the last sync goes to IndexedDB in one sync at the end
+// of the frame. written counts changes made, durable the changes IndexedDB has confirmed.
+Module['tenkoroSaves'] = {
+  written: 0,
+  durable: 0,
+  running: false,
+  failures: 0,
+  syncMillis: [],
+  sync: function () {
+    var saves = this;
+    if (saves.running || saves.durable === saves.written) return;
+    saves.running = true;
+    var upTo = saves.written;
+    var started = performance.now();
+    FS.syncfs(false, function (err) {
+      saves.running = false;
+      if (err) {
+        saves.failures++;
+        console.error('saves: the browser did not keep the save: ' + err);
+        return;
+      }
+      saves.durable = upTo;
+      saves.syncMillis.push(performance.now() - started);
+    });
+  }
+};
+
+function tenkoroWatchSaves() {
+  var saves = Module['tenkoroSaves'];
+  function underSave(path) { return typeof path === 'string' && path.indexOf('/save/') === 0; }
+  ['write', 'unlink', 'rename', 'truncate', 'ftruncate'].forEach(function (name) {
+    var original = FS[name];
+    FS[name] = function (target) {
+      var path = target && typeof target === 'object' ? target.path : target;
+      if (typeof target === 'number') {
+        var stream = FS.getStream(target);
+        path = stream && stream.path;
+      }
+      if (underSave(path)) saves.written++;
+      return original.apply(FS, arguments);
+    };
+  });
+}
+
+function tenkoroFitCanvas() {
+  var canvas = Module['canvas'];
+  if (!canvas.width || !canvas.height) return;
+  var wide = window.innerWidth / window.innerHeight > canvas.width / canvas.height;
+  canvas.className = wide ? 'fit-height' : 'fit-width';
+}
+
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function () {
+  ENV['SDL_VIDEODRIVER'] = 'emscripten';
+  FS.mkdir('/save');
+  FS.mount(IDBFS, {}, '/save');
+  addRunDependency('saves');
+  FS.syncfs(true, function (err) {
+    if (err) console.error('saves: cannot read the saved game from the browser: ' + err);
+    tenkoroWatchSaves();
+    removeRunDependency('saves');
+  });
+});
+
+Module['onRuntimeInitialized'] = function () {
+  window.addEventListener('resize', tenkoroFitCanvas);
+  // The first frame is drawn once main has opened the window; fit as soon as it has a size.
+  requestAnimationFrame(function first() {
+    if (!Module['canvas'].width) return requestAnimationFrame(first);
+    tenkoroFitCanvas();
+    requestAnimationFrame(function () {
+      Module['tenkoroFirstFrame'] = performance.now() - Module['tenkoroStart'];
+    });
+  });
+};
+
+// Leaving the page: whatever is still unsynced goes now.
+window.addEventListener('pagehide', function () { Module['tenkoroSaves'].sync(); });
