@@ -34,4 +34,7 @@ void WebLoop::turn() {
     // A hidden tab gets no frames; coming back counts as one frame, not a jump.
     runtime_.frame(elapsed > 0.25 ? interval : elapsed);
     engine::WebStorage::endFrame();
+    // The page keeps the frame's cost for the benchmark and marks its first frame.
+    double millis = emscripten_get_now() - now * 1000.0;
+    EM_ASM({ Module.tenkoroFrameDone($0); }, millis);
 }

@@ -1,7 +1,6 @@
 // The page's side of the game: the save folder kept in IndexedDB, the canvas fitted to the
 // window at the game's aspect, and the figures a test or a benchmark reads.
 Module['arguments'] = ['--save', '/save/settings.sqlite', '--assets', '/assets', '--size', '640x1136'];
-Module['tenkoroStart'] = performance.now();
 
 // Everything under /save written since the last sync goes to IndexedDB in one sync at the end
 // of the frame. written counts changes made, durable the changes IndexedDB has confirmed.
@@ -67,17 +66,22 @@ Module['preRun'].push(function () {
   });
 });
 
-Module['onRuntimeInitialized'] = function () {
-  window.addEventListener('resize', tenkoroFitCanvas);
-  // The first frame is drawn once main has opened the window; fit as soon as it has a size.
-  requestAnimationFrame(function first() {
-    if (!Module['canvas'].width) return requestAnimationFrame(first);
+// Each frame's cost in milliseconds (the last few thousand), and when the first one was done,
+// in milliseconds since the page was asked for.
+Module['tenkoroFrameMillis'] = [];
+Module['tenkoroFrameDone'] = function (millis) {
+  var frames = Module['tenkoroFrameMillis'];
+  if (frames.length === 0) {
+    Module['tenkoroFirstFrame'] = performance.now();
     tenkoroFitCanvas();
-    requestAnimationFrame(function () {
-      Module['tenkoroFirstFrame'] = performance.now() - Module['tenkoroStart'];
-    });
-  });
+    window.addEventListener('resize', tenkoroFitCanvas);
+  }
+  if (frames.length >= 5000) frames.shift();
+  frames.push(millis);
 };
 
-// Leaving the page: whatever is still unsynced goes now.
+// Leaving the page or hiding it (a hidden tab gets no frames): whatever is unsynced goes now.
 window.addEventListener('pagehide', function () { Module['tenkoroSaves'].sync(); });
+document.addEventListener('visibilitychange', function () {
+  if (document.hidden) Module['tenkoroSaves'].sync();
+});
