@@ -46,11 +46,17 @@ function tenkoroWatchSaves() {
   });
 }
 
+// The canvas as large as the window allows at the game's aspect; checked every frame, which
+// also catches a phone turned round or a window resized.
+var tenkoroFitted = '';
 function tenkoroFitCanvas() {
   var canvas = Module['canvas'];
-  if (!canvas.width || !canvas.height) return;
-  var wide = window.innerWidth / window.innerHeight > canvas.width / canvas.height;
-  canvas.className = wide ? 'fit-height' : 'fit-width';
+  var key = [window.innerWidth, window.innerHeight, canvas.width, canvas.height].join(' ');
+  if (key === tenkoroFitted || !canvas.width || !canvas.height) return;
+  tenkoroFitted = key;
+  var scale = Math.min(window.innerWidth / canvas.width, window.innerHeight / canvas.height);
+  canvas.style.width = Math.floor(canvas.width * scale) + 'px';
+  canvas.style.height = Math.floor(canvas.height * scale) + 'px';
 }
 
 Module['preRun'] = Module['preRun'] || [];
@@ -71,11 +77,8 @@ Module['preRun'].push(function () {
 Module['tenkoroFrameMillis'] = [];
 Module['tenkoroFrameDone'] = function (millis) {
   var frames = Module['tenkoroFrameMillis'];
-  if (frames.length === 0) {
-    Module['tenkoroFirstFrame'] = performance.now();
-    tenkoroFitCanvas();
-    window.addEventListener('resize', tenkoroFitCanvas);
-  }
+  tenkoroFitCanvas();
+  if (frames.length === 0) Module['tenkoroFirstFrame'] = performance.now();
   if (frames.length >= 5000) frames.shift();
   frames.push(millis);
 };

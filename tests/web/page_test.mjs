@@ -139,6 +139,9 @@ try {
   await tap(page, 165, 163, true);                               // the marked company
   await page.waitForTimeout(1000);
   await page.screenshot({ path: path.join(outDir, 'phone-company.png') });
+  const sound = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext &&
+                                           Module.SDL2.audioContext.state);
+  check(sound === 'running', `the page's sound runs once the page was touched (${sound})`);
   await savesDurable(page);
   const before = await storedValue(page, 'SAVED_KEY_COMPANY_STATES7');
   check(before === '3', `the tutorial's visit is saved (SAVED_KEY_COMPANY_STATES7=${before})`);
@@ -151,6 +154,22 @@ try {
   console.log(`saves: ${synced.length} syncs to IndexedDB before the reload check`);
   check(errors.length === 0, `no script errors on the page ${errors.join('; ')}`);
   await phone.close();
+
+  // HTTP through the browser's fetch: the maker's new-app alert, answered here, reaches the
+  // desktop host's alert.
+  const alertContext = await browser.newContext({ viewport: { width: WIDTH, height: HEIGHT } });
+  const alertPage = await alertContext.newPage();
+  const lines = [];
+  alertPage.on('console', (m) => lines.push(m.text()));
+  await alertPage.route('http://127.0.0.1:8765/**', (route) => route.fulfill({
+    status: 200, body: 'NAA_3_新しいアプリ_今すぐ_一行目+二行目',
+    headers: { 'Access-Control-Allow-Origin': '*', 'Content-Type': 'text/plain; charset=utf-8' } }));
+  await started(alertPage, url);
+  await alertPage.waitForTimeout(2000);
+  await alertPage.screenshot({ path: path.join(outDir, 'web-alert.png') });
+  const alert = lines.find((l) => l.includes('新しいアプリ'));
+  check(alert !== undefined, `the fetched alert reaches the host (${alert})`);
+  await alertContext.close();
 
   // A desktop window: the city after the welcome pages, clicked with the mouse, beside the
   // native renderer's picture of the same moment.

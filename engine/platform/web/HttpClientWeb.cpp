@@ -74,14 +74,13 @@ void HttpClient::fetch(const Request& request) {
     // The browser has no separate connect limit: the whole request gets the total.
     attr.timeoutMSecs = static_cast<unsigned long>(request.totalMillis);
     std::weak_ptr<WaitingList> waiting = waiting_;
-    attr.userData = new InFlight{request.id, request.url,
-                                 [waiting](std::uint64_t id, int status, std::string body) {
-                                     MainQueue::shared().post(
-                                         [waiting, id, status, body = std::move(body)]() mutable {
-                                             if (auto list = waiting.lock())
-                                                 deliver(*list, id, status, std::move(body));
-                                         });
-                                 }};
+    attr.userData = new InFlight{
+        request.id, request.url, [waiting](std::uint64_t id, int status, std::string body) {
+            MainQueue::shared().post([waiting, id, status, body = std::move(body)]() mutable {
+                if (auto list = waiting.lock())
+                    deliver(*list, id, status, std::move(body));
+            });
+        }};
     attr.onsuccess = finished;
     attr.onerror = finished;
     emscripten_fetch(&attr, request.url.c_str());
