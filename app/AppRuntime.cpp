@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/DemoScene.h"
 #include "app/HostOverlay.h"
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
@@ -97,28 +96,15 @@ void AppRuntime::startServices() {
 void AppRuntime::launch() {
     engine::Director& director = engine::Director::shared();
     director.startAnimation();
-    if (options_.demo) {
-        director.setContentScaleFactor(640.0f / options_.size.width);
-        director.runWithScene(DemoScene::create());
-        return;
-    }
     RootScene::setSeedOverride(options_.seed ? std::optional<long>(*options_.seed) : std::nullopt);
     game_.applicationDidFinishLaunching();
 }
 
 void AppRuntime::background() {
-    if (options_.demo) {
-        engine::Director::shared().stopAnimation();
-        return;
-    }
     game_.applicationDidEnterBackground();
 }
 
 void AppRuntime::foreground() {
-    if (options_.demo) {
-        engine::Director::shared().startAnimation();
-        return;
-    }
     game_.applicationWillEnterForeground();
 }
 

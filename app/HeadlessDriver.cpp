@@ -41,14 +41,14 @@ bool toInt(const std::string& text, long& out) {
     return !text.empty() && *end == '\0';
 }
 
-// Reads count numbers from words[first...]; error names the command's form otherwise.
+// Reads count numbers from words[first...]; error names the first word that is not one.
 bool numbers(const std::vector<std::string>& words, std::size_t first, std::size_t count,
-             std::vector<double>& out, const std::string& form, std::string& error) {
+             std::vector<double>& out, std::string& error) {
     out.clear();
     for (std::size_t i = first; i < first + count; ++i) {
         double v = 0;
-        if (i >= words.size() || !toNumber(words[i], v)) {
-            error = "expected " + form;
+        if (!toNumber(words[i], v)) {
+            error = "not a number: " + words[i];
             return false;
         }
         out.push_back(v);
@@ -106,138 +106,157 @@ void HeadlessDriver::frames(int count) {
         runtime_.frame(kFrame);
 }
 
-bool HeadlessDriver::execute(const std::vector<std::string>& w, std::string& error) {
-    const std::string& cmd = w[0];
-    std::vector<double> n;
-    engine::TouchDispatcher& touches = engine::TouchDispatcher::shared();
-    if (cmd == "frames" || cmd == "wait") {
-        if (w.size() != 2 ||
-            !numbers(w, 1, 1, n, cmd + (cmd == "frames" ? " N" : " SECONDS"), error)) {
-            if (error.empty())
-                error = "expected " + cmd + (cmd == "frames" ? " N" : " SECONDS");
-            return false;
-        }
-        if (n[0] < 0 || n[0] > 10'000'000) {
-            error = cmd + " wants a count from 0 to 10000000";
-            return false;
-        }
-        if (cmd == "frames" && n[0] != std::floor(n[0])) {
-            error = "frames wants a whole number";
-            return false;
-        }
-        frames(static_cast<int>(cmd == "frames" ? n[0] : n[0] * 60 + 0.5));
-        return true;
+// Every command: its name, its form for error lines, the number of words after the name it
+// takes, and its handler (handed the whole line, the name first).
+const HeadlessDriver::Command HeadlessDriver::kCommands[] = {
+    {"frames", "frames N", 1, 1, &HeadlessDriver::runFrames},
+    {"wait", "wait SECONDS", 1, 1, &HeadlessDriver::runFrames},
+    {"down", "down X Y", 2, 2, &HeadlessDriver::touch},
+    {"move", "move X Y", 2, 2, &HeadlessDriver::touch},
+    {"up", "up X Y", 2, 2, &HeadlessDriver::touch},
+    {"tap", "tap X Y", 2, 2, &HeadlessDriver::touch},
+    {"drag", "drag X1 Y1 X2 Y2 [STEPS]", 4, 5, &HeadlessDriver::drag},
+    {"background", "background", 0, 0, &HeadlessDriver::lifecycle},
+    {"foreground", "foreground", 0, 0, &HeadlessDriver::lifecycle},
+    {"restart", "restart", 0, 0, &HeadlessDriver::lifecycle},
+    {"native", "native EVENT DATA VALUE (- for empty data)", 3, 3, &HeadlessDriver::native},
+    {"host",
+     "host purchase success|fail|timeout|cancel, host info success|timeout|invalid|fail or host "
+     "share done|cancel",
+     2, 2, &HeadlessDriver::host},
+    {"log", "log", 0, 0, &HeadlessDriver::log},
+    {"store", "store set KEY int|str VALUE, store get KEY or store dump", 1, kAnyCount,
+     &HeadlessDriver::store},
+    {"dump", "dump [FILE]", 0, 1, &HeadlessDriver::dump},
+    {"screenshot", "screenshot FILE", 1, 1, &HeadlessDriver::screenshot},
+    {"quit", "quit", 0, 0, &HeadlessDriver::quit},
+};
+
+bool HeadlessDriver::execute(const std::vector<std::string>& words, std::string& error) {
+    for (const Command& command : kCommands) {
+        if (words[0] != command.name)
+            continue;
+        std::size_t count = words.size() - 1;
+        bool fits = count >= command.minWords && count <= command.maxWords;
+        if (fits && (this->*command.handler)(words, error))
+            return true;
+        error = (fits ? error + "; usage: " : "usage: ") + command.usage;
+        return false;
     }
-    if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "tap") {
-        if (w.size() != 3 || !numbers(w, 1, 2, n, cmd + " X Y", error)) {
-            if (error.empty())
-                error = "expected " + cmd + " X Y";
-            return false;
-        }
-        engine::Vec2 p =
-            DesignSpace::toPoints({static_cast<float>(n[0]), static_cast<float>(n[1])});
-        if (cmd == "down" || cmd == "tap")
-            touches.touchBegan(kTouchId, p);
-        if (cmd == "move")
-            touches.touchMoved(kTouchId, p);
-        if (cmd == "tap")
-            frames(1);
-        if (cmd == "up" || cmd == "tap")
-            touches.touchEnded(kTouchId, p);
-        if (cmd == "tap")
-            frames(1);
-        return true;
-    }
-    if (cmd == "drag") {
-        if ((w.size() != 5 && w.size() != 6) ||
-            !numbers(w, 1, w.size() - 1, n, "drag X1 Y1 X2 Y2 [STEPS]", error)) {
-            if (error.empty())
-                error = "expected drag X1 Y1 X2 Y2 [STEPS]";
-            return false;
-        }
-        double steps = w.size() == 6 ? n[4] : 10;
-        if (steps < 1 || steps > 10000 || steps != std::floor(steps)) {
-            error = "drag wants 1 to 10000 steps";
-            return false;
-        }
-        engine::Vec2 from =
-            DesignSpace::toPoints({static_cast<float>(n[0]), static_cast<float>(n[1])});
-        engine::Vec2 to =
-            DesignSpace::toPoints({static_cast<float>(n[2]), static_cast<float>(n[3])});
-        touches.touchBegan(kTouchId, from);
-        for (int i = 1; i <= steps; ++i) {
-            float t = static_cast<float>(i / steps);
-            touches.touchMoved(kTouchId, from + (to - from) * t);
-            frames(1);
-        }
-        touches.touchEnded(kTouchId, to);
-        return true;
-    }
-    if (cmd == "dump")
-        return dump(w, error);
-    if (cmd == "screenshot") {
-        if (w.size() != 2) {
-            error = "expected screenshot FILE";
-            return false;
-        }
-        engine::Director::shared().drawScene();
-        if (!runtime_.renderer().saveFrame(w[1])) {
-            error = "cannot write the screenshot " + w[1];
-            return false;
-        }
-        return true;
-    }
-    if (cmd == "log") {
-        for (const std::string& line : engine::Log::takeRecent())
-            say(line);
-        return true;
-    }
-    if (cmd == "store")
-        return store(w, error);
-    if (cmd == "background" || cmd == "foreground" || cmd == "restart") {
-        if (w.size() != 1) {
-            error = cmd + " takes no arguments";
-            return false;
-        }
-        if (cmd == "background")
-            runtime_.background();
-        if (cmd == "foreground")
-            runtime_.foreground();
-        if (cmd == "restart")
-            runtime_.restart();
-        return true;
-    }
-    if (cmd == "native") {
-        long value = 0;
-        if (w.size() != 4 || !toInt(w[3], value)) {
-            error = "expected native EVENT DATA VALUE (- for empty data)";
-            return false;
-        }
-        runtime_.host().sendToGame(w[1], w[2] == "-" ? "" : w[2], static_cast<int>(value));
-        return true;
-    }
-    if (cmd == "host") {
-        if (w.size() != 3 || !runtime_.host().configure(w[1], w[2])) {
-            error =
-                "expected host purchase success|fail|timeout|cancel, host info "
-                "success|timeout|invalid|fail or host share done|cancel";
-            return false;
-        }
-        return true;
-    }
-    if (cmd == "quit") {
-        quit_ = true;
-        return true;
-    }
-    error = "unknown command " + cmd;
+    error = "unknown command " + words[0] + "; commands:";
+    for (const Command& command : kCommands)
+        error += std::string(" ") + command.name;
     return false;
 }
 
-bool HeadlessDriver::dump(const std::vector<std::string>& w, std::string& error) {
-    if (w.size() > 2) {
-        error = "expected dump [FILE]";
+bool HeadlessDriver::runFrames(const std::vector<std::string>& w, std::string& error) {
+    double count = 0;
+    if (!toNumber(w[1], count)) {
+        error = "not a number: " + w[1];
         return false;
     }
+    if (count < 0 || count > 10'000'000) {
+        error = w[0] + " wants a count from 0 to 10000000";
+        return false;
+    }
+    bool inFrames = w[0] == "frames";
+    if (inFrames && count != std::floor(count)) {
+        error = "frames wants a whole number";
+        return false;
+    }
+    frames(static_cast<int>(inFrames ? count : count * 60 + 0.5));
+    return true;
+}
+
+bool HeadlessDriver::touch(const std::vector<std::string>& w, std::string& error) {
+    std::vector<double> n;
+    if (!numbers(w, 1, 2, n, error))
+        return false;
+    engine::TouchDispatcher& touches = engine::TouchDispatcher::shared();
+    engine::Vec2 p = DesignSpace::toPoints({static_cast<float>(n[0]), static_cast<float>(n[1])});
+    const std::string& cmd = w[0];
+    if (cmd == "down" || cmd == "tap")
+        touches.touchBegan(kTouchId, p);
+    if (cmd == "move")
+        touches.touchMoved(kTouchId, p);
+    if (cmd == "tap")
+        frames(1);
+    if (cmd == "up" || cmd == "tap")
+        touches.touchEnded(kTouchId, p);
+    if (cmd == "tap")
+        frames(1);
+    return true;
+}
+
+bool HeadlessDriver::drag(const std::vector<std::string>& w, std::string& error) {
+    std::vector<double> n;
+    if (!numbers(w, 1, w.size() - 1, n, error))
+        return false;
+    double steps = w.size() == 6 ? n[4] : 10;
+    if (steps < 1 || steps > 10000 || steps != std::floor(steps)) {
+        error = "drag wants 1 to 10000 steps";
+        return false;
+    }
+    engine::TouchDispatcher& touches = engine::TouchDispatcher::shared();
+    engine::Vec2 from = DesignSpace::toPoints({static_cast<float>(n[0]), static_cast<float>(n[1])});
+    engine::Vec2 to = DesignSpace::toPoints({static_cast<float>(n[2]), static_cast<float>(n[3])});
+    touches.touchBegan(kTouchId, from);
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i / steps);
+        touches.touchMoved(kTouchId, from + (to - from) * t);
+        frames(1);
+    }
+    touches.touchEnded(kTouchId, to);
+    return true;
+}
+
+bool HeadlessDriver::lifecycle(const std::vector<std::string>& w, std::string&) {
+    if (w[0] == "background")
+        runtime_.background();
+    if (w[0] == "foreground")
+        runtime_.foreground();
+    if (w[0] == "restart")
+        runtime_.restart();
+    return true;
+}
+
+bool HeadlessDriver::native(const std::vector<std::string>& w, std::string& error) {
+    long value = 0;
+    if (!toInt(w[3], value)) {
+        error = "not a whole number: " + w[3];
+        return false;
+    }
+    runtime_.host().sendToGame(w[1], w[2] == "-" ? "" : w[2], static_cast<int>(value));
+    return true;
+}
+
+bool HeadlessDriver::host(const std::vector<std::string>& w, std::string& error) {
+    if (runtime_.host().configure(w[1], w[2]))
+        return true;
+    error = "unknown host setting " + w[1] + " " + w[2];
+    return false;
+}
+
+bool HeadlessDriver::log(const std::vector<std::string>&, std::string&) {
+    for (const std::string& line : engine::Log::takeRecent())
+        say(line);
+    return true;
+}
+
+bool HeadlessDriver::screenshot(const std::vector<std::string>& w, std::string& error) {
+    engine::Director::shared().drawScene();
+    if (runtime_.renderer().saveFrame(w[1]))
+        return true;
+    error = "cannot write the screenshot " + w[1];
+    return false;
+}
+
+bool HeadlessDriver::quit(const std::vector<std::string>&, std::string&) {
+    quit_ = true;
+    return true;
+}
+
+bool HeadlessDriver::dump(const std::vector<std::string>& w, std::string& error) {
     engine::Scene* scene = engine::Director::shared().runningScene();
     nlohmann::ordered_json j = scene ? SceneDump::dump(*scene) : nlohmann::ordered_json(nullptr);
     if (w.size() == 1) {
@@ -287,6 +306,6 @@ bool HeadlessDriver::store(const std::vector<std::string>& w, std::string& error
         }
         return true;
     }
-    error = "expected store set KEY int|str VALUE, store get KEY or store dump";
+    error = "not a store command";
     return false;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <istream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,11 +18,32 @@ public:
     int run(std::istream& in);
 
 private:
-    // Runs one line; false with error set when the line is bad.
+    using Handler = bool (HeadlessDriver::*)(const std::vector<std::string>& words,
+                                             std::string& error);
+    static constexpr std::size_t kAnyCount = std::numeric_limits<std::size_t>::max();
+    struct Command {
+        const char* name;
+        const char* usage;
+        std::size_t minWords;
+        std::size_t maxWords;
+        Handler handler;
+    };
+    static const Command kCommands[];
+
+    // Runs one line; false with error set (ending in the command's usage) when the line is bad.
     bool execute(const std::vector<std::string>& words, std::string& error);
     void frames(int count);
-    bool dump(const std::vector<std::string>& words, std::string& error);
+    bool runFrames(const std::vector<std::string>& words, std::string& error);
+    bool touch(const std::vector<std::string>& words, std::string& error);
+    bool drag(const std::vector<std::string>& words, std::string& error);
+    bool lifecycle(const std::vector<std::string>& words, std::string& error);
+    bool native(const std::vector<std::string>& words, std::string& error);
+    bool host(const std::vector<std::string>& words, std::string& error);
+    bool log(const std::vector<std::string>& words, std::string& error);
     bool store(const std::vector<std::string>& words, std::string& error);
+    bool dump(const std::vector<std::string>& words, std::string& error);
+    bool screenshot(const std::vector<std::string>& words, std::string& error);
+    bool quit(const std::vector<std::string>& words, std::string& error);
 
     AppRuntime& runtime_;
     bool quit_ = false;

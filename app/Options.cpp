@@ -26,7 +26,7 @@ bool parseNumber(const std::string& text, long long& out) {
 }  // namespace
 
 const char* Options::usage() {
-    return "usage: tenkoro [--size WxH] [--save FILE] [--log FILE] [--assets DIR] [--demo]\n"
+    return "usage: tenkoro [--size WxH] [--save FILE] [--log FILE] [--assets DIR]\n"
            "       tenkoro --headless [--size WxH] [--save FILE] [--time EPOCH] [--seed N] "
            "[--script FILE|-]\n";
 }
@@ -47,8 +47,6 @@ std::optional<Options> Options::parse(int argc, char** argv, std::string& error)
         long long n = 0;
         if (arg == "--headless") {
             o.headless = true;
-        } else if (arg == "--demo") {
-            o.demo = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--size") {

@@ -9,7 +9,6 @@
 // What the command line asked for.
 struct Options {
     bool headless = false;
-    bool demo = false;
     engine::Size size{450, 800};
     bool sizeGiven = false;
     std::string savePath;

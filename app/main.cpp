@@ -1,5 +1,3 @@
-#include <SDL.h>
-
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -35,14 +33,9 @@ int main(int argc, char** argv) {
         std::fputs(Options::usage(), stdout);
         return 0;
     }
-    int code = 0;
-    {
-        AppRuntime runtime(*options);
-        if (!runtime.start())
-            return 1;
-        runtime.launch();
-        code = options->headless ? runHeadless(runtime) : DesktopLoop(runtime).run();
-    }
-    SDL_Quit();
-    return code;
+    AppRuntime runtime(*options);
+    if (!runtime.start())
+        return 1;
+    runtime.launch();
+    return options->headless ? runHeadless(runtime) : DesktopLoop(runtime).run();
 }

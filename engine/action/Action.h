@@ -17,14 +17,9 @@ public:
     virtual double duration() const = 0;
 
     Node* target() const { return target_; }
-    void setTag(int tag) { tag_ = tag; }
-    int tag() const { return tag_; }
 
 protected:
     Node* target_ = nullptr;
-
-private:
-    int tag_ = -1;
 };
 
 // An action over a fixed time: update(t) is called with t from 0 to exactly 1.

@@ -58,19 +58,6 @@ void ActionManager::remove(Node* target, Action* action) {
     sweep();
 }
 
-void ActionManager::removeByTag(Node* target, int tag) {
-    Entry* e = find(target);
-    if (!e)
-        return;
-    for (const auto& a : e->actions) {
-        if (a->tag() == tag) {
-            detach(*e, a.get());
-            break;
-        }
-    }
-    sweep();
-}
-
 void ActionManager::removeAll(Node* target) {
     Entry* e = find(target);
     if (!e)

@@ -19,7 +19,6 @@ public:
 
     void add(Node* target, Ref<Action> action, bool paused);
     void remove(Node* target, Action* action);
-    void removeByTag(Node* target, int tag);
     void removeAll(Node* target);
     // Everything of a node that is going away, its pause included.
     void forget(Node* target);

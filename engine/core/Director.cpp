@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/MainQueue.h"
 #include "engine/core/Scheduler.h"
+#include "engine/render/PictureSet.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
@@ -11,6 +12,11 @@ namespace engine {
 Director& Director::shared() {
     static Director d;
     return d;
+}
+
+void Director::setContentScaleFactor(float factor) {
+    contentScaleFactor_ = factor > 0 ? factor : 1;
+    PictureSet::chooseFor(contentScaleFactor_);
 }
 
 void Director::runWithScene(Ref<Scene> scene) {

@@ -21,13 +21,13 @@ public:
     Size winSize() const { return winSize_; }
     void setWinSize(Size size) { winSize_ = size; }
 
-    // A picture's content size is its pixel size divided by this factor.
+    // A picture's content size is its pixel size divided by this factor. Setting it chooses the
+    // picture set that fits the window.
     float contentScaleFactor() const { return contentScaleFactor_; }
-    void setContentScaleFactor(float factor) { contentScaleFactor_ = factor > 0 ? factor : 1; }
+    void setContentScaleFactor(float factor);
 
     double frameInterval() const { return frameInterval_; }
     void setFrameInterval(double seconds) { frameInterval_ = seconds; }
-    void setShowStats(bool show) { showStats_ = show; }
 
     // The frame loop runs only while animating; the app stops it in the background.
     void stopAnimation() { animating_ = false; }
@@ -60,7 +60,6 @@ private:
     Size winSize_{640, 1136};
     float contentScaleFactor_ = 1;
     double frameInterval_ = 1.0 / 60;
-    bool showStats_ = false;
     bool animating_ = true;
     bool drawEveryFrame_ = true;
     Ref<Scene> running_;

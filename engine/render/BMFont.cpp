@@ -7,6 +7,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/render/PictureSet.h"
 
 namespace engine {
 
@@ -106,14 +107,52 @@ Ref<BMFont> BMFont::get(const std::string& path) {
     auto it = cache().find(path);
     if (it != cache().end())
         return it->second;
-    Ref<BMFont> font;
-    if (std::optional<std::string> text = FileUtils::readText(path)) {
-        font = parse(*text, path);
-    } else {
-        Log::write("bitmap font missing: " + path);
+    PictureSet::Choice choice = PictureSet::pick(path);
+    Ref<BMFont> font = read(choice.path, path, choice.scale);
+    if (font && choice.scale > 1 && !font->pagesInSet()) {
+        Log::write("bitmap font " + choice.path + " lacks a page; using " + path);
+        font = read(path, path, 1);
     }
     cache()[path] = font;
     return font;
+}
+
+Ref<BMFont> BMFont::read(const std::string& file, const std::string& path, int scale) {
+    std::optional<std::string> text = FileUtils::readText(file);
+    if (!text) {
+        Log::write("bitmap font missing: " + file);
+        return nullptr;
+    }
+    Ref<BMFont> font = parse(*text, path);
+    if (font && scale > 1)
+        font->shrink(static_cast<float>(scale));
+    return font;
+}
+
+// A font of the large set measures in base-set pixels, like its twin: every measure halves.
+void BMFont::shrink(float scale) {
+    lineHeight_ /= scale;
+    base_ /= scale;
+    pageWidth_ /= scale;
+    pageHeight_ /= scale;
+    for (auto& [id, g] : glyphs_) {
+        g.rect = {{g.rect.minX() / scale, g.rect.minY() / scale},
+                  {g.rect.size.width / scale, g.rect.size.height / scale}};
+        g.xOffset /= scale;
+        g.yOffset /= scale;
+        g.xAdvance /= scale;
+    }
+    for (auto& [pair, amount] : kerning_)
+        amount /= scale;
+}
+
+// The pages are read through the picture set, so each must have its twin in the set in use.
+bool BMFont::pagesInSet() const {
+    for (const std::string& page : pages_) {
+        if (!page.empty() && PictureSet::pick(page).scale != PictureSet::current())
+            return false;
+    }
+    return true;
 }
 
 void BMFont::clearCache() {
@@ -230,7 +269,7 @@ void BMFont::settle() {
         base_ = lineHeight_;
     }
     for (std::string& page : pages_) {
-        if (page.empty() || FileUtils::exists(page))
+        if (page.empty() || FileUtils::exists(PictureSet::pick(page).path))
             continue;
         Log::write("bitmap font " + path_ + ": page missing: " + page);
         page.clear();

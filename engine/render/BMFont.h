@@ -22,8 +22,10 @@ public:
         int page = 0;
     };
 
-    // The parsed font at path (through the search folders), read once and kept. Null when the
-    // file is missing or holds no character; the reason is logged once per path.
+    // The parsed font at path (through the search folders and the picture set in use), read
+    // once and kept. A font of the large set measures as its base twin (its pages are read
+    // through the set too). Null when the file is missing or holds no character; the reason is
+    // logged once per path.
     static Ref<BMFont> get(const std::string& path);
     // Forgets every parsed font (the files changed).
     static void clearCache();
@@ -43,6 +45,9 @@ public:
     const std::string& path() const { return path_; }
 
 private:
+    static Ref<BMFont> read(const std::string& file, const std::string& path, int scale);
+    void shrink(float scale);
+    bool pagesInSet() const;
     bool readLine(const std::string& line);
     bool readCommon(const std::unordered_map<std::string, std::string>& fields);
     bool readPage(const std::unordered_map<std::string, std::string>& fields);

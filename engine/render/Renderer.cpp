@@ -41,6 +41,8 @@ Renderer::~Renderer() {
         SDL_FreeSurface(surface_);
     if (window_)
         SDL_DestroyWindow(window_);
+    if (videoStarted_)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool Renderer::hasDisplay() {
@@ -51,16 +53,14 @@ bool Renderer::hasDisplay() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (driver == "offscreen" || driver == "dummy") {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return false;
-    }
-    return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return driver != "offscreen" && driver != "dummy";
 }
 
 bool Renderer::openWindow(const std::string& title, Size size) {
-    if (!hasDisplay())
+    if (!hasDisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
+    videoStarted_ = true;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(size.width), static_cast<int>(size.height),
                                SDL_WINDOW_SHOWN);
@@ -212,16 +212,6 @@ void Renderer::drawPolygon(const std::vector<Vec2>& points, const AffineTransfor
                        static_cast<int>(indices.size()));
 }
 
-void Renderer::drawLine(Vec2 from, Vec2 to, float width, const AffineTransform& toWorld,
-                        Color4B color) {
-    Vec2 d = to - from;
-    float length = std::sqrt(d.x * d.x + d.y * d.y);
-    if (length == 0 || width <= 0)
-        return;
-    Vec2 n{-d.y / length * width / 2, d.x / length * width / 2};
-    drawPolygon({from + n, to + n, to - n, from - n}, toWorld, color);
-}
-
 void Renderer::pushClip(const Rect& world) {
     Rect r = world;
     if (!clips_.empty()) {
@@ -253,6 +243,16 @@ void Renderer::applyClip() {
                 static_cast<int>(std::ceil(r.size.width)),
                 static_cast<int>(std::ceil(r.size.height))};
     SDL_RenderSetClipRect(renderer_, &px);
+}
+
+Color4B Renderer::pixelAt(int x, int y) const {
+    int w = static_cast<int>(size_.width), h = static_cast<int>(size_.height);
+    if (!renderer_ || x < 0 || y < 0 || x >= w || y >= h)
+        return {0, 0, 0, 0};
+    Uint8 rgba[4] = {0, 0, 0, 0};
+    SDL_Rect at{x, h - 1 - y, 1, 1};
+    SDL_RenderReadPixels(renderer_, &at, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+    return {rgba[0], rgba[1], rgba[2], rgba[3]};
 }
 
 bool Renderer::saveFrame(const std::string& path) {

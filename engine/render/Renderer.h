@@ -27,7 +27,7 @@ public:
     // A window of size points; false when there is no display (nothing logged: the caller says
     // so) or, with one log line, when the window cannot be made.
     bool openWindow(const std::string& title, Size size);
-    // Whether a real display can be reached (starts SDL's video when it can).
+    // Whether a real display can be reached (SDL's video system is asked, then ended again).
     static bool hasDisplay();
     bool openOffscreen(Size size);
     bool isOpen() const { return renderer_ != nullptr; }
@@ -42,8 +42,6 @@ public:
                      Color4B tint);
     // A filled convex polygon in node points.
     void drawPolygon(const std::vector<Vec2>& points, const AffineTransform& toWorld, Color4B fill);
-    // A line of a given width in points between two node points.
-    void drawLine(Vec2 from, Vec2 to, float width, const AffineTransform& toWorld, Color4B color);
 
     // Clipping to a world rectangle (table views); nested clips intersect.
     void pushClip(const Rect& world);
@@ -52,7 +50,9 @@ public:
     // The last frame drawn, as PNG. False (and one log line) on failure.
     bool saveFrame(const std::string& path);
 
-    SDL_Renderer* sdl() const { return renderer_; }
+    // One pixel of the frame drawn so far, in window pixels from the bottom-left corner; clear
+    // (0, 0, 0, 0) outside the frame.
+    Color4B pixelAt(int x, int y) const;
     unsigned id() const { return id_; }
     // Whether the renderer with this id still exists (its textures with it).
     static bool isAlive(unsigned id);
@@ -73,6 +73,8 @@ private:
     Size size_;
     std::vector<Rect> clips_;
     unsigned id_ = 0;
+    // The window's video system, ended with the renderer.
+    bool videoStarted_ = false;
 };
 
 }  // namespace engine

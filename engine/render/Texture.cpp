@@ -7,13 +7,14 @@
 
 namespace engine {
 
-Ref<Texture> Texture::fromSurface(SDL_Surface* surface, const std::string& path) {
+Ref<Texture> Texture::fromSurface(SDL_Surface* surface, const std::string& path, int scale) {
     if (!surface)
         return nullptr;
     Ref<Texture> t = make<Texture>();
     t->surface_ = surface;
     t->width_ = surface->w;
     t->height_ = surface->h;
+    t->scale_ = scale > 0 ? scale : 1;
     t->path_ = path;
     return t;
 }

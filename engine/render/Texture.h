@@ -16,14 +16,20 @@ namespace engine {
 // renderer's copy is made on first draw.
 class Texture : public Object {
 public:
-    // Takes ownership of an RGBA surface.
-    static Ref<Texture> fromSurface(SDL_Surface* surface, const std::string& path);
+    // Takes ownership of an RGBA surface. scale is its pixels per base-set pixel (2 for a
+    // picture of the large set), so that its size reads as its base twin's.
+    static Ref<Texture> fromSurface(SDL_Surface* surface, const std::string& path, int scale = 1);
     // A visible stand-in for a picture that could not be loaded: a magenta box with the name.
     static Ref<Texture> placeholder(const std::string& path);
     ~Texture() override;
 
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
+    int scale() const { return scale_; }
+    // The size in base-set pixels: what sprites measure and cut texture rects in.
+    Size size() const {
+        return {static_cast<float>(width_) / scale_, static_cast<float>(height_) / scale_};
+    }
     const std::string& path() const { return path_; }
     bool isPlaceholder() const { return placeholder_; }
     SDL_Surface* surface() const { return surface_; }
@@ -37,6 +43,7 @@ private:
     unsigned owner_ = 0;
     int width_ = 0;
     int height_ = 0;
+    int scale_ = 1;
     std::string path_;
     bool placeholder_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/render/PictureSet.h"
 
 namespace engine {
 
@@ -28,12 +29,13 @@ Ref<Texture> TextureCache::get(const std::string& path) {
     auto it = textures_.find(path);
     if (it != textures_.end())
         return it->second;
-    std::string full = FileUtils::fullPath(path);
+    PictureSet::Choice choice = PictureSet::pick(path);
+    std::string full = FileUtils::fullPath(choice.path);
     Ref<Texture> texture;
     if (full.empty()) {
         Log::once("missing:" + path, "picture missing: " + path);
     } else if (SDL_Surface* s = loadRGBA(full)) {
-        texture = Texture::fromSurface(s, path);
+        texture = Texture::fromSurface(s, path, choice.scale);
     } else {
         Log::once("unreadable:" + path,
                   "picture unreadable: " + path + " (" + IMG_GetError() + ")");

@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// One texture per picture path. A picture that cannot be found or read gives a placeholder
-// texture (and one log line with its path), never nothing.
+// One texture per picture path, read from the picture set in use (the path names the base-set
+// file; its large twin is read where the large set is in use and has it). A picture that cannot
+// be found or read gives a placeholder texture (and one log line with its path), never nothing.
 class TextureCache {
 public:
     static TextureCache& shared();

@@ -116,8 +116,7 @@ void LabelBMFont::addLetter(const BMFont::Glyph& glyph, float x, int line) {
     Ref<Sprite> sprite = Sprite::createWithTexture(texture);
     Rect src = glyph.rect;
     if (texture) {
-        src = clampToPicture(src, static_cast<float>(texture->pixelWidth()),
-                             static_cast<float>(texture->pixelHeight()));
+        src = clampToPicture(src, texture->size().width, texture->size().height);
     }
     sprite->setTextureRect(src);
     sprite->setColor(color());

@@ -269,19 +269,12 @@ void Node::stopAllActions() {
 void Node::stopAction(Action* action) {
     ActionManager::shared().remove(this, action);
 }
-void Node::stopActionByTag(int tag) {
-    ActionManager::shared().removeByTag(this, tag);
-}
 std::size_t Node::numberOfRunningActions() const {
     return ActionManager::shared().count(this);
 }
 
 void Node::scheduleUpdate() {
     schedule("update", [this](float dt) { update(dt); });
-}
-
-void Node::unscheduleUpdate() {
-    unschedule("update");
 }
 
 void Node::update(float) {}

@@ -105,12 +105,10 @@ public:
     Action* runAction(Ref<Action> action);
     void stopAllActions();
     void stopAction(Action* action);
-    void stopActionByTag(int tag);
     std::size_t numberOfRunningActions() const;
 
     // Scheduling: per-frame update() and named timers, run in registration order.
     void scheduleUpdate();
-    void unscheduleUpdate();
     virtual void update(float dt);
     // Calls fn every interval seconds (0: every frame), under a key that unschedule takes.
     void schedule(const std::string& key, std::function<void(float)> fn, float interval = 0);

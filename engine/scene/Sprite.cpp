@@ -33,9 +33,7 @@ void Sprite::setTexture(Ref<Texture> texture) {
         setTextureRect({});
         return;
     }
-    setTextureRect({{0, 0},
-                    {static_cast<float>(texture_->pixelWidth()),
-                     static_cast<float>(texture_->pixelHeight())}});
+    setTextureRect({{0, 0}, texture_->size()});
 }
 
 void Sprite::setTexture(const std::string& path) {
@@ -59,7 +57,11 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
         t = t * AffineTransform{-1, 0, 0, 1, size.width, 0};
     if (flipY_)
         t = t * AffineTransform{1, 0, 0, -1, 0, size.height};
-    renderer.drawTexture(*texture_, rect_, size, t, tint);
+    // The rect is in base-set pixels; a picture of the large set has more of them.
+    auto scale = static_cast<float>(texture_->scale());
+    Rect texels{{rect_.minX() * scale, rect_.minY() * scale},
+                {rect_.size.width * scale, rect_.size.height * scale}};
+    renderer.drawTexture(*texture_, texels, size, t, tint);
 }
 
 }  // namespace engine

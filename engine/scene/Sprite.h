@@ -8,7 +8,8 @@
 namespace engine {
 
 // A picture, or part of one. Its content size is the shown part's pixel size divided by the
-// content scale factor. The colour tints the picture; the opacity fades it.
+// content scale factor; pixels are always the base set's, whichever set the picture came from. The
+// colour tints the picture; the opacity fades it.
 class Sprite : public Node {
 public:
     // A sprite of the picture at path, through the texture cache (a placeholder when missing).
@@ -23,7 +24,7 @@ public:
     void setTexture(Ref<Texture> texture);
     void setTexture(const std::string& path);
     Texture* texture() const { return texture_.get(); }
-    // Shows part of the picture, in its pixels (y from the top).
+    // Shows part of the picture, in its base-set pixels (y from the top).
     void setTextureRect(const Rect& pixelRect);
     const Rect& textureRect() const { return rect_; }
     void setFlipX(bool flip) { flipX_ = flip; }

@@ -85,15 +85,6 @@ void ScrollView::moveContent(Vec2 offset) {
         delegate_->scrollViewDidScroll(*this);
 }
 
-void ScrollView::setZoomScale(float scale) {
-    if (scale <= 0)
-        return;
-    container_->setScale(scale);
-    moveContent(contentOffset());
-    if (delegate_)
-        delegate_->scrollViewDidZoom(*this);
-}
-
 float ScrollView::zoomScale() const {
     return container_->scaleX();
 }

@@ -40,7 +40,6 @@ public:
     // bottom-right end.
     Vec2 minContainerOffset() const;
     Vec2 maxContainerOffset() const;
-    void setZoomScale(float scale);
     float zoomScale() const;
     bool isDragging() const { return dragging_; }
 

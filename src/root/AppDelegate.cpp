@@ -50,7 +50,6 @@ bool AppDelegate::applicationDidFinishLaunching() {
     engine::Director& director = engine::Director::shared();
     // Pictures are drawn for a screen 640 pixels wide.
     director.setContentScaleFactor(640.0f / VeskGlobalData::getWinSize().width);
-    director.setShowStats(false);
     director.setFrameInterval(1.0 / 60);
     registerAdSpots();
     writeDefaults();

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/action/Actions.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Menu.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
@@ -33,10 +32,6 @@ engine::Ref<DialogTutorialView> DialogTutorialView::createWithParamParent(const 
                                                                           VeskCallBack* sink) {
     engine::Ref<DialogTutorialView> view = engine::make<DialogTutorialView>();
     return view->init(row, sink) ? view : nullptr;
-}
-
-DialogTutorialView::DialogTutorialView() {
-    engine::TouchDispatcher::shared().add(this, kTouchPriority, true);
 }
 
 bool DialogTutorialView::init(const engine::Value& row, VeskCallBack* sink) {
@@ -132,18 +127,12 @@ void DialogTutorialView::revealContents() {
 }
 
 void DialogTutorialView::close(const std::string& event) {
-    engine::Ref<DialogTutorialView> keep(this);
     VeskSoundManager::playCommandButtonSound();
-    engine::TouchDispatcher::shared().remove(this);
-    for (int tag : {kOkOrNoButtonTag, kYesButtonTag}) {
-        if (auto* button = dynamic_cast<engine::Menu*>(childByTag(tag)))
-            button->setEnabled(false);
-    }
-    if (sink_)
-        sink_->eventFromView(event, messageId_);
-    removeFromParent();
-}
-
-bool DialogTutorialView::onTouchBegan(engine::Touch&) {
-    return true;
+    closeView([&] {
+        for (int tag : {kOkOrNoButtonTag, kYesButtonTag}) {
+            if (auto* button = dynamic_cast<engine::Menu*>(childByTag(tag)))
+                button->setEnabled(false);
+        }
+        tellSink(event, messageId_);
+    });
 }

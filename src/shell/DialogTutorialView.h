@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/base/Value.h"
-#include "src/ui/AlphaLayer.h"
-#include "src/ui/VeskCallBack.h"
+#include "src/ui/ModalView.h"
 
 // A tutorial or informational message as a dialog: a title, its text lines and an OK button
 // (No and Yes for the review request). Closing it tells the sink which button ended it.
-class DialogTutorialView : public AlphaLayer {
+class DialogTutorialView : public ModalView {
 public:
     static constexpr int kTouchPriority = -131;
     static constexpr int kWindowTag = 10025;
@@ -19,10 +18,9 @@ public:
     static engine::Ref<DialogTutorialView> createWithParamParent(const engine::Value& row,
                                                                  VeskCallBack* sink);
     // Takes every touch from now on.
-    DialogTutorialView();
+    DialogTutorialView() : ModalView(kTouchPriority) {}
 
     bool init(const engine::Value& row, VeskCallBack* sink);
-    bool onTouchBegan(engine::Touch& touch) override;
 
     int messageId() const { return messageId_; }
     float windowHeight() const { return windowHeight_; }
@@ -36,7 +34,6 @@ private:
     void revealContents();
     void close(const std::string& event);
 
-    VeskCallBack* sink_ = nullptr;
     int messageId_ = 0;
     int labelCount_ = 0;
     float windowHeight_ = 0;

@@ -1,6 +1,5 @@
 #include "src/shell/TextTutorialView.h"
 
-#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Label.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
@@ -19,10 +18,6 @@ engine::Ref<TextTutorialView> TextTutorialView::createWithParamParent(const engi
                                                                       VeskCallBack* sink) {
     engine::Ref<TextTutorialView> view = engine::make<TextTutorialView>();
     return view->init(row, sink) ? view : nullptr;
-}
-
-TextTutorialView::TextTutorialView() {
-    engine::TouchDispatcher::shared().add(this, kTouchPriority, true);
 }
 
 bool TextTutorialView::init(const engine::Value& row, VeskCallBack* sink) {
@@ -78,8 +73,7 @@ bool TextTutorialView::onTouchBegan(engine::Touch&) {
     if (busy_)
         return true;
     ++currentPage_;
-    if (sink_)
-        sink_->eventFromView(ViewEvent::onTextTutorialPaged, currentPage_);
+    tellSink(ViewEvent::onTextTutorialPaged, currentPage_);
     VeskSoundManager::playCommandButtonSound();
     busy_ = true;
     ViewHelper::viewFadeWithCallBack(childByTag(kTextTag), kFadeSeconds, false,
@@ -94,11 +88,8 @@ bool TextTutorialView::onTouchBegan(engine::Touch&) {
 }
 
 void TextTutorialView::finish() {
-    engine::Ref<TextTutorialView> keep(this);
-    if (sink_) {
-        sink_->eventFromView(ViewEvent::onTextTutorialDonePrepare, {});
-        sink_->eventFromView(ViewEvent::onTextTutorialDone, messageId_);
-    }
-    engine::TouchDispatcher::shared().remove(this);
-    removeFromParent();
+    closeView([this] {
+        tellSink(ViewEvent::onTextTutorialDonePrepare);
+        tellSink(ViewEvent::onTextTutorialDone, messageId_);
+    });
 }

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/base/Value.h"
-#include "src/ui/AlphaLayer.h"
-#include "src/ui/VeskCallBack.h"
+#include "src/ui/ModalView.h"
 
 // A tutorial text the player taps through page by page; after the last page it tells the sink
 // and goes away.
-class TextTutorialView : public AlphaLayer, public VeskCallBack {
+class TextTutorialView : public ModalView, public VeskCallBack {
 public:
     static constexpr int kTouchPriority = -129;
     static constexpr int kWindowTag = 10025;
@@ -18,7 +17,7 @@ public:
     static engine::Ref<TextTutorialView> createWithParamParent(const engine::Value& row,
                                                                VeskCallBack* sink);
     // Takes every touch from now on.
-    TextTutorialView();
+    TextTutorialView() : ModalView(kTouchPriority) {}
 
     bool init(const engine::Value& row, VeskCallBack* sink);
     void eventFromView(const std::string& name, const engine::Value& object) override;
@@ -35,7 +34,6 @@ private:
     void showPage();
     void finish();
 
-    VeskCallBack* sink_ = nullptr;
     int messageId_ = 0;
     engine::Array pages_;
     float windowTop_ = 0;

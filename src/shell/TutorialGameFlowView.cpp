@@ -1,6 +1,5 @@
 #include "src/shell/TutorialGameFlowView.h"
 
-#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/VeskSoundManager.h"
@@ -12,10 +11,6 @@ engine::Ref<TutorialGameFlowView> TutorialGameFlowView::createWithParamParent(
     const engine::Value& kind, VeskCallBack* sink) {
     engine::Ref<TutorialGameFlowView> view = engine::make<TutorialGameFlowView>();
     return view->init(kind, sink) ? view : nullptr;
-}
-
-TutorialGameFlowView::TutorialGameFlowView() {
-    engine::TouchDispatcher::shared().add(this, kTouchPriority, true);
 }
 
 bool TutorialGameFlowView::init(const engine::Value& kind, VeskCallBack* sink) {
@@ -39,14 +34,6 @@ bool TutorialGameFlowView::init(const engine::Value& kind, VeskCallBack* sink) {
 }
 
 void TutorialGameFlowView::onOkButton() {
-    engine::Ref<TutorialGameFlowView> keep(this);
     VeskSoundManager::playCommandButtonSound();
-    engine::TouchDispatcher::shared().remove(this);
-    if (sink_)
-        sink_->eventFromView(ViewEvent::onCloseTutorialGameFlowView, {});
-    removeFromParent();
-}
-
-bool TutorialGameFlowView::onTouchBegan(engine::Touch&) {
-    return true;
+    closeView([this] { tellSink(ViewEvent::onCloseTutorialGameFlowView); });
 }

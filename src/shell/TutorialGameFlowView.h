@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/base/Value.h"
-#include "src/ui/AlphaLayer.h"
-#include "src/ui/VeskCallBack.h"
+#include "src/ui/ModalView.h"
 
 // The picture that explains the game's loop to a new player, closed with its OK button.
-class TutorialGameFlowView : public AlphaLayer {
+class TutorialGameFlowView : public ModalView {
 public:
     static constexpr int kTouchPriority = -128;
 
@@ -13,12 +12,8 @@ public:
     static engine::Ref<TutorialGameFlowView> createWithParamParent(const engine::Value& kind,
                                                                    VeskCallBack* sink);
     // Takes every touch from now on.
-    TutorialGameFlowView();
+    TutorialGameFlowView() : ModalView(kTouchPriority) {}
 
     bool init(const engine::Value& kind, VeskCallBack* sink);
     void onOkButton();
-    bool onTouchBegan(engine::Touch& touch) override;
-
-private:
-    VeskCallBack* sink_ = nullptr;
 };

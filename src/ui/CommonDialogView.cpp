@@ -2,7 +2,6 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/input/TouchDispatcher.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
 #include "src/core/ViewEvents.h"
@@ -72,10 +71,6 @@ engine::Ref<CommonDialogView> CommonDialogView::create(const engine::Dict& param
                                                        VeskCallBack* sink) {
     engine::Ref<CommonDialogView> view = engine::make<CommonDialogView>();
     return view->init(params, sink) ? view : nullptr;
-}
-
-CommonDialogView::CommonDialogView() {
-    engine::TouchDispatcher::shared().add(this, kTouchPriority, true);
 }
 
 bool CommonDialogView::init(const engine::Dict& params, VeskCallBack* sink) {
@@ -200,12 +195,8 @@ void CommonDialogView::onFadeDone() {
 }
 
 void CommonDialogView::close(const std::string& event) {
-    engine::Ref<CommonDialogView> keep(this);
     VeskSoundManager::playCommandButtonSound();
-    engine::TouchDispatcher::shared().remove(this);
-    if (sink_)
-        sink_->eventFromView(event, engine::Array{objId_, detailType_});
-    removeFromParent();
+    closeView([&] { tellSink(event, engine::Array{objId_, detailType_}); });
 }
 
 void CommonDialogView::onLeftButton() {
@@ -223,11 +214,6 @@ void CommonDialogView::onCloseCommonDialogView() {
 void CommonDialogView::onContextButton() {
     VeskSoundManager::playCommandButtonSound();
     engine::Ref<engine::Node> button(childByTag(kContextButtonTag));
-    if (sink_)
-        sink_->eventFromView(ViewEvent::onCommonDialogViewContextButton,
-                             engine::Array{button, objId_, detailType_});
-}
-
-bool CommonDialogView::onTouchBegan(engine::Touch&) {
-    return true;
+    tellSink(ViewEvent::onCommonDialogViewContextButton,
+             engine::Array{button, objId_, detailType_});
 }

@@ -6,14 +6,13 @@
 #include "engine/base/Geometry.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/scene/Menu.h"
-#include "src/ui/AlphaLayer.h"
-#include "src/ui/VeskCallBack.h"
+#include "src/ui/ModalView.h"
 
 // The modal confirmation dialog: a dimmed screen, a white window that opens from a flat line,
 // message lines in the message font and either one OK button or a cancel / OK pair (plus an
 // optional context button). Nothing behind it takes a touch while it is open. Every event
 // carries the caller's "objId" and "detailType" so one sink can tell its dialogs apart.
-class CommonDialogView : public AlphaLayer {
+class CommonDialogView : public ModalView {
 public:
     static constexpr int kTouchPriority = -130;
     static constexpr int kWindowTag = 10025;
@@ -26,7 +25,7 @@ public:
     // whose lines are separated by "+").
     static engine::Ref<CommonDialogView> create(const engine::Dict& params, VeskCallBack* sink);
     // Takes every touch from now on, in front of the menus.
-    CommonDialogView();
+    CommonDialogView() : ModalView(kTouchPriority) {}
 
     virtual bool init(const engine::Dict& params, VeskCallBack* sink);
 
@@ -40,8 +39,6 @@ public:
     void onCloseCommonDialogView();
     void onContextButton();
 
-    bool onTouchBegan(engine::Touch& touch) override;
-
     int lineCount() const { return lineCount_; }
 
 private:
@@ -54,7 +51,6 @@ private:
     // Sends the event and closes the dialog.
     void close(const std::string& event);
 
-    VeskCallBack* sink_ = nullptr;
     int objId_ = 0;
     int detailType_ = 0;
     int lineCount_ = 0;

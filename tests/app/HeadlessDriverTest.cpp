@@ -59,23 +59,45 @@ TEST(HeadlessDriver, BadLinesStopWithTheirLineNumberAndCode2) {
         std::string message;
     };
     const Case cases[] = {
-        {"frames 1\n# fine\nfly 3\n", "error: line 3: unknown command fly"},
-        {"tap 10\n", "error: line 1: expected tap X Y"},
-        {"frames -4\n", "error: line 1: frames wants a count"},
-        {"drag 0 0 10 10 0\n", "error: line 1: drag wants 1 to 10000 steps"},
-        {"store set K int seven\n", "error: line 1: store set KEY int wants a whole number"},
-        {"screenshot\n", "error: line 1: expected screenshot FILE"},
-        {"frames nan\n", "error: line 1: expected frames N"},
-        {"wait inf\n", "error: line 1: expected wait SECONDS"},
-        {"frames 1.5\n", "error: line 1: frames wants a whole number"},
-        {"tap nan 3\n", "error: line 1: expected tap X Y"},
-        {"drag 0 0 10 10 nan\n", "error: line 1: expected drag X1 Y1 X2 Y2 [STEPS]"},
-        {"drag 0 0 10 10 2.5\n", "error: line 1: drag wants 1 to 10000 steps"},
+        {"frames 1\n# fine\nfly 3\n",
+         "error: line 3: unknown command fly; commands: frames wait down move up tap drag "
+         "background foreground restart native host log store dump screenshot quit\n"},
+        {"tap 10\n", "error: line 1: usage: tap X Y\n"},
+        {"frames -4\n",
+         "error: line 1: frames wants a count from 0 to 10000000; usage: frames N\n"},
+        {"drag 0 0 10 10 0\n",
+         "error: line 1: drag wants 1 to 10000 steps; usage: drag X1 Y1 X2 Y2 [STEPS]\n"},
+        {"store set K int seven\n",
+         "error: line 1: store set KEY int wants a whole number; usage: store set KEY int|str "
+         "VALUE, store get KEY or store dump\n"},
+        {"store\n",
+         "error: line 1: usage: store set KEY int|str VALUE, store get KEY or store dump\n"},
+        {"screenshot\n", "error: line 1: usage: screenshot FILE\n"},
+        {"frames nan\n", "error: line 1: not a number: nan; usage: frames N\n"},
+        {"wait inf\n", "error: line 1: not a number: inf; usage: wait SECONDS\n"},
+        {"frames 1.5\n", "error: line 1: frames wants a whole number; usage: frames N\n"},
+        {"tap nan 3\n", "error: line 1: not a number: nan; usage: tap X Y\n"},
+        {"drag 0 0 10 10 nan\n",
+         "error: line 1: not a number: nan; usage: drag X1 Y1 X2 Y2 [STEPS]\n"},
+        {"drag 0 0 10 10 2.5\n",
+         "error: line 1: drag wants 1 to 10000 steps; usage: drag X1 Y1 X2 Y2 [STEPS]\n"},
+        {"native e d x\n",
+         "error: line 1: not a whole number: x; usage: native EVENT DATA VALUE (- for empty "
+         "data)\n"},
+        {"host purchase maybe\n",
+         "error: line 1: unknown host setting purchase maybe; usage: host purchase "
+         "success|fail|timeout|cancel, host info success|timeout|invalid|fail or host share "
+         "done|cancel\n"},
+        {"restart now\n", "error: line 1: usage: restart\n"},
+        {"dump a b\n", "error: line 1: usage: dump [FILE]\n"},
     };
     for (const Case& c : cases) {
         ScriptResult r = runScript(c.script);
         EXPECT_EQ(r.code, 2) << c.script;
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << " gave " << r.err;
+        // The log writes to stderr too, from the HTTP thread as well: find the error line.
+        std::size_t at = r.err.find("error: line ");
+        std::string line = at == std::string::npos ? r.err : r.err.substr(at);
+        EXPECT_EQ(line.substr(0, line.find('\n') + 1), c.message) << c.script;
     }
 }
 

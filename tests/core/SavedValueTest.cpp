@@ -111,9 +111,4 @@ TEST_F(SavedValue, AnIntegerKeyHoldingTextReadsAsAbsent) {
     EXPECT_TRUE(VeskUtil::getValueFromUserDetaul("SAVED_KEY_I", 0).isNull());
 }
 
-TEST(NumberedKey, AppendsTheNumberInDecimal) {
-    EXPECT_EQ(VeskUtil::numberedKey("SAVED_KEY_TUTORIAL", 3), "SAVED_KEY_TUTORIAL3");
-    EXPECT_EQ(VeskUtil::numberedKey("SAVED_KEY_CHARA_STATE", 105), "SAVED_KEY_CHARA_STATE105");
-}
-
 }  // namespace

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "tests/engine/EngineFixture.h"
 
 // A running scene drawn into a small offscreen frame, a temporary asset folder on the search
 // path, and the log captured. Pixels are read with y up, like points.
@@ -57,12 +56,7 @@ protected:
 
     void drawFrame() { engine::Director::shared().drawScene(); }
 
-    engine::Color4B pixel(int x, int y) {
-        Uint8 rgba[4] = {0, 0, 0, 0};
-        SDL_Rect at{x, kSide - 1 - y, 1, 1};
-        SDL_RenderReadPixels(renderer().sdl(), &at, SDL_PIXELFORMAT_RGBA32, rgba, 4);
-        return {rgba[0], rgba[1], rgba[2], rgba[3]};
-    }
+    engine::Color4B pixel(int x, int y) { return renderer().pixelAt(x, y); }
 
     // The log lines written since the last call that contain the word.
     int logLinesWith(const std::string& word) {

@@ -53,10 +53,7 @@ protected:
 
     // A pixel at a design point, y up.
     engine::Color4B pixelAt(float x, float y) {
-        Uint8 rgba[4] = {0, 0, 0, 0};
-        SDL_Rect at{static_cast<int>(x * 2), GetParam() - 1 - static_cast<int>(y * 2), 1, 1};
-        SDL_RenderReadPixels(renderer().sdl(), &at, SDL_PIXELFORMAT_RGBA32, rgba, 4);
-        return {rgba[0], rgba[1], rgba[2], rgba[3]};
+        return renderer().pixelAt(static_cast<int>(x * 2), static_cast<int>(y * 2));
     }
 
     void openList(int drawType) {

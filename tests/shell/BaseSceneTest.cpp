@@ -111,6 +111,33 @@ TEST_F(BaseSceneTest, WebViewsAreShownHiddenAndDroppedThroughTheHost) {
     EXPECT_TRUE(hostCalls("hiddenWebView").empty());
 }
 
+// A scene with a web view of its own, as the session floor has.
+class WebAdScene : public BaseScene {
+public:
+    void drawWebAds() override { addWebView(1, "http://example.test/ad.html", {0, 0}, {320, 50}); }
+};
+
+TEST_F(BaseSceneTest, ForegroundRedrawsTheWebViewsAsHiddenAsTheyWere) {
+    for (bool hidden : {true, false}) {
+        engine::Ref<WebAdScene> ads = engine::make<WebAdScene>();
+        ASSERT_TRUE(ads->init(&sink));
+        scene->addChild(ads);
+        ads->drawWebAds();
+        ads->onFullScreenEvent(hidden);
+        ads->onGoToInActive();
+        ASSERT_TRUE(host->webViews().empty());
+        clearLog();
+        ads->onBackFromInActive();
+        EXPECT_EQ(
+            hostCalls("hiddenWebView"),
+            std::vector<std::string>{std::string("host: hiddenWebView 1 ") + (hidden ? "1" : "0")})
+            << hidden;
+        ASSERT_EQ(host->webViews().size(), 1u);
+        EXPECT_EQ(host->webViews()[0].hidden, hidden);
+        ads->removeFromParent();
+    }
+}
+
 TEST_F(BaseSceneTest, SceneWithoutWebViewsNeverCallsTheHost) {
     scene->onGoToInActive();
     scene->onBackFromInActive();

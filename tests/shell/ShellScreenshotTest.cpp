@@ -1,9 +1,30 @@
+#include <algorithm>
+
 #include "../ui/OffscreenFrame.h"
 #include "ShellFixture.h"
+#include "engine/scene/Label.h"
+#include "src/shell/DialogTutorialView.h"
 #include "src/shell/TextTutorialView.h"
 #include "src/ui/CommonDialogView.h"
+#include "src/ui/VeskButtonListView.h"
 
 namespace {
+
+// The darkest of the three channels.
+int darkest(engine::Color4B c) {
+    return std::min({c.r, c.g, c.b});
+}
+
+int brightness(engine::Color4B c) {
+    return c.r + c.g + c.b;
+}
+
+// The pixel at a fraction of a node's drawn box (0.5, 0.5 is its middle).
+engine::Color4B pixelIn(engine::Node* node, float fx, float fy) {
+    engine::Rect box = node->worldBoundingBox();
+    return OffscreenFrame::pixelAt((box.origin.x + box.size.width * fx) / 2,
+                                   (box.origin.y + box.size.height * fy) / 2);
+}
 
 // Draws the shell into a 640 x 1136 frame and keeps the PNGs in the temporary folder for a
 // person to look at; the checks read a few telling pixels.
@@ -43,11 +64,19 @@ TEST_F(ShellScreenshotTest, PagedTutorialTextOnItsSecondPage) {
     auto texts = childrenOf<TextTutorialView>(root());
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0]->currentPage(), 1);
+    auto* text = dynamic_cast<engine::Label*>(texts[0]->childByTag(TextTutorialView::kTextTag));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->string(), "言霊をタッチして集めよう！\n指でなぞると、まとめて\n集められるよ。");
+    EXPECT_EQ(text->opacity(), 255);
+    // Row 4 hangs its window from 430: white at its right end, where no text runs.
+    EXPECT_GT(darkest(OffscreenFrame::pixelAt(310, 400)), 200);
 }
 
 TEST_F(ShellScreenshotTest, DialogMessages) {
     returningPlayer();
     launch();
+    // Read once the floor's white fade is over, so the dimming is measured on the floor.
+    seconds(1);
     engine::Director::shared().drawScene();
     engine::Color4B open = OffscreenFrame::pixelAt(10, 520);
     root()->onDialogMsg(7);
@@ -62,15 +91,30 @@ TEST_F(ShellScreenshotTest, DialogMessages) {
     root()->onDialogMsg(41);
     seconds(0.5);
     OffscreenFrame::save("shell_review_dialog.png");
+    // The review request draws its No and Yes tapes on its white window.
+    DialogTutorialView* review = childrenOf<DialogTutorialView>(root()).back();
+    EXPECT_EQ(review->messageId(), 41);
+    for (int tag : {DialogTutorialView::kOkOrNoButtonTag, DialogTutorialView::kYesButtonTag}) {
+        engine::Node* button = review->childByTag(tag);
+        ASSERT_NE(button, nullptr) << tag;
+        EXPECT_LT(darkest(pixelIn(button->children().front().get(), 0.1f, 0.5f)), 200) << tag;
+    }
 }
 
 TEST_F(ShellScreenshotTest, CommonDialogOverTheTabBar) {
     returningPlayer();
     launch();
     root()->changeSceneFromChild(4);
+    seconds(0.3);
+    engine::Node* badge = root()->childByTag(RootScene::TAG_NEW_EVENT_ICON);
+    engine::Node* firstTab = root()->bottomTabBar()->children().front().get();
+    engine::Director::shared().drawScene();
+    engine::Color4B withoutBadge = pixelIn(badge, 0.5f, 0.5f);
+    engine::Color4B tab = pixelIn(firstTab, 0.5f, 0.2f);
     root()->eventFromView("drawNewEventIcon", {});
     seconds(0.3);
     OffscreenFrame::save("shell_tab_bar.png");
+    EXPECT_NE(pixelIn(badge, 0.5f, 0.5f), withoutBadge);
     engine::Ref<CommonDialogView> dialog =
         CommonDialogView::create({{"objId", 1},
                                   {"detailType", 0},
@@ -80,6 +124,10 @@ TEST_F(ShellScreenshotTest, CommonDialogOverTheTabBar) {
     root()->addChild(dialog, 1);
     seconds(0.5);
     OffscreenFrame::save("shell_common_dialog.png");
+    // The tab bar stays in sight behind the veil, darker; the window is white.
+    EXPECT_LT(brightness(pixelIn(firstTab, 0.5f, 0.2f)), brightness(tab) * 0.7);
+    EXPECT_GT(brightness(pixelIn(firstTab, 0.5f, 0.2f)), brightness(tab) * 0.4);
+    EXPECT_GT(darkest(OffscreenFrame::pixelAt(20, 260)), 220);
 }
 
 }  // namespace

@@ -81,6 +81,20 @@ TEST_F(TutorialTest, ReviewRequestAsksNoOrYesAndOtherMessagesHaveOneOk) {
     EXPECT_EQ(line->string(), "一行だけ");
 }
 
+TEST_F(TutorialTest, OnlyTheThreeReviewRequestsAskNoOrYes) {
+    for (int id : {39, 40, 41, 42, 43}) {
+        engine::Ref<DialogTutorialView> view =
+            DialogTutorialView::createWithParamParent(row(id), &sink);
+        ASSERT_TRUE(view) << id;
+        bool asks = id >= 40 && id <= 42;
+        EXPECT_EQ(view->childByTag(DialogTutorialView::kYesButtonTag) != nullptr, asks) << id;
+        EXPECT_NE(pictureOf(view->childByTag(DialogTutorialView::kOkOrNoButtonTag))
+                      .find(asks ? "tape_button_no.png" : "tape_button_ok.png"),
+                  std::string::npos)
+            << id;
+    }
+}
+
 TEST_F(TutorialTest, DialogButtonsReportAndCloseTheDialog) {
     struct Case {
         int id;
@@ -166,8 +180,14 @@ TEST_F(TutorialTest, PagedTextOfThreePagesReportsEveryPageThenCloses) {
     EXPECT_EQ(text->string(), "二ページ目");
     tap(10, 10);
     seconds(0.5);
+    // Pages change inside the window; the last tap fades the window out with its text.
+    engine::Node* window = view->childByTag(TextTutorialView::kWindowTag);
+    EXPECT_EQ(window->opacity(), 255);
     tap(10, 10);
-    seconds(0.5);
+    seconds(0.1);
+    EXPECT_GT(window->opacity(), 0);
+    EXPECT_LT(window->opacity(), 200);
+    seconds(0.4);
     std::vector<std::string> expected = {"onTextTutorialPaged", "onTextTutorialPaged",
                                          "onTextTutorialPaged", "onTextTutorialDonePrepare",
                                          "onTextTutorialDone"};
@@ -180,13 +200,28 @@ TEST_F(TutorialTest, PagedTextOfThreePagesReportsEveryPageThenCloses) {
     EXPECT_EQ(soundsPlayed("Sounds/se_button.mp3"), 3);
 }
 
+TEST_F(TutorialTest, PagedTextSlidesInFromTheLeftAsItFadesIn) {
+    root()->onTutorialEvent(3);
+    auto texts = shown<TextTutorialView>();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_FLOAT_EQ(texts[0]->position().x, -1600);
+    EXPECT_EQ(texts[0]->opacity(), 0);
+    seconds(0.1);
+    EXPECT_GT(texts[0]->position().x, -1600);
+    EXPECT_LT(texts[0]->position().x, 0);
+    seconds(0.2);
+    EXPECT_FLOAT_EQ(texts[0]->position().x, 0);
+    EXPECT_FLOAT_EQ(texts[0]->position().y, 0);
+    EXPECT_EQ(texts[0]->opacity(), 255);
+}
+
 TEST_F(TutorialTest, PagedTextWindowFollowsItsTopEdge) {
     struct Case {
         int id;
         float height;
         float top;
     };
-    for (Case c : {Case{3, 160, 200}, Case{0, 100, 430}}) {
+    for (Case c : {Case{3, 160, 200}, Case{0, 100, 430}, Case{62, 160, 239}, Case{61, 100, 240}}) {
         engine::Ref<TextTutorialView> view =
             TextTutorialView::createWithParamParent(row(c.id), &sink);
         root()->addChild(view, 1);

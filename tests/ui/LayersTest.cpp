@@ -228,6 +228,18 @@ TEST_F(LayersTest, AutoFadeSpriteWithTinyTimesGoesAtOnceAndNeedsNoSink) {
     EXPECT_EQ(mark->parent(), nullptr);
 }
 
+TEST_F(LayersTest, AutoFadeSpriteRunsStepsFromAHundredthOfASecond) {
+    Ref<AutoFadeSpriteView> mark = AutoFadeSpriteView::createWithFilePath(kPicture);
+    scene->addChild(mark);
+    mark->initForDraw(nullptr, 0, 0, 0.05f, 0);
+    frames(1);
+    EXPECT_EQ(mark->parent(), scene.get());
+    EXPECT_GT(mark->opacity(), 0);
+    EXPECT_LT(mark->opacity(), 255);
+    frames(3);
+    EXPECT_EQ(mark->parent(), nullptr);
+}
+
 TEST_F(LayersTest, FullRectOverhangsTheCanvasAboveAndBelow) {
     useWindowWidth(720);
     Ref<RectPolygon> veil = RectPolygon::create();

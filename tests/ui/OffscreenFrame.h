@@ -1,6 +1,5 @@
 #pragma once
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -33,9 +32,6 @@ public:
 
     // A pixel at a design point, y up.
     static engine::Color4B pixelAt(float x, float y) {
-        Uint8 rgba[4] = {0, 0, 0, 0};
-        SDL_Rect at{static_cast<int>(x * 2), 1136 - 1 - static_cast<int>(y * 2), 1, 1};
-        SDL_RenderReadPixels(renderer().sdl(), &at, SDL_PIXELFORMAT_RGBA32, rgba, 4);
-        return {rgba[0], rgba[1], rgba[2], rgba[3]};
+        return renderer().pixelAt(static_cast<int>(x * 2), static_cast<int>(y * 2));
     }
 };

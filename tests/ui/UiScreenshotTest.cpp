@@ -2,6 +2,7 @@
 
 #include "OffscreenFrame.h"
 #include "UiFixture.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "src/core/SavedKeys.h"
 #include "src/ui/BusinessCardWindow.h"
@@ -63,4 +64,12 @@ TEST_F(UiScreenshotTest, CardAndMoneyWindows) {
     OffscreenFrame::save("ui_card_window.png");
     engine::Color4B cardPixel = OffscreenFrame::pixelAt(200, 440);
     EXPECT_FALSE(cardPixel.r == 90 && cardPixel.g == 140 && cardPixel.b == 200);
+    auto* count = dynamic_cast<engine::Label*>(card->childByTag(BusinessCardWindow::kCountTag));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->string(), "x12");
+    auto* amount = dynamic_cast<engine::Label*>(money->childByTag(CurrentMoneyView::kAmountTag));
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->string(), "3450");
+    // The tap hint asked for before shows on the card window.
+    EXPECT_TRUE(card->childByTag(BusinessCardWindow::kHintTag)->isVisible());
 }

@@ -124,6 +124,14 @@ TEST_F(WidgetsTest, TapHintShowsOnceAndGoesOnTheFirstTap) {
     EXPECT_FALSE(cardWindow()->childByTag(BusinessCardWindow::kHintTag)->isVisible());
 }
 
+TEST_F(WidgetsTest, TapOnAWindowBuiltWhileTheHintShowsElsewhereCountsAsTheTap) {
+    storeInt(SAVED_KEY_PURCHASE_ITEM_TAPPED, 2);
+    BusinessCardWindow* window = cardWindow();
+    EXPECT_FALSE(hintShown(window));
+    tapCard(window);
+    EXPECT_EQ(storedInt(SAVED_KEY_PURCHASE_ITEM_TAPPED), 3);
+}
+
 TEST_F(WidgetsTest, TapOnAWindowBuiltAfterTheHintWasTappedKeepsTheProgress) {
     storeInt(SAVED_KEY_PURCHASE_ITEM_TAPPED, 3);
     BusinessCardWindow* window = cardWindow();

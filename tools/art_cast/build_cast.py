@@ -5,6 +5,9 @@ The students' picture keys are column 4 of the character master; while that
 file is missing or has fewer than 25 rows, placeholder students stu01..stu25
 are drawn as well, so the rest of the game always finds its pictures.
 Only pictures whose SVG changed since the last run are rendered again.
+With --scale 2 the same pictures are drawn at twice their size for large
+windows (into the x2 folder given as --out), but for the ID photos: the game
+never shows those, it hands the file to the share as it is.
 """
 
 import argparse
@@ -52,6 +55,11 @@ def student_keys(csv_path):
     return keys
 
 
+def on_screen(job):
+    """Whether the game draws the picture (and so may want it sharper)."""
+    return not job[0].endswith(".jpg")
+
+
 def plan(cast, keys):
     """Every picture as (path under the asset folder, width, height, svg)."""
     jobs = []
@@ -77,9 +85,10 @@ def plan(cast, keys):
     return jobs
 
 
-def render(job, out_dir, work_dir):
+def render(job, out_dir, work_dir, scale=1):
     """Renders one picture unless its SVG is unchanged and the file exists."""
     path, width, height, svg = job
+    width, height = width * scale, height * scale
     target = os.path.join(out_dir, path)
     tmp = ".%d.tmp" % os.getpid()  # other build folders may render into the same asset folder
     svg_path = os.path.join(work_dir, "svg", path + ".svg")
@@ -140,23 +149,26 @@ def main():
     parser.add_argument("--work", required=True, help="folder for the SVG sources and the manifest")
     parser.add_argument("--listing", help="write the expected pictures and sizes here")
     parser.add_argument("--stamp", help="touch this file when done")
+    parser.add_argument("--scale", type=int, default=1, help="pixels per listed pixel")
     parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 2))
     args = parser.parse_args()
 
     cast = cast_module.Cast(args.src)
     keys = student_keys(args.csv)
-    jobs = plan(cast, keys)
+    listed = plan(cast, keys)
+    jobs = listed if args.scale == 1 else [job for job in listed if on_screen(job)]
     os.makedirs(args.work, exist_ok=True)
     remove_stale(args.out, args.work, {job[0] for job in jobs})
 
     rendered = 0
+    n = len(jobs)
     with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        for path, done in pool.map(render, jobs, [args.out] * len(jobs), [args.work] * len(jobs)):
+        for path, done in pool.map(render, jobs, [args.out] * n, [args.work] * n, [args.scale] * n):
             rendered += done
     print("art_cast: %d pictures (%d rendered), %d students" % (len(jobs), rendered, len(keys)))
 
     if args.listing:
-        write_if_changed(args.listing, "".join("%s %dx%d\n" % (p, w, h) for p, w, h, _ in jobs))
+        write_if_changed(args.listing, "".join("%s %dx%d\n" % (p, w, h) for p, w, h, _ in listed))
     if args.stamp:
         with open(args.stamp, "w", encoding="utf-8") as f:
             f.write("%d\n" % len(jobs))

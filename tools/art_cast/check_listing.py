@@ -2,7 +2,9 @@
 """Checks the cast's pictures: every line 'PATH WIDTHxHEIGHT' of the listing
 exists under the asset folder with that pixel size, and the listing names
 every picture the game loads for the people (each student key of the
-character master, the blanks, staff, listeners, hosts and presidents)."""
+character master, the blanks, staff, listeners, hosts and presidents).
+With --scale 2 the root holds the larger set: every picture the game draws at
+twice its listed size, and no ID photo (those are never drawn)."""
 
 import argparse
 import os
@@ -50,6 +52,7 @@ def main():
     parser.add_argument("--listing", required=True)
     parser.add_argument("--root", required=True)
     parser.add_argument("--csv")
+    parser.add_argument("--scale", type=int, default=1)
     args = parser.parse_args()
 
     entries = read_listing(args.listing)
@@ -58,7 +61,12 @@ def main():
         if path not in entries:
             problems.append("%s: not in the listing (rebuild the assets)" % path)
     for path, (width, height, number) in entries.items():
+        width, height = width * args.scale, height * args.scale
         size = images.picture_size(os.path.join(args.root, path))
+        if args.scale > 1 and path.endswith(".jpg"):
+            if size is not None:
+                problems.append("%s: an ID photo has no larger twin" % path)
+            continue
         if size is None:
             problems.append("%s: missing or not a PNG/JPEG (listing line %d)" % (path, number))
         elif size != (width, height):

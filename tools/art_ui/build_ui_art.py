@@ -6,8 +6,12 @@ A group is the first folder under Images/ ("util", "city", ...). Its pictures ar
 picture of the group is written as an SVG under the work folder and rasterised with rsvg-convert;
 a picture whose definition and listing disagree stops the build.
 
+With --scale 2 the group is drawn again at twice the listed size for large windows (the game
+reads these from ASSETS/x2/, the --out given here); the pictures of the --base-only list have
+no such twin.
+
 usage: build_ui_art.py --group G --listing expected_images.txt --src DIR --out ASSETS --work DIR
-                       [--jobs N] [--rsvg PATH]
+                       [--scale N --base-only LIST] [--jobs N] [--rsvg PATH]
 """
 
 import argparse
@@ -19,6 +23,14 @@ import subprocess
 import sys
 
 sys.dont_write_bytecode = True  # keep the source folder free of caches
+
+
+def read_paths(path):
+    """The picture paths of a plain list, one a line, '#' starting a comment."""
+    if not path:
+        return set()
+    with open(path, encoding="utf-8") as fh:
+        return {line.split("#")[0].strip() for line in fh} - {""}
 
 
 def read_listing(listing):
@@ -57,7 +69,7 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
-def render(picture, out_dir, work_dir, rsvg):
+def render(picture, out_dir, work_dir, rsvg, scale):
     svg_path = os.path.join(work_dir, picture.path[: -len(".png")] + ".svg")
     png_path = os.path.join(out_dir, picture.path)
     os.makedirs(os.path.dirname(svg_path), exist_ok=True)
@@ -65,14 +77,15 @@ def render(picture, out_dir, work_dir, rsvg):
     with open(svg_path, "w", encoding="utf-8") as fh:
         fh.write(picture.svg())
     tmp = f"{png_path}.{os.getpid()}.tmp"  # several build folders may share the asset folder
+    width, height = picture.width * scale, picture.height * scale
     done = subprocess.run(
-        [rsvg, "-w", str(picture.width), "-h", str(picture.height), "-o", tmp, svg_path],
+        [rsvg, "-w", str(width), "-h", str(height), "-o", tmp, svg_path],
         capture_output=True, text=True,
     )
     if done.returncode != 0:
         problem = f"{picture.path}: rsvg-convert failed: {done.stderr.strip()}"
-    elif png_size(tmp) != (picture.width, picture.height):
-        problem = f"{picture.path}: rendered at {png_size(tmp)}, expected {picture.width}x{picture.height}"
+    elif png_size(tmp) != (width, height):
+        problem = f"{picture.path}: rendered at {png_size(tmp)}, expected {width}x{height}"
     else:
         os.replace(tmp, png_path)
         return None
@@ -88,6 +101,8 @@ def main():
     ap.add_argument("--src", required=True)
     ap.add_argument("--out", required=True)
     ap.add_argument("--work", required=True)
+    ap.add_argument("--scale", type=int, default=1, help="pixels per listed pixel")
+    ap.add_argument("--base-only", help="pictures that get no twin at a larger scale")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     ap.add_argument("--rsvg", default="rsvg-convert")
     args = ap.parse_args()
@@ -106,8 +121,16 @@ def main():
     if errors:
         raise SystemExit("\n".join(errors))
 
+    drawn = set(wanted)
+    if args.scale > 1:
+        drawn -= read_paths(args.base_only)
+    for p in set(wanted) - drawn:  # a twin left from before its picture joined the base-only list
+        if os.path.exists(os.path.join(args.out, p)):
+            os.remove(os.path.join(args.out, p))
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        results = pool.map(lambda p: render(pictures[p], args.out, args.work, args.rsvg), sorted(wanted))
+        results = pool.map(
+            lambda p: render(pictures[p], args.out, args.work, args.rsvg, args.scale), sorted(drawn)
+        )
         errors = [r for r in results if r]
     if errors:
         raise SystemExit("\n".join(errors))

@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Checks that every picture of a listing exists under the asset folder with its pixel size.
 
-usage: check_listing.py expected_images.txt ASSETS_DIR
+usage: check_listing.py expected_images.txt ASSETS_DIR [--scale N --base-only LIST]
 Each line of the listing is 'PATH WIDTHxHEIGHT'; the PNG files are measured from their headers.
+With --scale the folder holds the larger set: every picture at N times its listed size, but
+for those of the base-only list, which must not be there (the game would take a stale copy).
 """
 
+import argparse
 import os
 import struct
 import sys
@@ -22,10 +25,22 @@ def image_size(path):
     return png_size(data)
 
 
+def read_paths(path):
+    if not path:
+        return set()
+    with open(path, encoding="utf-8") as fh:
+        return {line.split("#")[0].strip() for line in fh} - {""}
+
+
 def main():
-    if len(sys.argv) != 3:
-        raise SystemExit("usage: check_listing.py LISTING ASSETS_DIR")
-    listing, root = sys.argv[1], sys.argv[2]
+    ap = argparse.ArgumentParser()
+    ap.add_argument("listing")
+    ap.add_argument("root")
+    ap.add_argument("--scale", type=int, default=1)
+    ap.add_argument("--base-only")
+    args = ap.parse_args()
+    listing, root = args.listing, args.root
+    base_only = read_paths(args.base_only) if args.scale > 1 else set()
     problems, count = [], 0
     with open(listing, encoding="utf-8") as fh:
         for number, raw in enumerate(fh, 1):
@@ -35,12 +50,16 @@ def main():
             parts = text.split()
             try:
                 rel, size = parts
-                want = tuple(int(v) for v in size.split("x"))
+                want = tuple(int(v) * args.scale for v in size.split("x"))
             except ValueError:
                 problems.append(f"{listing}:{number}: expected 'PATH WIDTHxHEIGHT', got '{text}'")
                 continue
-            count += 1
             full = os.path.join(root, rel)
+            if rel in base_only:
+                if os.path.exists(full):
+                    problems.append(f"not wanted at this scale: {rel}")
+                continue
+            count += 1
             if not os.path.isfile(full):
                 problems.append(f"missing: {rel}")
                 continue

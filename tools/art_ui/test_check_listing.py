@@ -24,7 +24,7 @@ def write_png(path, width, height):
 
 
 class ListingCheck(unittest.TestCase):
-    def run_check(self, listing_text, files):
+    def run_check(self, listing_text, files, extra=()):
         with tempfile.TemporaryDirectory() as root:
             for rel, content in files.items():
                 full = os.path.join(root, rel)
@@ -37,7 +37,12 @@ class ListingCheck(unittest.TestCase):
             listing = os.path.join(root, "listing.txt")
             with open(listing, "w", encoding="utf-8") as fh:
                 fh.write(listing_text)
-            done = subprocess.run([sys.executable, CHECK, listing, root], capture_output=True, text=True)
+            base_only = os.path.join(root, "base_only.txt")
+            with open(base_only, "w", encoding="utf-8") as fh:
+                fh.write("# flat\nImages/flat.png\n")
+            command = [sys.executable, CHECK, listing, root]
+            command += [a.replace("BASE_ONLY", base_only) for a in extra]
+            done = subprocess.run(command, capture_output=True, text=True)
             return done.returncode, done.stdout
 
     def test_matching_folder_passes(self):
@@ -57,6 +62,22 @@ class ListingCheck(unittest.TestCase):
             with self.subTest(name):
                 code, out = self.run_check(listing, files)
                 self.assertEqual(code, 1, out)
+                self.assertIn(message, out)
+
+    def test_larger_set_is_measured_at_its_scale_without_the_base_only_pictures(self):
+        listing = "Images/x.png 10x20\nImages/flat.png 64x64\n"
+        large = ["--scale", "2", "--base-only", "BASE_ONLY"]
+        cases = [
+            ("twice the size", {"Images/x.png": (20, 40)}, 0, "1 pictures listed, 0 problems"),
+            ("base size", {"Images/x.png": (10, 20)}, 1, "wrong size: Images/x.png"),
+            ("missing twin", {}, 1, "missing: Images/x.png"),
+            ("stale base-only twin", {"Images/x.png": (20, 40), "Images/flat.png": (128, 128)}, 1,
+             "not wanted at this scale: Images/flat.png"),
+        ]
+        for name, files, want, message in cases:
+            with self.subTest(name):
+                code, out = self.run_check(listing, files, large)
+                self.assertEqual(code, want, out)
                 self.assertIn(message, out)
 
 

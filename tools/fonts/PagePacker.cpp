@@ -56,4 +56,15 @@ std::optional<Packing> PagePacker::pack(const std::vector<BoxSize>& boxes, int m
     }
 }
 
+Packing PagePacker::scaled(const Packing& packing, int scale) {
+    Packing out = packing;
+    out.pageWidth *= scale;
+    out.pageHeight *= scale;
+    for (Placement& place : out.places) {
+        place.x *= scale;
+        place.y *= scale;
+    }
+    return out;
+}
+
 }  // namespace bmfont

@@ -30,6 +30,8 @@ public:
     // holds every box; several pages of the largest size when one is not enough. Nothing when a
     // box is larger than the largest page.
     static std::optional<Packing> pack(const std::vector<BoxSize>& boxes, int maxSide, int gap);
+    // The same packing for boxes scale times as large: pages and places scaled.
+    static Packing scaled(const Packing& packing, int scale);
 
 private:
     static std::optional<Packing> packOn(const std::vector<BoxSize>& boxes, int width, int height,

@@ -2,13 +2,17 @@
 // the bitmap font description beside them.
 //
 // usage: bmfont_builder --definition FONT.font --charset CHARS.txt --font-dir DIR... --out DIR
+//                       [--scale N]
 //
 // The font's name is the definition's file name without ".font"; the builder writes
-// <out>/<name>.fnt and <out>/<name>_<page>.png. Each definition says the font's pixel size and
+// <out>/<name>.fnt and <out>/<name>_<page>.png. With --scale the letters are drawn N times as
+// large for large windows, in boxes and at places exactly N times those of the base font, so
+// both lay text out alike. Each definition says the font's pixel size and
 // why it was chosen (assets-src/fonts/). A character the TrueType font lacks is reported and left
 // out; anything else that goes wrong stops the build with a message and leaves the old files.
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,6 +21,7 @@
 #include "tools/fonts/Charset.h"
 #include "tools/fonts/FntWriter.h"
 #include "tools/fonts/FontDefinition.h"
+#include "tools/fonts/GlyphFitter.h"
 #include "tools/fonts/GlyphRenderer.h"
 #include "tools/fonts/PagePacker.h"
 #include "tools/fonts/PngWriter.h"
@@ -34,6 +39,7 @@ struct Options {
     std::string charset;
     std::vector<std::string> fontDirs;
     std::string outDir;
+    int scale = 1;
 };
 
 bool parseOptions(int argc, char** argv, Options& options) {
@@ -48,12 +54,14 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.fontDirs.push_back(value);
         } else if (key == "--out") {
             options.outDir = value;
+        } else if (key == "--scale") {
+            options.scale = std::atoi(value.c_str());
         } else {
             return false;
         }
     }
     return argc % 2 == 1 && !options.definition.empty() && !options.charset.empty() &&
-           !options.fontDirs.empty() && !options.outDir.empty();
+           !options.fontDirs.empty() && !options.outDir.empty() && options.scale >= 1;
 }
 
 std::string findFont(const std::vector<std::string>& dirs, const std::string& file) {
@@ -139,9 +147,14 @@ void removeStalePages(const fs::path& dir, const std::string& name, int pageCoun
     }
 }
 
-bool writeFont(const Options& options, const FontFacts& facts, const std::vector<Glyph>& glyphs,
-               std::string& error) {
-    const auto packing = PagePacker::pack(boxesOf(glyphs), kMaxPageSide, kGlyphGap);
+// The glyphs are placed as the base font's boxes pack, scaled: the large twin of a font has the
+// same pages with each character in the same place, only with more pixels.
+bool writeFont(const Options& options, const FontFacts& facts, const std::vector<Glyph>& baseGlyphs,
+               const std::vector<Glyph>& glyphs, std::string& error) {
+    auto packing = PagePacker::pack(boxesOf(baseGlyphs), kMaxPageSide, kGlyphGap);
+    if (packing && options.scale > 1) {
+        packing = PagePacker::scaled(*packing, options.scale);
+    }
     if (!packing) {
         error = "a glyph is larger than a page";
         return false;
@@ -175,6 +188,25 @@ bool carriesColour(const FontDefinition& definition) {
            !isWhite(definition.fillBottom);
 }
 
+// The large letters fitted to the base font's boxes; the coverage lost at the box edges is
+// reported, so a font whose hinting trims its letters shows in the build log.
+std::vector<Glyph> fitLarge(const GlyphRenderer& base, const GlyphRenderer& large,
+                            const std::vector<Glyph>& baseGlyphs, int scale,
+                            const std::string& name) {
+    std::vector<Glyph> fitted;
+    double clipped = 0;
+    for (const Glyph& glyph : baseGlyphs) {
+        auto drawn = large.render(glyph.code);
+        GlyphFitter::Fitted f =
+            GlyphFitter::fit(glyph, base.base(), drawn ? *drawn : Glyph{}, large.base(), scale);
+        clipped += f.clipped;
+        fitted.push_back(std::move(f.glyph));
+    }
+    std::printf("bmfont_builder: %s at %dx, %.1f pixels of coverage outside the boxes\n",
+                name.c_str(), scale, clipped);
+    return fitted;
+}
+
 bool build(const Options& options, std::string& error) {
     const auto definition = FontDefinition::read(options.definition, error);
     const auto codes = definition ? Charset::read(options.charset, error) : std::nullopt;
@@ -190,15 +222,28 @@ bool build(const Options& options, std::string& error) {
     if (!renderer.open(fontPath, *definition, error)) {
         return false;
     }
+    const int scale = options.scale;
     const FontFacts facts{fs::path(options.definition).stem().string(),
                           renderer.familyName(),
-                          definition->size,
+                          definition->size * scale,
                           definition->bold,
-                          definition->outline,
-                          renderer.lineHeight(),
-                          renderer.base(),
+                          definition->outline * scale,
+                          renderer.lineHeight() * scale,
+                          renderer.base() * scale,
                           carriesColour(*definition)};
-    return writeFont(options, facts, renderAll(renderer, *codes, facts.name), error);
+    const std::vector<Glyph> baseGlyphs = renderAll(renderer, *codes, facts.name);
+    std::vector<Glyph> glyphs = baseGlyphs;
+    if (scale > 1) {
+        FontDefinition largeDefinition = *definition;
+        largeDefinition.size *= scale;
+        largeDefinition.outline *= scale;
+        GlyphRenderer large;
+        if (!large.open(fontPath, largeDefinition, error)) {
+            return false;
+        }
+        glyphs = fitLarge(renderer, large, baseGlyphs, scale, facts.name);
+    }
+    return writeFont(options, facts, baseGlyphs, glyphs, error);
 }
 
 }  // namespace
@@ -208,7 +253,7 @@ int main(int argc, char** argv) {
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: bmfont_builder --definition FONT.font --charset CHARS.txt "
-                     "--font-dir DIR... --out DIR\n");
+                     "--font-dir DIR... --out DIR [--scale N]\n");
         return 2;
     }
     std::string error;

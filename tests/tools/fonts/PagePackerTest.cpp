@@ -61,6 +61,25 @@ TEST(PagePackerTest, GrowsThePageAndThenAddsPagesOfTheLargestSize) {
     expectApart(boxes, *several);
 }
 
+TEST(PagePackerTest, ScaledPackingKeepsPagesAndPlacesForBoxesScaledAlike) {
+    const auto boxes = mixedBoxes(400);
+    const auto packing = PagePacker::pack(boxes, 256, kGap);
+    ASSERT_TRUE(packing);
+    ASSERT_GT(packing->pageCount, 1);
+    const Packing twice = PagePacker::scaled(*packing, 2);
+    EXPECT_EQ(twice.pageWidth, 512);
+    EXPECT_EQ(twice.pageHeight, 512);
+    EXPECT_EQ(twice.pageCount, packing->pageCount);
+    std::vector<BoxSize> large;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        large.push_back({boxes[i].width * 2, boxes[i].height * 2});
+        EXPECT_EQ(twice.places[i].page, packing->places[i].page);
+        EXPECT_EQ(twice.places[i].x, packing->places[i].x * 2);
+        EXPECT_EQ(twice.places[i].y, packing->places[i].y * 2);
+    }
+    expectApart(large, twice);
+}
+
 TEST(PagePackerTest, EmptyBoxesAndNoBoxesPack) {
     const std::vector<BoxSize> boxes = {{0, 0}, {5, 5}};
     const auto packing = PagePacker::pack(boxes, 2048, kGap);

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Checks the built bitmap fonts against the character set, and the character collector.
 
-usage: test_fonts.py FONTS_DIR CHARSET NAME...
+usage: test_fonts.py FONTS_DIR CHARSET [--twin-of BASE_FONTS_DIR SCALE] NAME...
+
+With --twin-of the fonts are the large set: each must measure exactly SCALE times its base
+font, character by character, on the same pages.
 """
 
 import os
@@ -17,6 +20,9 @@ COLLECTOR = os.path.join(ROOT, "tools", "fonts", "collect_charset.py")
 FONTS_DIR = ""
 CHARSET = ""
 NAMES = []
+BASE_DIR = ""
+SCALE = 1
+MEASURES = ("x", "y", "width", "height", "xoffset", "yoffset", "xadvance")
 FIELD = re.compile(r'(\w+)=("[^"]*"|\S+)')
 
 
@@ -57,8 +63,25 @@ class BuiltFonts(unittest.TestCase):
                 self.assertEqual(wanted - {c["id"] for c in chars}, set(), "characters without glyph")
                 self.check_rectangles(chars, common)
 
+    def test_a_large_font_measures_its_base_font_scaled(self):
+        if not BASE_DIR:
+            self.skipTest("no base set given")
+        for name in NAMES:
+            with self.subTest(font=name):
+                large, base = (read_fnt(os.path.join(d, name + ".fnt")) for d in (FONTS_DIR, BASE_DIR))
+                common = [{k: int(v) for k, v in lines[1][1].items()} for lines in (large, base)]
+                for key in ("lineHeight", "base", "scaleW", "scaleH"):
+                    self.assertEqual(common[0][key], common[1][key] * SCALE, key)
+                self.assertEqual(common[0]["pages"], common[1]["pages"])
+                chars = [{int(f["id"]): f for kind, f in lines if kind == "char"} for lines in (large, base)]
+                self.assertEqual(chars[0].keys(), chars[1].keys())
+                for code, fields in chars[0].items():
+                    for key in MEASURES:
+                        self.assertEqual(int(fields[key]), int(chars[1][code][key]) * SCALE, (code, key))
+                    self.assertEqual(fields["page"], chars[1][code]["page"])
+
     def check_pages(self, pages, common):
-        self.assertLessEqual(max(common["scaleW"], common["scaleH"]), 2048)
+        self.assertLessEqual(max(common["scaleW"], common["scaleH"]), 2048 * SCALE)
         for page in pages:
             width, height, depth, colour = png_size(os.path.join(FONTS_DIR, page["file"]))
             self.assertEqual((width, height), (common["scaleW"], common["scaleH"]))
@@ -133,4 +156,6 @@ int big = 1'000'000; char q = '"'; const char* e = "人";
 
 if __name__ == "__main__":
     FONTS_DIR, CHARSET, NAMES = sys.argv[1], sys.argv[2], sys.argv[3:]
+    if NAMES[:1] == ["--twin-of"]:
+        BASE_DIR, SCALE, NAMES = NAMES[1], int(NAMES[2]), NAMES[3:]
     unittest.main(argv=sys.argv[:1])

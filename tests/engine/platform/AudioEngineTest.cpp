@@ -1,0 +1,92 @@
+#include "engine/platform/AudioEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "tests/engine/platform/TempFolder.h"
+
+namespace {
+
+using Requests = std::vector<std::string>;
+
+// A search folder with a real effect, a damaged one, and the fixture effect built by sox.
+class AudioEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(folder.path() / "Sounds");
+        std::ofstream(folder.file("Sounds/broken.mp3")) << "this is not a sound";
+        std::filesystem::copy_file(PLATFORM_FIXTURES_DIR "/Sounds/beep.mp3",
+                                   folder.file("Sounds/beep.mp3"));
+        engine::FileUtils::setSearchPaths({folder.path().string()});
+        engine::Log::setQuiet(true);
+        engine::Log::takeRecent();
+    }
+    void TearDown() override { audio.useSilent(); }
+
+    TempFolder folder;
+    engine::AudioEngine audio;
+};
+
+TEST_F(AudioEngineTest, SilentPlayerRecordsEveryRequest) {
+    ASSERT_TRUE(audio.isSilent());
+    audio.preload("Sounds/beep.mp3");
+    audio.play("Sounds/beep.mp3");
+    audio.unload("Sounds/beep.mp3");
+    audio.shutdown();
+    EXPECT_EQ(audio.requests(), (Requests{"preload Sounds/beep.mp3", "play Sounds/beep.mp3",
+                                          "unload Sounds/beep.mp3", "shutdown"}));
+    EXPECT_TRUE(engine::Log::takeRecent().empty());
+    audio.clearRequests();
+    EXPECT_TRUE(audio.requests().empty());
+}
+
+TEST_F(AudioEngineTest, MissingFileIsOneLogLineAndNothingLoads) {
+    audio.preload("Sounds/nowhere.mp3");
+    audio.play("Sounds/nowhere.mp3");
+    audio.play("Sounds/nowhere.mp3");
+    EXPECT_FALSE(audio.isLoaded("Sounds/nowhere.mp3"));
+    std::vector<std::string> lines = engine::Log::takeRecent();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Sounds/nowhere.mp3"), std::string::npos);
+}
+
+TEST_F(AudioEngineTest, PlayLoadsWhatWasNotPreloadedAndShutdownEmptiesThePlayer) {
+    audio.play("Sounds/beep.mp3");
+    EXPECT_TRUE(audio.isLoaded("Sounds/beep.mp3"));
+    audio.shutdown();
+    EXPECT_FALSE(audio.isLoaded("Sounds/beep.mp3"));
+    audio.preload("Sounds/beep.mp3");
+    EXPECT_TRUE(audio.isLoaded("Sounds/beep.mp3"));
+}
+
+// The dummy driver of SDL stands in for a sound card, so the real decoder runs.
+TEST_F(AudioEngineTest, DevicePlayerDecodesEffectsAndSkipsBrokenOnes) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!audio.openDevice())
+        GTEST_SKIP() << "no dummy sound driver";
+    EXPECT_FALSE(audio.isSilent());
+    audio.preload("Sounds/beep.mp3");
+    EXPECT_TRUE(audio.isLoaded("Sounds/beep.mp3"));
+    for (int i = 0; i < 40; ++i)
+        audio.play("Sounds/beep.mp3");
+
+    audio.preload("Sounds/broken.mp3");
+    audio.play("Sounds/broken.mp3");
+    EXPECT_FALSE(audio.isLoaded("Sounds/broken.mp3"));
+    std::vector<std::string> lines = engine::Log::takeRecent();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Sounds/broken.mp3"), std::string::npos);
+
+    audio.unload("Sounds/beep.mp3");
+    EXPECT_FALSE(audio.isLoaded("Sounds/beep.mp3"));
+    audio.shutdown();
+    audio.play("Sounds/beep.mp3");
+    EXPECT_TRUE(audio.isLoaded("Sounds/beep.mp3")) << "the player starts again after shutdown";
+    EXPECT_FALSE(audio.isSilent());
+}
+
+}  // namespace
