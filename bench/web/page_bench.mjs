@@ -95,8 +95,9 @@ for (let run = 0; run < RUNS; run++) {
 await browser.close();
 server.close();
 
-// The desktop build: start to the first frame and the frame's cost, headless (nothing drawn
-// but the screenshot) from the same binary the tests use.
+// The desktop build: start to the first frame, headless, from the same binary the tests use.
+// (Its headless frames draw nothing, so they are no match for the page's; the Speed table has
+// the native drawing figures.)
 const nativeStarts = [];
 for (let run = 0; run < RUNS; run++) {
   const save = path.join(fs.mkdtempSync('/tmp/tenkoro-bench-'), 's.sqlite');
@@ -105,16 +106,6 @@ for (let run = 0; run < RUNS; run++) {
             { input: 'frames 1\nquit\n' });
   nativeStarts.push(Number(process.hrtime.bigint() - t) / 1e6);
 }
-const save = path.join(fs.mkdtempSync('/tmp/tenkoro-bench-'), 's.sqlite');
-const t0 = process.hrtime.bigint();
-spawnSync(nativeExe, ['--headless', '--size', '640x1136', '--save', save, '--script', '-'],
-          { input: 'frames 1\nquit\n' });
-const t1 = process.hrtime.bigint();
-spawnSync(nativeExe, ['--headless', '--size', '640x1136', '--save', save, '--script', '-'],
-          { input: 'frames 60001\nquit\n' });
-const t2 = process.hrtime.bigint();
-const nativeFrame = (Number(t2 - t1) - Number(t1 - t0)) / 1e6 / 60000;
-
 const files = ['index.html', 'index.js', 'index.wasm', 'index.data'];
 const page = files.reduce((n, f) => n + fs.statSync(path.join(pageDir, f)).size, 0);
 const gzipped = files.reduce((n, f) =>
@@ -124,15 +115,16 @@ const wasm = fs.statSync(path.join(pageDir, 'index.wasm')).size;
 const stripped = path.join(fs.mkdtempSync('/tmp/tenkoro-bench-'), 'tenkoro');
 spawnSync('strip', ['-o', stripped, nativeExe]);
 const native = fs.statSync(stripped).size;
-const assets = folderBytes(assetsDir);
+// The page leaves out the pictures made for large windows; so does this figure.
+const large = path.join(assetsDir, 'x2');
+const assets = folderBytes(assetsDir) - (fs.existsSync(large) ? folderBytes(large) : 0);
 
 console.log(`page load to first frame (median of ${RUNS}): ${median(firstFrames).toFixed(0)} ms` +
             ` | native start to first frame: ${median(nativeStarts).toFixed(0)} ms`);
 console.log(`frame time in the browser, city idle and tapped (${frames.length} frames, drawing ` +
             `on Chromium's software WebGL): median ${median(frames).toFixed(2)} ms, ` +
             `95th percentile ${percentile(frames, 0.95).toFixed(2)} ms, ${rate.toFixed(0)} frames a ` +
-            `second | native headless frame ` +
-            `(no drawing): ${(nativeFrame * 1000).toFixed(1)} µs`);
+            'second');
 console.log(`saves: ${syncs.length} syncs to IndexedDB while tapping, median ` +
             `${median(syncs).toFixed(1)} ms | 20 writes, one sync each: median ` +
             `${median(perWrite).toFixed(1)} ms a write; one sync for all 20: ` +
