@@ -13,19 +13,13 @@ ActionManager& ActionManager::shared() {
 }
 
 ActionManager::Entry* ActionManager::find(const Node* target) {
-    for (auto& e : entries_) {
-        if (e.target == target)
-            return &e;
-    }
-    return nullptr;
+    auto it = index_.find(target);
+    return it == index_.end() ? nullptr : &entries_[it->second];
 }
 
 const ActionManager::Entry* ActionManager::find(const Node* target) const {
-    for (const auto& e : entries_) {
-        if (e.target == target)
-            return &e;
-    }
-    return nullptr;
+    auto it = index_.find(target);
+    return it == index_.end() ? nullptr : &entries_[it->second];
 }
 
 void ActionManager::add(Node* target, Ref<Action> action, bool paused) {
@@ -35,27 +29,43 @@ void ActionManager::add(Node* target, Ref<Action> action, bool paused) {
         paused_.insert(target);
     Entry* e = find(target);
     if (!e) {
-        entries_.push_back({target, {}});
+        index_[target] = entries_.size();
+        entries_.push_back({target, {}, 0});
         e = &entries_.back();
     }
     action->start(target);
     e->actions.push_back(std::move(action));
+    ++e->live;
 }
 
-void ActionManager::detach(Entry& entry, Action* action) {
-    auto it = std::find_if(entry.actions.begin(), entry.actions.end(),
-                           [action](const Ref<Action>& a) { return a.get() == action; });
-    if (it == entry.actions.end())
-        return;
-    Ref<Action> keep = *it;
-    entry.actions.erase(it);
+void ActionManager::detach(Entry& entry, std::size_t slot) {
+    Ref<Action> keep;
+    keep.swap(entry.actions[slot]);
+    --entry.live;
+    dirty_ = true;
+    if (entry.live == 0 && !updating_)
+        retire(entry);
     keep->stop();
 }
 
+void ActionManager::retire(Entry& entry) {
+    // A node that gets an action again after a frame goes to the end of the order, as a new one;
+    // within a frame it keeps its place, so what it gets runs when the frame reaches it.
+    index_.erase(entry.target);
+    entry.target = nullptr;
+    dirty_ = true;
+}
+
 void ActionManager::remove(Node* target, Action* action) {
-    if (Entry* e = find(target))
-        detach(*e, action);
-    sweep();
+    Entry* e = find(target);
+    if (!e)
+        return;
+    for (std::size_t i = 0; i < e->actions.size(); ++i) {
+        if (e->actions[i].get() == action) {
+            detach(*e, i);
+            break;
+        }
+    }
 }
 
 void ActionManager::removeAll(Node* target) {
@@ -64,14 +74,22 @@ void ActionManager::removeAll(Node* target) {
         return;
     std::vector<Ref<Action>> old;
     old.swap(e->actions);
-    for (auto& a : old)
-        a->stop();
-    sweep();
+    // Within a frame the slots stay, empty, so what the node gets now comes after them.
+    if (updating_)
+        e->actions.resize(old.size());
+    e->live = 0;
+    dirty_ = true;
+    if (!updating_)
+        retire(*e);
+    for (auto& a : old) {
+        if (a)
+            a->stop();
+    }
 }
 
 std::size_t ActionManager::count(const Node* target) const {
     const Entry* e = find(target);
-    return e ? e->actions.size() : 0;
+    return e ? e->live : 0;
 }
 
 void ActionManager::pause(Node* target) {
@@ -88,48 +106,72 @@ void ActionManager::forget(Node* target) {
 }
 
 void ActionManager::sweep() {
-    if (depth_ > 0)
+    if (!dirty_)
         return;
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const Entry& e) { return e.actions.empty(); }),
-                   entries_.end());
+    dirty_ = false;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (e.target && e.live == 0)
+            index_.erase(e.target);
+        if (!e.target || e.live == 0)
+            continue;
+        if (e.live != e.actions.size())
+            e.actions.erase(std::remove(e.actions.begin(), e.actions.end(), nullptr),
+                            e.actions.end());
+        if (kept != i) {
+            entries_[kept] = std::move(e);
+            index_[entries_[kept].target] = kept;
+        }
+        ++kept;
+    }
+    entries_.resize(kept);
+}
+
+void ActionManager::stepEntry(std::size_t index, double dt) {
+    Node* target = entries_[index].target;
+    Ref<Node> keepTarget(target);  // an action may remove or destroy its node
+    // Actions added during the frame start stepping next frame.
+    std::size_t slots = entries_[index].actions.size();
+    for (std::size_t i = 0; i < slots; ++i) {
+        // Entries may move while an action runs (another node gets its first action).
+        Entry& e = entries_[index];
+        if (e.target != target || isPaused(target))
+            return;
+        Ref<Action> action = e.actions[i];
+        if (!action)
+            continue;
+        action->step(dt);
+        Entry& after = entries_[index];
+        if (action->isDone() && after.target == target && after.actions[i] == action)
+            detach(after, i);
+    }
 }
 
 void ActionManager::update(double dt) {
-    ++depth_;
+    updating_ = true;
     std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (isPaused(entries_[i].target) || entries_[i].actions.empty())
+        const Entry& e = entries_[i];
+        if (!e.target || e.live == 0 || isPaused(e.target))
             continue;
-        Node* target = entries_[i].target;
-        Ref<Node> keepTarget(target);  // an action may remove or destroy its node
-        std::vector<Ref<Action>> now = entries_[i].actions;
-        for (auto& action : now) {
-            Entry* e = find(target);
-            if (!e || isPaused(target))
-                break;
-            bool attached = std::any_of(e->actions.begin(), e->actions.end(),
-                                        [&](const Ref<Action>& a) { return a == action; });
-            if (!attached)
-                continue;
-            action->step(dt);
-            if (action->isDone()) {
-                if (Entry* after = find(target))
-                    detach(*after, action.get());
-            }
-        }
+        stepEntry(i, dt);
     }
-    --depth_;
+    updating_ = false;
     sweep();
 }
 
 void ActionManager::clear() {
     paused_.clear();
+    index_.clear();
+    dirty_ = false;
     std::vector<Entry> old;
     old.swap(entries_);
     for (auto& e : old) {
-        for (auto& a : e.actions)
-            a->stop();
+        for (auto& a : e.actions) {
+            if (a)
+                a->stop();
+        }
     }
 }
 

@@ -1,5 +1,9 @@
 #include "engine/platform/AudioEngine.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -14,6 +18,8 @@ namespace {
 // request is dropped, never an error.
 constexpr int kChannels = 16;
 constexpr std::size_t kKeptRequests = 4096;
+// About -66 dB under full scale: the encoder's delay, never a sound.
+constexpr int kSilenceLevel = 16;
 
 }  // namespace
 
@@ -88,8 +94,41 @@ bool AudioEngine::load(const std::string& path) {
             return false;
         }
     }
+    if (chunk)
+        skipLeadIn(chunk);
     loaded_[path] = chunk;
     return true;
+}
+
+std::size_t AudioEngine::leadInFrames(const std::int16_t* samples, std::size_t frames,
+                                      int channels) {
+    std::size_t limit = std::min(frames, kMaxLeadInFrames);
+    for (std::size_t frame = 0; frame < limit; ++frame) {
+        for (int c = 0; c < channels; ++c) {
+            if (std::abs(samples[frame * channels + c]) > kSilenceLevel)
+                return frame;
+        }
+    }
+    return limit;
+}
+
+// Chunks hold samples in the device's format; only 16-bit ones (what the device is asked for)
+// are trimmed. The samples move down in place: the chunk keeps owning the buffer it was given.
+void AudioEngine::skipLeadIn(Mix_Chunk* chunk) {
+    int rate = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels) || format != AUDIO_S16SYS || channels < 1)
+        return;
+    std::size_t frameBytes = sizeof(std::int16_t) * static_cast<std::size_t>(channels);
+    std::size_t frames = chunk->alen / frameBytes;
+    std::size_t skip =
+        leadInFrames(reinterpret_cast<const std::int16_t*>(chunk->abuf), frames, channels);
+    if (skip == 0 || skip == frames)
+        return;
+    std::size_t kept = (frames - skip) * frameBytes;
+    std::memmove(chunk->abuf, chunk->abuf + skip * frameBytes, kept);
+    chunk->alen = static_cast<Uint32>(kept);
 }
 
 void AudioEngine::preload(const std::string& path) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -43,10 +45,17 @@ public:
     const std::vector<std::string>& requests() const { return requests_; }
     void clearRequests() { requests_.clear(); }
 
+    // Compressed effects start with the encoder's frame delay, a few ms of near-silence that
+    // would make a button's click late; loading skips it. The number of leading frames of
+    // interleaved samples that stay below the silence level, at most kMaxLeadInFrames.
+    static constexpr std::size_t kMaxLeadInFrames = 44100 / 20;
+    static std::size_t leadInFrames(const std::int16_t* samples, std::size_t frames, int channels);
+
 private:
     bool startDevice();
     void stopDevice();
     bool load(const std::string& path);
+    static void skipLeadIn(Mix_Chunk* chunk);
     void record(const std::string& request);
 
     bool wantDevice_ = false;

@@ -84,13 +84,14 @@ TTF_Font* FontLibrary::font(const std::string& name, int pixelSize) {
 }
 
 SDL_Surface* FontLibrary::render(const std::string& text, const std::string& name, int pixelSize,
-                                 TextAlign align) {
+                                 TextAlign align, int lineStep) {
     TTF_Font* f = font(name, pixelSize);
     if (!f || text.empty())
         return nullptr;
     std::vector<SDL_Surface*> rendered;
     int width = 0;
     int lineHeight = TTF_FontLineSkip(f);
+    int step = lineStep > 0 ? lineStep : lineHeight;
     for (const std::string& line : splitLines(text)) {
         SDL_Surface* s =
             line.empty() ? nullptr : TTF_RenderUTF8_Blended(f, line.c_str(), {255, 255, 255, 255});
@@ -98,7 +99,8 @@ SDL_Surface* FontLibrary::render(const std::string& text, const std::string& nam
             width = std::max(width, s->w);
         rendered.push_back(s);
     }
-    int height = lineHeight * static_cast<int>(rendered.size());
+    // The last line takes the face's own height, so one line is as high at any spacing.
+    int height = step * (static_cast<int>(rendered.size()) - 1) + lineHeight;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1),
                                                       32, SDL_PIXELFORMAT_RGBA32);
     if (out)
@@ -111,7 +113,7 @@ SDL_Surface* FontLibrary::render(const std::string& text, const std::string& nam
             int x = align == TextAlign::Left     ? 0
                     : align == TextAlign::Center ? (width - s->w) / 2
                                                  : width - s->w;
-            SDL_Rect dst{x, static_cast<int>(i) * lineHeight, s->w, s->h};
+            SDL_Rect dst{x, static_cast<int>(i) * step, s->w, s->h};
             SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
             SDL_BlitSurface(s, nullptr, out, &dst);
         }
@@ -126,8 +128,8 @@ int FontLibrary::lineHeight(const std::string& name, int pixelSize) {
 }
 
 Ref<Texture> FontLibrary::renderTexture(const std::string& text, const std::string& name,
-                                        int pixelSize, TextAlign align) {
-    SDL_Surface* surface = render(text, name, pixelSize, align);
+                                        int pixelSize, TextAlign align, int lineStep) {
+    SDL_Surface* surface = render(text, name, pixelSize, align, lineStep);
     return surface ? Texture::fromSurface(surface, "") : nullptr;
 }
 

@@ -25,10 +25,11 @@ public:
 
     // The distance between two lines of the face, 0 (one log line) when no face exists.
     int lineHeight(const std::string& name, int pixelSize);
-    // The text (UTF-8, lines split at '\n') drawn white on transparent, lines aligned; null for
-    // an empty text or a missing font.
+    // The text (UTF-8, lines split at '\n') drawn white on transparent, lines aligned, each line
+    // lineStep pixels below the one before (0: the face's own line distance); null for an empty
+    // text or a missing font.
     Ref<Texture> renderTexture(const std::string& text, const std::string& name, int pixelSize,
-                               TextAlign align);
+                               TextAlign align, int lineStep = 0);
     // Draws a short text into an existing surface, wrapping at maxWidth (placeholders).
     void drawText(SDL_Surface* target, const std::string& text, int pixelSize, Color4B color,
                   int maxWidth, int x, int y);
@@ -42,7 +43,7 @@ private:
     TTF_Font* font(const std::string& name, int pixelSize);
     // The caller owns the surface.
     SDL_Surface* render(const std::string& text, const std::string& name, int pixelSize,
-                        TextAlign align);
+                        TextAlign align, int lineStep);
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     bool initTried_ = false;
     bool initOk_ = false;

@@ -120,6 +120,9 @@ void Renderer::drawTexture(Texture& texture, const Rect& src, Size size,
     SDL_Texture* t = texture.forRenderer(renderer_, id_);
     if (!t)
         return;
+    // An opaque picture drawn at full opacity is copied: blending it would change nothing.
+    bool copy = texture.isOpaque() && tint.a == 255;
+    SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (toWorld.b == 0 && toWorld.c == 0) {
         drawUpright(t, src, size, toWorld, tint);
         return;
@@ -172,6 +175,26 @@ void Renderer::drawUpright(SDL_Texture* t, const Rect& src, Size size,
     }
 }
 
+bool Renderer::wholePixelBox(const std::vector<SDL_Vertex>& corners, SDL_Rect& box) {
+    if (corners.size() != 4)
+        return false;
+    float x0 = corners[0].position.x, y0 = corners[0].position.y;
+    float x1 = corners[2].position.x, y1 = corners[2].position.y;
+    bool upright = (corners[1].position.x == x1 && corners[1].position.y == y0 &&
+                    corners[3].position.x == x0 && corners[3].position.y == y1) ||
+                   (corners[1].position.x == x0 && corners[1].position.y == y1 &&
+                    corners[3].position.x == x1 && corners[3].position.y == y0);
+    if (!upright)
+        return false;
+    for (float c : {x0, y0, x1, y1}) {
+        if (c != std::floor(c))
+            return false;
+    }
+    box = {static_cast<int>(std::min(x0, x1)), static_cast<int>(std::min(y0, y1)),
+           static_cast<int>(std::abs(x1 - x0)), static_cast<int>(std::abs(y1 - y0))};
+    return true;
+}
+
 bool Renderer::isQuarterTurn(const AffineTransform& t) {
     constexpr float kEpsilon = 1e-4f;
     return std::abs(t.a) < kEpsilon && std::abs(t.d) < kEpsilon && t.a * t.d - t.b * t.c > 0;
@@ -201,6 +224,17 @@ void Renderer::drawPolygon(const std::vector<Vec2>& points, const AffineTransfor
         v[i].position = {w.x, size_.height - w.y};
         v[i].color = toSdl(fill);
         v[i].tex_coord = {0, 0};
+    }
+    SDL_Rect box;
+    if (wholePixelBox(v, box)) {
+        // A coloured layer: filled as a rectangle, many times faster than two triangles.
+        // An opaque one is written, not blended, like an opaque picture.
+        SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderFillRect(renderer_, &box);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
     }
     std::vector<int> indices;
     for (std::size_t i = 1; i + 1 < points.size(); ++i) {

@@ -10,6 +10,8 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -62,6 +64,8 @@ private:
     bool ready(Size size, const char* failure);
     void applyClip();
     static bool isQuarterTurn(const AffineTransform& t);
+    // The window rectangle of four corners when they make one on whole pixels.
+    static bool wholePixelBox(const std::vector<SDL_Vertex>& corners, SDL_Rect& box);
     void drawQuarterTurned(SDL_Texture* texture, const Rect& src, Size size,
                            const AffineTransform& toWorld, Color4B tint);
     void drawUpright(SDL_Texture* texture, const Rect& src, Size size,

@@ -4,8 +4,38 @@
 
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
+
+namespace {
+bool hasNoTransparency(const SDL_Surface* s) {
+    const Uint32 alpha = s->format->Amask;
+    if (s->format->BytesPerPixel != 4 || alpha == 0)
+        return false;
+    const auto* row = static_cast<const Uint8*>(s->pixels);
+    for (int y = 0; y < s->h; ++y, row += s->pitch) {
+        const auto* pixel = reinterpret_cast<const Uint32*>(row);
+        for (int x = 0; x < s->w; ++x) {
+            if ((pixel[x] & alpha) != alpha)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The renderer's copy in the offscreen frame's format, so drawing it converts nothing.
+SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888)
+        return SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!converted)
+        return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted);
+    SDL_FreeSurface(converted);
+    return texture;
+}
+}  // namespace
 
 Ref<Texture> Texture::fromSurface(SDL_Surface* surface, const std::string& path, int scale) {
     if (!surface)
@@ -16,6 +46,16 @@ Ref<Texture> Texture::fromSurface(SDL_Surface* surface, const std::string& path,
     t->height_ = surface->h;
     t->scale_ = scale > 0 ? scale : 1;
     t->path_ = path;
+    return t;
+}
+
+Ref<Texture> Texture::fromFile(SDL_Surface* surface, const std::string& path,
+                               const std::string& fullPath, bool withoutAlpha, int scale) {
+    Ref<Texture> t = fromSurface(surface, path, scale);
+    if (t) {
+        t->fullPath_ = fullPath;
+        t->opaque_ = withoutAlpha || hasNoTransparency(surface);
+    }
     return t;
 }
 
@@ -46,11 +86,21 @@ SDL_Texture* Texture::forRenderer(SDL_Renderer* renderer, unsigned rendererId) {
         return texture_;
     if (texture_ && Renderer::isAlive(owner_))
         SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+    texture_ = nullptr;
+    if (!surface_)
+        surface_ = TextureCache::decode(fullPath_);
+    if (!surface_)
+        return nullptr;
+    texture_ = upload(renderer, surface_);
     owner_ = rendererId;
-    if (texture_) {
-        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    if (!texture_)
+        return nullptr;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    if (!fullPath_.empty()) {
+        // The renderer has its copy: the file holds the pixels should they be needed again.
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
     }
     return texture_;
 }

@@ -6,6 +6,8 @@
 #include "engine/base/Ref.h"
 #include "engine/render/Texture.h"
 
+struct SDL_Surface;
+
 namespace engine {
 
 // One texture per picture path, read from the picture set in use (the path names the base-set
@@ -16,6 +18,11 @@ public:
     static TextureCache& shared();
 
     Ref<Texture> get(const std::string& path);
+    // The pixels of the picture file at fullPath, 32 bits with alpha, or null (SDL's error says
+    // why).
+    static SDL_Surface* decode(const std::string& fullPath);
+    // Lets go of every picture nothing but the cache holds (the scene shown no longer uses it).
+    void removeUnused();
     bool isCached(const std::string& path) const { return textures_.count(path) > 0; }
     void remove(const std::string& path) { textures_.erase(path); }
     void clear() { textures_.clear(); }

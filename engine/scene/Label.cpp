@@ -49,6 +49,13 @@ void Label::setAlignment(TextAlign align) {
     render();
 }
 
+void Label::setLineSpacing(float factor) {
+    if (factor == lineSpacing_)
+        return;
+    lineSpacing_ = factor;
+    render();
+}
+
 int Label::pixelSize() const {
     return static_cast<int>(std::lround(fontSize_));
 }
@@ -71,7 +78,8 @@ void Label::render() {
         setContentSize({0, static_cast<float>(lineHeight)});
         return;
     }
-    texture_ = fonts.renderTexture(text_, fontName_, pixelSize(), align_);
+    int lineStep = static_cast<int>(std::lround(lineSpacing_ * static_cast<float>(pixelSize())));
+    texture_ = fonts.renderTexture(text_, fontName_, pixelSize(), align_, lineStep);
     if (!texture_) {
         Log::write("label: cannot draw the text \"" + text_ + "\"");
         setContentSize({});

@@ -31,6 +31,10 @@ public:
     // How the lines sit against each other (left by default).
     void setAlignment(TextAlign align);
     TextAlign alignment() const { return align_; }
+    // The distance between two lines as a multiple of the font size; 0 (the default) keeps the
+    // face's own line distance.
+    void setLineSpacing(float factor);
+    float lineSpacing() const { return lineSpacing_; }
 
     // The drawn text; null while the text is empty or the font is missing.
     Texture* texture() const { return texture_.get(); }
@@ -45,6 +49,7 @@ private:
     std::string fontName_;
     float fontSize_ = 0;
     TextAlign align_ = TextAlign::Left;
+    float lineSpacing_ = 0;
     Ref<Texture> texture_;
 };
 

@@ -3,7 +3,6 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/SavedKeys.h"
@@ -52,9 +51,7 @@ engine::Ref<CityEventHintDetailView> CityEventHintDetailView::create(const engin
     return view->init(params, sink) ? view : nullptr;
 }
 
-CityEventHintDetailView::CityEventHintDetailView() {
-    engine::TouchDispatcher::shared().add(this, kTouchPriority, true);
-}
+CityEventHintDetailView::CityEventHintDetailView() : ModalView(kTouchPriority) {}
 
 bool CityEventHintDetailView::init(const engine::Dict& params, VeskCallBack* sink) {
     sink_ = sink;
@@ -176,14 +173,6 @@ void CityEventHintDetailView::onFadeDone() {
 }
 
 void CityEventHintDetailView::onCloseCityEventHintDetailView() {
-    engine::Ref<CityEventHintDetailView> keep(this);
     VeskSoundManager::playCommandButtonSound();
-    engine::TouchDispatcher::shared().remove(this);
-    if (sink_)
-        sink_->eventFromView(ViewEvent::onCloseCityEventHintDetailView, {});
-    removeFromParent();
-}
-
-bool CityEventHintDetailView::onTouchBegan(engine::Touch&) {
-    return true;
+    closeView([this] { tellSink(ViewEvent::onCloseCityEventHintDetailView); });
 }

@@ -2,13 +2,13 @@
 
 #include "engine/base/Dict.h"
 #include "engine/scene/LabelBMFont.h"
-#include "src/ui/AlphaLayer.h"
+#include "src/ui/ModalView.h"
 #include "src/ui/VeskCallBack.h"
 
 // The window in which a company hands the player one or two recipe hints, the key words in dark
 // red. Showing a hint is what makes it found: the first showing time is kept for the recipe desk
 // and the sessions. Nothing behind it takes a touch until its OK button closes it.
-class CityEventHintDetailView : public AlphaLayer {
+class CityEventHintDetailView : public ModalView {
 public:
     static constexpr int kTouchPriority = -130;
     static constexpr int kWindowTag = 10025;
@@ -31,7 +31,6 @@ public:
     static void tweakHintHighLight(engine::LabelBMFont* label, const engine::Value& row);
     void onFadeDone();
     void onCloseCityEventHintDetailView();
-    bool onTouchBegan(engine::Touch& touch) override;
 
 private:
     void addWindow();
@@ -39,6 +38,4 @@ private:
     void addOkButton();
     static void recordFound(int id);
     void reveal(int tag);
-
-    VeskCallBack* sink_ = nullptr;
 };

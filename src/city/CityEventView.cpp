@@ -5,7 +5,6 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "src/city/CityEventHintDetailView.h"
@@ -75,22 +74,6 @@ std::string companyStateKey(int company) {
     return VeskUtil::numberedKey(SAVED_KEY_COMPANY_STATES, company);
 }
 
-float h(float y) {
-    return VeskUtil::convert480HeightToScreenHeight(y);
-}
-
-// The pictures that fill the screen are drawn for a 320 x 568 one; a taller screen gets them
-// stretched to its top, where the upper window rests.
-float fullHeight() {
-    return std::max(568.0f, h(480));
-}
-
-std::string formatted(const char* format, int a, int b = 0) {
-    char text[128];
-    std::snprintf(text, sizeof text, format, a, b);
-    return text;
-}
-
 // The branch argument "kind_value+label_A+label_B[+extra]", or false when it lacks a part.
 struct Branch {
     std::string kind;
@@ -131,9 +114,7 @@ engine::Ref<CityEventView> CityEventView::createWithParamParent(const engine::Di
     return view->init(params, sink) ? view : nullptr;
 }
 
-CityEventView::CityEventView() {
-    engine::TouchDispatcher::shared().add(this, kTouchPriority, true);
-}
+CityEventView::CityEventView() : ModalView(kTouchPriority) {}
 
 int CityEventView::scriptNumberForState(int state) {
     if (state <= 2)
@@ -218,11 +199,13 @@ void CityEventView::saveCompanyStateForInit() {
 }
 
 void CityEventView::addBackground() {
-    engine::Ref<engine::Sprite> background = engine::Sprite::create(
-        inside_ ? "Images/events/event_bg_room.png" : "Images/events/event_bg_sky.png");
-    ViewHelper::setScale(background, 320, fullHeight());
-    ViewHelper::setOrigin(background, 0, fullHeight());
+    const char* picture =
+        inside_ ? "Images/events/event_bg_room.png" : "Images/events/event_bg_sky.png";
+    engine::Ref<engine::Sprite> background = engine::Sprite::create(picture);
+    ViewHelper::setScale(background, 320, ViewHelper::kBackgroundHeight);
+    ViewHelper::setOrigin(background, 0, ViewHelper::kBackgroundHeight);
     addChild(background);
+    ViewHelper::addBackgroundTopBand(this, picture);
     if (inside_) {
         engine::Ref<RectPolygon> veil = RectPolygon::create();
         veil->drawFullRect(0.25f, kWhite);
@@ -236,7 +219,7 @@ void CityEventView::addMainImage(bool reborn) {
         engine::Sprite::create(inside_ ? "Images/presidents/president_all_" + key + ".png"
                                        : "Images/events/event_bg_" + key + ".png");
     ViewHelper::setScale(image, 220, 220);
-    ViewHelper::setOrigin(image, 1000, h(200) + 140);
+    ViewHelper::setOrigin(image, 1000, VeskUtil::convert480HeightToScreenHeight(200) + 140);
     addChild(image, 0, kMainImageTag);
     mainImageShown_ = false;
     bool presidentWaits = stateAtOpening_ == 4 || stateAtOpening_ == 6 || stateAtOpening_ == 8 ||
@@ -254,7 +237,7 @@ void CityEventView::addMainImage(bool reborn) {
 
 void CityEventView::onMainImageAppear(bool animated) {
     engine::Node* image = childByTag(kMainImageTag);
-    float y = h(200) + 140;
+    float y = VeskUtil::convert480HeightToScreenHeight(200) + 140;
     if (!animated) {
         ViewHelper::setOrigin(image, 100, y);
         return;
@@ -265,7 +248,7 @@ void CityEventView::onMainImageAppear(bool animated) {
 }
 
 void CityEventView::addPlace(bool reborn) {
-    float y = h(200);
+    float y = VeskUtil::convert480HeightToScreenHeight(200);
     engine::Ref<engine::Sprite> plate =
         engine::Sprite::create("Images/words_bg/word_bg_material_2line.png");
     plate->setColor(kBlack);
@@ -288,8 +271,8 @@ void CityEventView::addPlace(bool reborn) {
 
 void CityEventView::addSide(int side, bool reborn) {
     bool upper = side == kUpper;
-    float top = h(480);
-    float bottom = h(200);
+    float top = VeskUtil::convert480HeightToScreenHeight(480);
+    float bottom = VeskUtil::convert480HeightToScreenHeight(200);
 
     engine::Ref<engine::Sprite> plate =
         engine::Sprite::create("Images/events/event_name_plate.png");
@@ -388,7 +371,8 @@ void CityEventView::drawOnePage() {
         case 1:
             showNamePlate(kUpper, "俺");
             tintSides(true);
-            showText(kUpperTextTag, text, static_cast<int>(h(475) - 60));
+            showText(kUpperTextTag, text,
+                     static_cast<int>(VeskUtil::convert480HeightToScreenHeight(475) - 60));
             return;
         case 2:
             showNamePlate(kLower,
@@ -400,7 +384,8 @@ void CityEventView::drawOnePage() {
             tintSides(false);
             [[fallthrough]];
         default:
-            showText(kLowerTextTag, text, static_cast<int>(h(190) - 80));
+            showText(kLowerTextTag, text,
+                     static_cast<int>(VeskUtil::convert480HeightToScreenHeight(190) - 80));
             return;
     }
 }
@@ -414,7 +399,9 @@ void CityEventView::showNamePlate(int side, const std::string& name) {
         static_cast<engine::Label*>(childByTag(side == kUpper ? kUpperNameTag : kLowerNameTag));
     label->setString(name);
     label->setVisible(true);
-    ViewHelper::setCenter(label, 45, side == kUpper ? h(480) - 145 : h(200) + 12);
+    ViewHelper::setCenter(label, 45,
+                          side == kUpper ? VeskUtil::convert480HeightToScreenHeight(480) - 145
+                                         : VeskUtil::convert480HeightToScreenHeight(200) + 12);
 }
 
 void CityEventView::tintSides(bool upperSpeaks) {
@@ -443,8 +430,7 @@ void CityEventView::handOver(bool reborn) {
     engine::Dict next{{"objId", company_}};
     if (reborn)
         next.set("isReborn", 1);
-    if (sink_)
-        sink_->eventFromView(ViewEvent::onCityEventGotoNextEvent, next);
+    tellSink(ViewEvent::onCityEventGotoNextEvent, next);
     handedOver_ = true;
     if (reborn)
         onFinish();
@@ -474,13 +460,14 @@ void CityEventView::checkIfFlagTerms(const std::string& kind, int value, int ext
     cost_ = value;
     int money = VeskUtil::getIntValueUserDefault(SAVED_KEY_CURRENT_MONEY);
     bool enough = money >= cost_;
-    std::string recommended =
-        formatted("※推奨   説明会Lv%d以上(現在Lv%d)", extra, VeskGlobalData::checkArchive(2));
+    std::string recommended = VeskUtil::formatNumbers("※推奨   説明会Lv%d以上(現在Lv%d)", extra,
+                                                      VeskGlobalData::checkArchive(2));
     engine::Dict params{
         {"objId", company_},
         {"detailType", enough ? kPayDialog : kShortDialog},
-        {"mainMessage", formatted("人事力を%d使用しますか？+", cost_) + recommended},
-        {"subMessage", formatted(enough ? "現在の人事力 %d" : "現在の人事力 %d(足りない)", money)}};
+        {"mainMessage", VeskUtil::formatNumbers("人事力を%d使用しますか？+", cost_) + recommended},
+        {"subMessage",
+         VeskUtil::formatNumbers(enough ? "現在の人事力 %d" : "現在の人事力 %d(足りない)", money)}};
     engine::Ref<CommonDialogView> dialog = CommonDialogView::create(params, this);
     if (!dialog)
         return;
@@ -561,8 +548,8 @@ void CityEventView::onFinishPrepare() {
         return;
     closing_ = true;
     engine::Ref<engine::Sprite> white = engine::Sprite::create("Images/util/simple_white_poly.png");
-    ViewHelper::setScale(white, 320, fullHeight());
-    ViewHelper::setOrigin(white, 0, fullHeight());
+    ViewHelper::setScale(white, 320, ViewHelper::backgroundCoverHeight());
+    ViewHelper::setOrigin(white, 0, ViewHelper::backgroundCoverHeight());
     white->setOpacity(0);
     addChild(white, kOverlayZ);
     ViewHelper::viewFade(white, kFadeSeconds, true);
@@ -571,10 +558,9 @@ void CityEventView::onFinishPrepare() {
 }
 
 void CityEventView::onFinish() {
-    engine::Ref<CityEventView> keep(this);
     unschedule("finish");
-    if (!handedOver_ && sink_)
-        sink_->eventFromView(ViewEvent::onCityEventViewFinish, company_);
-    engine::TouchDispatcher::shared().remove(this);
-    removeFromParent();
+    closeView([this] {
+        if (!handedOver_)
+            tellSink(ViewEvent::onCityEventViewFinish, company_);
+    });
 }

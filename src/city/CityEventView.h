@@ -5,7 +5,7 @@
 #include "engine/base/Dict.h"
 #include "engine/base/Value.h"
 #include "engine/input/Touch.h"
-#include "src/ui/AlphaLayer.h"
+#include "src/ui/ModalView.h"
 #include "src/ui/VeskCallBack.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ class Sprite;
 // Rows can branch on the company's state, offer a paid deal that advances the state, hand out
 // recipe hints, jump, end the event or hand over to a fresh event view. Opening the view moves
 // the company on from a waiting state to an opened one.
-class CityEventView : public AlphaLayer, public VeskCallBack {
+class CityEventView : public ModalView, public VeskCallBack {
 public:
     static constexpr int kTouchPriority = -129;
     static constexpr int kOwnCompany = 100;
@@ -62,7 +62,6 @@ public:
 
     int company() const { return company_; }
     int stateAtOpening() const { return stateAtOpening_; }
-    bool isInside() const { return inside_; }
     const std::string& scriptPath() const { return scriptPath_; }
     int page() const { return page_; }
     int pageCount() const { return pageCount_; }
@@ -84,7 +83,6 @@ private:
     // A script that cannot go on ends like one that reached its last row.
     void endBrokenScript(const std::string& why);
 
-    VeskCallBack* sink_ = nullptr;
     int company_ = 0;
     int stateAtOpening_ = 0;
     bool inside_ = false;

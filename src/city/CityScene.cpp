@@ -21,6 +21,8 @@
 
 namespace {
 
+constexpr const char* kCityPicture = "Images/city/city_bg.png";
+
 struct CompanyPlace {
     float x;
     float y;
@@ -75,7 +77,8 @@ bool CityScene::init(VeskCallBack* parent) {
     if (!BaseScene::init(parent))
         return false;
     setTouchEnabled(true);
-    addObject("bgSprite", createSimpleImage("Images/city/city_bg.png", {0, 568}, {320, 568}, true));
+    addObject("bgSprite", createSimpleImage(kCityPicture, {0, 568}, {320, 568}, true));
+    ViewHelper::addBackgroundTopBand(this, kCityPicture);
     schedule("mainLoop", [this](float dt) { mainLoop(dt); });
     firstTutorial_ = VeskGlobalData::getTutorialState(0) == 0;
     for (int company = 1; company <= kCompanyCount; ++company)
@@ -269,7 +272,7 @@ void CityScene::eventFromView(const std::string& name, const engine::Value& obje
     if (name == ViewEvent::onTutorialEvent || name == ViewEvent::onDialogMsg ||
         name == ViewEvent::updatePurchaseItemInfo) {
         sendToParent(name, object);
-    } else if (name == "onCloseMyCompanyView") {
+    } else if (name == ViewEvent::onCloseMyCompanyView) {
         sendToParent(ViewEvent::unLockBottomTab);
         setPurchaseReceiver(nullptr);
         enableButtons(true);

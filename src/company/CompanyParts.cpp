@@ -10,8 +10,5 @@ engine::Ref<engine::Menu> CompanyParts::button(const std::string& path, const st
 
 engine::Ref<engine::Sprite> CompanyParts::picture(const std::string& path, float w, float h,
                                                   float x, float y) {
-    engine::Ref<engine::Sprite> sprite = engine::Sprite::create(path);
-    ViewHelper::setScale(sprite, w, h);
-    ViewHelper::setOrigin(sprite, x, y);
-    return sprite;
+    return ViewHelper::createPicture(path, {x, y}, {w, h});
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -42,12 +41,6 @@ KindTexts textsFor(int kind) {
             "司会者を変更すると、\n説明会が更に盛り上がって\n収穫可能な言霊の種類が増えるよ♪"};
 }
 
-std::string format(const char* pattern, int a, int b = 0) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, a, b);
-    return text;
-}
-
 engine::Ref<engine::Label> centredLabel(const std::string& text, engine::Color3B color, float size,
                                         float x, float y) {
     engine::Ref<engine::Label> label = ViewHelper::createTextLabel(text, 1, color, size);
@@ -74,10 +67,13 @@ int MyCompanyPurchaseItemView::priceFor(int kind, int level) {
 
 std::string MyCompanyPurchaseItemView::levelLine(int kind, int level) {
     if (kind == kStaffKind)
-        return level < kMaxStaffLevel ? format("(現在%d人 → %d人)", level, level + 1) : kMaxReached;
+        return level < kMaxStaffLevel
+                   ? VeskUtil::formatNumbers("(現在%d人 → %d人)", level, level + 1)
+                   : kMaxReached;
     if (level < kMaxSpeakerLevel - 1)
-        return format("(現在Lv%d → Lv%d)", level, level + 1);
-    return level == kMaxSpeakerLevel - 1 ? format("(現在Lv%d → 最大Lv)", level) : kMaxReached;
+        return VeskUtil::formatNumbers("(現在Lv%d → Lv%d)", level, level + 1);
+    return level == kMaxSpeakerLevel - 1 ? VeskUtil::formatNumbers("(現在Lv%d → 最大Lv)", level)
+                                         : kMaxReached;
 }
 
 bool MyCompanyPurchaseItemView::init(const engine::Dict& params, VeskCallBack* sink) {
@@ -115,7 +111,7 @@ void MyCompanyPurchaseItemView::addTexts(int level) {
 void MyCompanyPurchaseItemView::addPrice() {
     addChild(CompanyParts::picture("Images/common/money_icon.png", 54, 30, 90, 335));
     engine::Ref<engine::Label> price =
-        ViewHelper::createTextLabel(format("%d必要", price_), 1, kBlack, 15);
+        ViewHelper::createTextLabel(VeskUtil::formatNumbers("%d必要", price_), 1, kBlack, 15);
     ViewHelper::setOrigin(price, 150, 328);
     addChild(price, 0, kPriceTag);
 }
@@ -145,23 +141,14 @@ void MyCompanyPurchaseItemView::onPurchaseSomething() {
     engine::Ref<MyCompanyPurchaseItemView> keep(this);
     if (VeskUtil::getIntValueUserDefault(SAVED_KEY_CURRENT_MONEY) < price_) {
         VeskSoundManager::playCommandButtonSound();
-        if (sink_)
-            sink_->eventFromView(ViewEvent::onDialogMsg, 24);
+        tellSink(ViewEvent::onDialogMsg, 24);
         return;
     }
-    if (sink_)
-        sink_->eventFromView(ViewEvent::onPurchased, engine::Array{kind_, price_});
-    releaseTouches();
-    if (sink_)
-        sink_->eventFromView(ViewEvent::onCloseMyCompanyPurchaseItemView, 1);
-    removeFromParent();
+    tellSink(ViewEvent::onPurchased, engine::Array{kind_, price_});
+    closeView([&] { tellSink(ViewEvent::onCloseMyCompanyPurchaseItemView, 1); });
 }
 
 void MyCompanyPurchaseItemView::onCloseMyCompanyPurchaseItemView() {
-    engine::Ref<MyCompanyPurchaseItemView> keep(this);
     VeskSoundManager::playCommandButtonSound();
-    releaseTouches();
-    if (sink_)
-        sink_->eventFromView(ViewEvent::onCloseMyCompanyPurchaseItemView, engine::Value());
-    removeFromParent();
+    closeView([&] { tellSink(ViewEvent::onCloseMyCompanyPurchaseItemView); });
 }

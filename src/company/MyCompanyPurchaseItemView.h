@@ -41,7 +41,6 @@ private:
     void addButton(const char* path, const char* name, float x, int tag,
                    void (MyCompanyPurchaseItemView::*handler)());
 
-    VeskCallBack* sink_ = nullptr;
     int kind_ = 0;
     int price_ = 0;
 };

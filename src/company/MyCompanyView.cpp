@@ -53,7 +53,6 @@ constexpr float kAnswerDelay = 0.01f;
 constexpr const char* kCheer = "Sounds/se_joy_cheer.mp3";
 constexpr const char* kBackground = "Images/city/my_company/my_company_bg.png";
 // The picture's top, above its window: nothing but the wallpaper's upright stripes.
-const engine::Rect kWallpaper{{0, 0}, {640, 140}};
 
 // The first product of the catalogue that holds this many cards, or "".
 std::string productWithCards(int cards) {
@@ -82,14 +81,7 @@ bool MyCompanyView::init(const engine::Dict&, VeskCallBack* sink) {
 
 void MyCompanyView::addBackground() {
     addChild(CompanyParts::picture(kBackground, 320, 568, 0, 568));
-    // A screen taller than the picture gets more of its striped wallpaper above it.
-    float top = VeskUtil::convert480HeightToScreenHeight(480);
-    if (top > 568) {
-        engine::Ref<engine::Sprite> wallpaper = engine::Sprite::create(kBackground, kWallpaper);
-        ViewHelper::setScale(wallpaper, 320, top - 566);
-        ViewHelper::setOrigin(wallpaper, 0, top);
-        addChild(wallpaper);
-    }
+    ViewHelper::addBackgroundTopBand(this, kBackground);
 }
 
 void MyCompanyView::addButtons() {

@@ -22,7 +22,5 @@ bool PurchaseConnectionLoadingView::init(const engine::Dict&, VeskCallBack*) {
 }
 
 void PurchaseConnectionLoadingView::onClosePurchaseConnectionLoadingView() {
-    engine::Ref<PurchaseConnectionLoadingView> keep(this);
-    releaseTouches();
-    removeFromParent();
+    closeView([] {});
 }

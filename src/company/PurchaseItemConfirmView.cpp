@@ -72,22 +72,17 @@ void PurchaseItemConfirmView::addButton(const char* path, const char* name, floa
 }
 
 void PurchaseItemConfirmView::close(const engine::Value& object) {
-    releaseTouches();
-    if (sink_)
-        sink_->eventFromView(ViewEvent::onClosePurchaseItemConfirmView, object);
-    removeFromParent();
+    closeView([&] { tellSink(ViewEvent::onClosePurchaseItemConfirmView, object); });
 }
 
 // No sound here: the store's own screen follows at once.
 void PurchaseItemConfirmView::onPurchaseSomething() {
     engine::Ref<PurchaseItemConfirmView> keep(this);
-    if (sink_)
-        sink_->eventFromView(ViewEvent::onPurchaseConfirmYes, engine::Array{itemNumber_});
+    tellSink(ViewEvent::onPurchaseConfirmYes, engine::Array{itemNumber_});
     close(itemNumber_);
 }
 
 void PurchaseItemConfirmView::onClosePurchaseItemConfirmView() {
-    engine::Ref<PurchaseItemConfirmView> keep(this);
     VeskSoundManager::playGlobalSoundDirectly("Sounds/se_button2.mp3");
     close(engine::Value());
 }

@@ -29,7 +29,6 @@ private:
     // Lets go of the touches, tells the sink that the question closes and leaves.
     void close(const engine::Value& object);
 
-    VeskCallBack* sink_ = nullptr;
     int purchaseType_ = 0;
     int itemNumber_ = 0;
 };

@@ -119,8 +119,7 @@ void PurchaseItemListView::onPurchase(engine::MenuItem* sender) {
 void PurchaseItemListView::eventFromView(const std::string& name, const engine::Value& object) {
     if (name != ViewEvent::onPurchaseConfirmYes)
         return;
-    if (sink_)
-        sink_->eventFromView(ViewEvent::onPurchaseItemByCash, object);
+    tellSink(ViewEvent::onPurchaseItemByCash, object);
     onPurchaseDone();
 }
 
@@ -130,10 +129,6 @@ void PurchaseItemListView::onPurchaseDone() {
 }
 
 void PurchaseItemListView::onClosePurchaseItemListView() {
-    engine::Ref<PurchaseItemListView> keep(this);
     VeskSoundManager::playGlobalSoundDirectly("Sounds/se_button2.mp3");
-    releaseTouches();
-    if (sink_)
-        sink_->eventFromView(ViewEvent::onClosePurchaseItemListView, engine::Value());
-    removeFromParent();
+    closeView([&] { tellSink(ViewEvent::onClosePurchaseItemListView); });
 }

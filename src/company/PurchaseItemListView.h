@@ -33,6 +33,4 @@ private:
     void addTexts();
     void addOffer(int index, int cards, const std::string& price, bool last);
     void addCardWindow();
-
-    VeskCallBack* sink_ = nullptr;
 };

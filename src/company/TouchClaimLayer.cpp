@@ -3,13 +3,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "src/company/CompanyParts.h"
 
-TouchClaimLayer::TouchClaimLayer() {
-    engine::TouchDispatcher::shared().add(this, engine::TouchDispatcher::kMenuPriority, true);
-}
-
-void TouchClaimLayer::releaseTouches() {
-    engine::TouchDispatcher::shared().remove(this);
-}
+TouchClaimLayer::TouchClaimLayer() : ModalView(engine::TouchDispatcher::kMenuPriority) {}
 
 void TouchClaimLayer::addBackdrop(int opacity) {
     engine::Ref<engine::Sprite> backdrop =
@@ -19,11 +13,7 @@ void TouchClaimLayer::addBackdrop(int opacity) {
     addChild(backdrop);
 }
 
-bool TouchClaimLayer::onTouchBegan(engine::Touch&) {
-    return true;
-}
-
 void TouchClaimLayer::onExit() {
-    releaseTouches();
-    AlphaLayer::onExit();
+    engine::TouchDispatcher::shared().remove(this);
+    ModalView::onExit();
 }

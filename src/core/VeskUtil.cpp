@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/SettingsStore.h"
+#include "src/core/DesignSpace.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskRootLayer.h"
 
@@ -311,6 +313,15 @@ std::string VeskUtil::changeSeparatorToChLine(const std::string& text,
     return joinArray(splitString(text, separator), "\n");
 }
 
+std::string VeskUtil::formatNumbers(const char* pattern, int first, int second) {
+    int length = std::snprintf(nullptr, 0, pattern, first, second);
+    if (length <= 0)
+        return "";
+    std::string text(static_cast<std::size_t>(length), '\0');
+    std::snprintf(text.data(), text.size() + 1, pattern, first, second);
+    return text;
+}
+
 double VeskUtil::round05(double x) {
     return std::round(x);
 }
@@ -354,10 +365,9 @@ bool VeskUtil::isRectHit(engine::Vec2 point, const engine::Rect& rect) {
 }
 
 engine::Vec2 VeskUtil::getActualPosFromDeviceTouch(const engine::Touch& touch) {
-    // Touches already arrive in drawing coordinates: points, origin bottom-left.
-    engine::Vec2 location = touch.location();
-    const VeskGlobalData* data = VeskGlobalData::sharedManager();
-    return {location.x / data->scaleX, (location.y - data->canvasOffset.y) / data->scaleY};
+    // Touches already arrive in drawing coordinates: points, origin bottom-left. The views are
+    // drawn from the window's lower edge on every height, so no margin comes off.
+    return DesignSpace::toDesign(touch.location());
 }
 
 float VeskUtil::convert480HeightToScreenHeight(float y) {

@@ -57,6 +57,8 @@ public:
     static engine::Array separateStringByPos(const std::string& text, int n);
     static std::string changeSeparatorToChLine(const std::string& text,
                                                const std::string& separator);
+    // A message with one or two whole numbers filled in ("%d" places), however long it grows.
+    static std::string formatNumbers(const char* pattern, int first, int second = 0);
 
     // Numbers and id lists.
     static double round05(double x);

@@ -4,7 +4,6 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/VeskGlobalData.h"
@@ -17,6 +16,7 @@
 
 namespace {
 
+constexpr const char* kPaperPicture = "Images/common/paper_detail.png";
 constexpr engine::Color3B kBlack{0, 0, 0};
 constexpr float kHistoryStep = 24;
 
@@ -26,15 +26,6 @@ engine::Value resumeRow(int charaId) {
             return row;
     }
     return {};
-}
-
-// A picture scaled to size with its top-left corner at origin.
-engine::Ref<engine::Sprite> picture(const std::string& path, engine::Vec2 origin,
-                                    engine::Size size) {
-    engine::Ref<engine::Sprite> sprite = engine::Sprite::create(path);
-    ViewHelper::setScale(sprite, size.width, size.height);
-    ViewHelper::setOrigin(sprite, origin.x, origin.y);
-    return sprite;
 }
 
 int lineCount(const std::string& text) {
@@ -56,24 +47,19 @@ engine::Ref<CharaDetailView> CharaDetailView::create(const engine::Dict& params,
     return view->init(params, sink) ? view : nullptr;
 }
 
-CharaDetailView::CharaDetailView() {
-    engine::TouchDispatcher::shared().add(this, kTouchPriority, true);
-}
-
-bool CharaDetailView::onTouchBegan(engine::Touch&) {
-    return true;
-}
+CharaDetailView::CharaDetailView() : ModalView(kTouchPriority) {}
 
 bool CharaDetailView::init(const engine::Dict& params, VeskCallBack* sink) {
     charaId_ = params.get("objId").asInt();
     drawType_ = params.get("drawType").asInt();
-    eventSink_ = sink;
+    sink_ = sink;
     engine::Value row = resumeRow(charaId_);
     engine::Value chara = VeskGlobalData::getCharaInfo(charaId_);
 
-    addChild(picture("Images/common/paper_detail.png", {0, 568}, {320, 568}));
+    addChild(ViewHelper::createPicture(kPaperPicture, {0, 568}, {320, 568}));
+    ViewHelper::addBackgroundTopBand(this, kPaperPicture);
     drawResumeInfo(row);
-    addChild(picture("Images/common/resume_frame.png", {0, 568}, {320, 568}));
+    addChild(ViewHelper::createPicture("Images/common/resume_frame.png", {0, 568}, {320, 568}));
     drawNameTag(chara);
     drawHireValue(chara);
     engine::Node* photo = addButton("Images/common/resume_photo_button.png", "photoButton",
@@ -104,8 +90,8 @@ void CharaDetailView::drawResumeInfo(const engine::Value& row) {
         drawResumeContent(VeskUtil::fieldAt(row, 2), {32, 433}, false, 24);
         drawResumeContent(VeskUtil::fieldAt(row, 3), {52, 398}, false, 12);
         bool firstMark = VeskUtil::intFieldAt(row, 4) == 1;
-        addChild(picture("Images/common/resume_danjo_maru.png", {firstMark ? 168.0f : 191.0f, 410},
-                         {25, 25}));
+        addChild(ViewHelper::createPicture("Images/common/resume_danjo_maru.png",
+                                           {firstMark ? 168.0f : 191.0f, 410}, {25, 25}));
         drawResumeContent(VeskUtil::fieldAt(row, 5), {35, 370}, false, 12);
         drawHistory(VeskUtil::fieldAt(row, 6), 325);
         drawHistory(VeskUtil::fieldAt(row, 7), 240);
@@ -161,16 +147,16 @@ engine::Label* CharaDetailView::drawResumeContent(const std::string& text, engin
 }
 
 void CharaDetailView::drawNameTag(const engine::Value& chara) {
-    engine::Ref<engine::Sprite> paper =
-        picture("Images/words_bg/word_bg_rect_paper_blue.png", {60, 473}, {165, 50});
+    engine::Ref<engine::Sprite> paper = ViewHelper::createPicture(
+        "Images/words_bg/word_bg_rect_paper_blue.png", {60, 473}, {165, 50});
     std::string name =
         VeskUtil::createChLineString(VeskUtil::fieldAt(chara, 1), VeskUtil::intFieldAt(chara, 2));
     engine::Ref<engine::Label> label = ViewHelper::createTextLabel(name, 1, kBlack, 16);
     label->setAlignment(engine::TextAlign::Center);
     label->setAnchorPoint({0.5f, 0.5f});
     ViewHelper::setOriginWithOutAnchor(label, 145, 446);
-    engine::Ref<engine::Sprite> tape =
-        picture("Images/words_bg/word_bg_material_paper_tape.png", {120, 477}, {45, 15});
+    engine::Ref<engine::Sprite> tape = ViewHelper::createPicture(
+        "Images/words_bg/word_bg_material_paper_tape.png", {120, 477}, {45, 15});
     for (engine::Node* piece :
          {static_cast<engine::Node*>(paper.get()), static_cast<engine::Node*>(label.get()),
           static_cast<engine::Node*>(tape.get())}) {
@@ -183,7 +169,7 @@ void CharaDetailView::drawNameTag(const engine::Value& chara) {
 
 void CharaDetailView::drawHireValue(const engine::Value& chara) {
     engine::Ref<engine::Sprite> window =
-        picture("Images/common/resume_money_window.png", {95, 430}, {82, 32});
+        ViewHelper::createPicture("Images/common/resume_money_window.png", {95, 430}, {82, 32});
     window->setRotation(3);
     addChild(window);
     engine::Ref<engine::Label> value = ViewHelper::createTextLabel(
@@ -244,21 +230,18 @@ void CharaDetailView::onCloseCharaPhoto() {
 }
 
 void CharaDetailView::onCloseCharaDetailView() {
-    engine::Ref<CharaDetailView> keep(this);
     VeskSoundManager::playCommandButtonSound();
-    engine::TouchDispatcher::shared().remove(this);
-    if (eventSink_) {
+    closeView([this] {
         if (drawType_ == 0)
-            eventSink_->eventFromView(ViewEvent::onCloseNewCharaDetailView, charaId_);
+            tellSink(ViewEvent::onCloseNewCharaDetailView, charaId_);
         else
-            eventSink_->eventFromView(ViewEvent::onCloseCharaDetailView, nullptr);
-    }
-    removeFromParent();
+            tellSink(ViewEvent::onCloseCharaDetailView);
+    });
 }
 
 void CharaDetailView::eventFromView(const std::string& name, const engine::Value& object) {
-    if (name == ViewEvent::onTutorialEvent && eventSink_)
-        eventSink_->eventFromView(name, object);
+    if (name == ViewEvent::onTutorialEvent)
+        tellSink(name, object);
 }
 
 void CharaDetailView::onPlaySound1() {

@@ -5,7 +5,7 @@
 #include "engine/base/Dict.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Label.h"
-#include "src/ui/AlphaLayer.h"
+#include "src/ui/ModalView.h"
 #include "src/ui/VeskCallBack.h"
 
 // A student's résumé: today's date, the résumé texts, the face, the name tag, the hire value, a
@@ -13,7 +13,7 @@
 // while open. A résumé opened for a new hire ("drawType" 0) plays the hire sound and closes with
 // "onCloseNewCharaDetailView" and the boxed id; one opened for browsing closes with
 // "onCloseCharaDetailView".
-class CharaDetailView : public AlphaLayer, public VeskCallBack {
+class CharaDetailView : public ModalView, public VeskCallBack {
 public:
     static constexpr int kTouchPriority = -128;
     static constexpr int kShareButtonTag = 10026;
@@ -27,7 +27,6 @@ public:
     // Takes every touch that reaches it from now on.
     CharaDetailView();
 
-    bool onTouchBegan(engine::Touch& touch) override;
     virtual bool init(const engine::Dict& params, VeskCallBack* sink);
     // Passes the share button's tutorial request on; every other event is ignored.
     void eventFromView(const std::string& name, const engine::Value& object) override;
@@ -56,7 +55,6 @@ private:
     engine::Node* addButton(const std::string& path, const char* name, int tag,
                             void (CharaDetailView::*handler)());
 
-    VeskCallBack* eventSink_ = nullptr;
     int charaId_ = 0;
     int drawType_ = 0;
 };

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "engine/base/Log.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
@@ -17,6 +16,7 @@
 
 namespace {
 
+constexpr const char* kPaperPicture = "Images/common/paper_detail.png";
 constexpr const char* kMinchoFont = "app_fonts/mincho_font.fnt";
 constexpr engine::Color3B kBlack{0, 0, 0};
 
@@ -34,14 +34,6 @@ constexpr float kRuleTops[] = {370, 333, 296, 225};
 // Where the notes of a recipe of one to four words lie across the sheet.
 constexpr float kNoteXs[4][4] = {{160}, {100, 220}, {60, 160, 260}, {45, 120, 200, 280}};
 
-engine::Ref<engine::Sprite> picture(const std::string& path, engine::Vec2 origin,
-                                    engine::Size size) {
-    engine::Ref<engine::Sprite> sprite = engine::Sprite::create(path);
-    ViewHelper::setScale(sprite, size.width, size.height);
-    ViewHelper::setOrigin(sprite, origin.x, origin.y);
-    return sprite;
-}
-
 engine::Ref<engine::LabelBMFont> minchoText(const std::string& text, engine::Color3B color,
                                             float factor, engine::Vec2 anchor, engine::Vec2 at) {
     engine::Ref<engine::LabelBMFont> label =
@@ -58,25 +50,21 @@ engine::Ref<DocDetailView> DocDetailView::create(const engine::Dict& params, Ves
     return view->init(params, sink) ? view : nullptr;
 }
 
-DocDetailView::DocDetailView() {
-    engine::TouchDispatcher::shared().add(this, kTouchPriority, true);
-}
-
-bool DocDetailView::onTouchBegan(engine::Touch&) {
-    return true;
-}
+DocDetailView::DocDetailView() : ModalView(kTouchPriority) {}
 
 bool DocDetailView::init(const engine::Dict& params, VeskCallBack* sink) {
     charaId_ = params.get("objId").asInt();
     drawType_ = params.get("drawType").asInt();
-    eventSink_ = sink;
+    sink_ = sink;
     engine::Value form = VeskUtil::getArrayFromMasteArrayById(
         charaId_, VeskUtil::loadSomeCSV("csv/form_master.csv"));
     engine::Value chara = VeskGlobalData::getCharaInfo(charaId_);
 
-    addChild(picture("Images/common/paper_detail.png", {0, 568}, {320, 568}));
+    addChild(ViewHelper::createPicture(kPaperPicture, {0, 568}, {320, 568}));
+    ViewHelper::addBackgroundTopBand(this, kPaperPicture);
     drawHeading(chara);
-    addChild(picture("Images/saiyou/saiyou_term_frame.png", {0, 568}, {320, 568}));
+    addChild(
+        ViewHelper::createPicture("Images/saiyou/saiyou_term_frame.png", {0, 568}, {320, 568}));
     if (form.isArray())
         drawSections(form);
     else
@@ -118,7 +106,8 @@ void DocDetailView::drawSections(const engine::Value& form) {
         addChild(label, 0, kFirstSectionTextTag + i);
 
         if (!last)
-            addChild(picture("Images/saiyou/saiyou_term_line.png", {0, kRuleTops[i]}, {320, 6}));
+            addChild(ViewHelper::createPicture("Images/saiyou/saiyou_term_line.png",
+                                               {0, kRuleTops[i]}, {320, 6}));
     }
 }
 
@@ -162,19 +151,16 @@ void DocDetailView::drawNote(int materialId, float x, float degrees, int tag) {
 }
 
 void DocDetailView::onCloseDocDetailView() {
-    engine::Ref<DocDetailView> keep(this);
     VeskSoundManager::playCommandButtonSound();
-    engine::TouchDispatcher::shared().remove(this);
-    if (eventSink_) {
+    closeView([this] {
         if (drawType_ == 0)
-            eventSink_->eventFromView(ViewEvent::onCloseNewDocDetailView, charaId_);
+            tellSink(ViewEvent::onCloseNewDocDetailView, charaId_);
         else
-            eventSink_->eventFromView(ViewEvent::onCloseDocDetailView, nullptr);
-    }
-    removeFromParent();
+            tellSink(ViewEvent::onCloseDocDetailView);
+    });
 }
 
 void DocDetailView::eventFromView(const std::string& name, const engine::Value& object) {
-    if (name == ViewEvent::onTutorialEvent && eventSink_)
-        eventSink_->eventFromView(name, object);
+    if (name == ViewEvent::onTutorialEvent)
+        tellSink(name, object);
 }

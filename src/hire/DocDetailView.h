@@ -3,14 +3,14 @@
 #include <string>
 
 #include "engine/base/Dict.h"
-#include "src/ui/AlphaLayer.h"
+#include "src/ui/ModalView.h"
 #include "src/ui/VeskCallBack.h"
 
 // A posting form's details: its five sections and the words of its recipe as paper notes. It is
 // modal while open. A sheet opened for a form just created ("drawType" 0) closes with
 // "onCloseNewDocDetailView" and the boxed id; one opened for browsing with
 // "onCloseDocDetailView".
-class DocDetailView : public AlphaLayer, public VeskCallBack {
+class DocDetailView : public ModalView, public VeskCallBack {
 public:
     static constexpr int kTouchPriority = -128;
     static constexpr int kFirstSectionTextTag = 10030;
@@ -22,7 +22,6 @@ public:
     // Takes every touch that reaches it from now on.
     DocDetailView();
 
-    bool onTouchBegan(engine::Touch& touch) override;
     virtual bool init(const engine::Dict& params, VeskCallBack* sink);
     // Passes a tutorial request on; every other event is ignored.
     void eventFromView(const std::string& name, const engine::Value& object) override;
@@ -38,7 +37,6 @@ private:
     void drawRecipeNotes(const engine::Value& chara);
     void drawNote(int materialId, float x, float degrees, int tag);
 
-    VeskCallBack* eventSink_ = nullptr;
     int charaId_ = 0;
     int drawType_ = 0;
 };

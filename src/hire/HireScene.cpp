@@ -46,7 +46,7 @@ constexpr int kBoostDialogType = 2;
 constexpr uint32_t kBoostLead = 3600;
 constexpr int kMostOnFloorBeforeList = 30;
 constexpr float kTutorialDelay = 0.35f;
-constexpr engine::Color4B kCeilingColour{255, 253, 248, 255};
+constexpr const char* kOfficePicture = "Images/saiyou/saiyou_bg.png";
 // A student answers a touch within 150 x 150 design points around its floor position.
 constexpr float kHitHalf = 75;
 
@@ -103,10 +103,6 @@ std::string companyStateKey(int company) {
     return VeskUtil::numberedKey(SAVED_KEY_COMPANY_STATES, company);
 }
 
-float h(float y) {
-    return VeskUtil::convert480HeightToScreenHeight(y);
-}
-
 Ref<engine::LayerColor> clearLayer(float width, float height) {
     engine::Vec2 size = ViewHelper::getScalePos(width, height);
     return engine::LayerColor::create({0, 0, 0, 0}, size.x, size.y);
@@ -137,11 +133,8 @@ bool HireScene::init(VeskCallBack* parent) {
     if (!BaseScene::init(parent))
         return false;
     setTouchEnabled(true);
-    // The office picture is drawn for screens up to 568 design units high; on taller ones its
-    // ceiling goes on up to the top of the screen.
-    addChild(engine::LayerColor::create(kCeilingColour));
-    addObject("bgSprite",
-              createSimpleImage("Images/saiyou/saiyou_bg.png", {0, 568}, {320, 568}, true));
+    addObject("bgSprite", createSimpleImage(kOfficePicture, {0, 568}, {320, 568}, true));
+    ViewHelper::addBackgroundTopBand(this, kOfficePicture);
     addFloorLayers();
     addStaff();
     addCounters();
@@ -206,11 +199,11 @@ void HireScene::addBubble() {
 
 void HireScene::addCounters() {
     Ref<CurrentMoneyView> money = CurrentMoneyView::create();
-    ViewHelper::setOrigin(money, 128, h(485));
+    ViewHelper::setOrigin(money, 128, VeskUtil::convert480HeightToScreenHeight(485));
     addChild(money);
     addObject("currentMoney", money);
     Ref<BusinessCardWindow> cards = BusinessCardWindow::create({}, this);
-    ViewHelper::setOrigin(cards, -15, h(487));
+    ViewHelper::setOrigin(cards, -15, VeskUtil::convert480HeightToScreenHeight(487));
     addChild(cards);
     addObject("boostWindow", cards);
     Ref<engine::Menu> put = ViewHelper::createImageButtonAsSingle(
@@ -538,7 +531,7 @@ void HireScene::onExecButton() {
     Ref<HireListTableView> list = HireListTableView::create(this);
     if (list) {
         addChild(list, 0, kListTag);
-        ViewHelper::setOrigin(list, 0, h(480));
+        ViewHelper::setOrigin(list, 0, VeskUtil::convert480HeightToScreenHeight(480));
         list->reDrawPuttableCountLabel(getCurrentPuttableCount());
     }
     hideObject("currentMoney", false);

@@ -25,6 +25,8 @@
 
 namespace {
 
+constexpr const char* kFloorPicture = "Images/setsumeikai/setsumeikai_bg_floor.png";
+
 constexpr int kTutorialSession = 4;
 constexpr int kTutorialFirstWord = 5;
 constexpr int kTutorialBusinessCard = 44;
@@ -37,10 +39,6 @@ constexpr const char* kPickSound = "Sounds/se_pick_material.mp3";
 constexpr const char* kCheckOff = "Images/common/boost_checkbox_cut_off.png";
 constexpr const char* kCheckOn = "Images/common/boost_checkbox_cut_on.png";
 constexpr const char* kAdPage = "/ads/Tenkoro_and/ad_hunt.html";
-
-float h(float v) {
-    return VeskUtil::convert480HeightToScreenHeight(v);
-}
 
 const char* listKeyOf(int category) {
     return category == HuntScene::kCompany ? SAVED_KEY_ACTIVE_COMPANY_MATERIAL_LIST
@@ -95,11 +93,11 @@ bool HuntScene::init(VeskCallBack* parent) {
     addChild(detail);
     addObject("detailView", detail);
     engine::Ref<HuntBoostTimeWindow> balloon = HuntBoostTimeWindow::create({}, this);
-    ViewHelper::setCenter(balloon, 100, h(445));
+    ViewHelper::setCenter(balloon, 100, VeskUtil::convert480HeightToScreenHeight(445));
     addChild(balloon);
     addObject("boostTimeWindow", balloon);
     engine::Ref<BusinessCardWindow> cards = BusinessCardWindow::create({}, this);
-    ViewHelper::setOrigin(cards, -15, h(487));
+    ViewHelper::setOrigin(cards, -15, VeskUtil::convert480HeightToScreenHeight(487));
     addChild(cards);
     addObject("boostWindow", cards);
 
@@ -115,13 +113,17 @@ bool HuntScene::init(VeskCallBack* parent) {
 }
 
 void HuntScene::buildRoom() {
-    createSimpleImage("Images/setsumeikai/setsumeikai_bg_floor.png", {0, 568}, {320, 568}, true);
-    createSimpleImage("Images/setsumeikai/setsumeikai_bg_wall.png", {0, h(480)}, {320, 165}, true);
+    createSimpleImage(kFloorPicture, {0, 568}, {320, 568}, true);
+    // On the tallest screens the wall at the top no longer reaches down to the floor's top.
+    ViewHelper::addBackgroundTopBand(this, kFloorPicture);
+    createSimpleImage("Images/setsumeikai/setsumeikai_bg_wall.png",
+                      {0, VeskUtil::convert480HeightToScreenHeight(480)}, {320, 165}, true);
     engine::Ref<ProjectorView> projector = ProjectorView::createWithParam({});
-    ViewHelper::setOrigin(projector, 115, h(500));
+    ViewHelper::setOrigin(projector, 115, VeskUtil::convert480HeightToScreenHeight(500));
     addChild(projector);
     addObject("projectorView", projector);
-    createSimpleImage("Images/setsumeikai/white_board.png", {228, h(450)}, {100, 100}, true);
+    createSimpleImage("Images/setsumeikai/white_board.png",
+                      {228, VeskUtil::convert480HeightToScreenHeight(450)}, {100, 100}, true);
 
     speakerLevel_ = chooser_.speakerLevel();
     if (speakerLevel_ <= 1) {
@@ -135,17 +137,19 @@ void HuntScene::buildRoom() {
     }
     createSimpleImage(
         "Images/setsumeikai/speaker_lv" + std::to_string(std::max(speakerLevel_, 1)) + ".png",
-        {-10, h(448)}, {100, 100}, true);
+        {-10, VeskUtil::convert480HeightToScreenHeight(448)}, {100, 100}, true);
 
     const float staffX[] = {140, 240, 40};
     const float tableX[] = {112, 210, 15};
     for (int n = 1; n <= 3; ++n) {
         createSimpleImage("Images/setsumeikai/setsumeikai_jinji" + std::to_string(n) + ".png",
-                          {staffX[n - 1], h(405)}, {45, 54}, true);
-        createSimpleImage("Images/setsumeikai/setsumeikai_table.png", {tableX[n - 1], h(410) - 40},
+                          {staffX[n - 1], VeskUtil::convert480HeightToScreenHeight(405)}, {45, 54},
+                          true);
+        createSimpleImage("Images/setsumeikai/setsumeikai_table.png",
+                          {tableX[n - 1], VeskUtil::convert480HeightToScreenHeight(410) - 40},
                           {100, 65}, true);
     }
-    float y = std::trunc(h(230));
+    float y = std::trunc(VeskUtil::convert480HeightToScreenHeight(230));
     for (int i = 1; i <= 8; ++i) {
         engine::Ref<engine::Sprite> listener = engine::Sprite::create(
             "Images/setsumeikai/setsumeikai_charas" + std::to_string(i) + ".png");
@@ -153,7 +157,7 @@ void HuntScene::buildRoom() {
         ViewHelper::setCenter(listener, i % 2 == 1 ? 75 : 245, y);
         addChild(listener);
         if (i % 2 == 0)
-            y = std::trunc(y - h(45));
+            y = std::trunc(y - VeskUtil::convert480HeightToScreenHeight(45));
     }
 }
 
@@ -335,7 +339,8 @@ engine::Vec2 HuntScene::getMaterialPosFromInfo(int category, int slot) {
         int row = slot / 3;
         int column = (slot + 1) % 3 == 0 ? 3 : (slot + 1) % 3;
         float x = column == 1 ? 160 : column == 2 ? 260 : 60;
-        float y = std::trunc(h(345 - 30.0f * row)) - (speakerLevel_ <= 3 ? 10 : 0);
+        float y = std::trunc(VeskUtil::convert480HeightToScreenHeight(345 - 30.0f * row)) -
+                  (speakerLevel_ <= 3 ? 10 : 0);
         long a = lrand48();
         long b = lrand48();
         return {x + static_cast<float>(a % 3), y - static_cast<float>(b % 3)};
@@ -345,7 +350,8 @@ engine::Vec2 HuntScene::getMaterialPosFromInfo(int category, int slot) {
         x += static_cast<float>(lrand48() % 10);
     else
         x -= static_cast<float>(lrand48() % 10);
-    float y = std::trunc(h(250 - 32.0f * static_cast<float>(slot / 2)));
+    float y = std::trunc(
+        VeskUtil::convert480HeightToScreenHeight(250 - 32.0f * static_cast<float>(slot / 2)));
     if (slot == 8)
         x = 160;
     return {x, y};

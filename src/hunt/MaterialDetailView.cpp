@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
@@ -32,13 +31,7 @@ engine::Ref<MaterialDetailView> MaterialDetailView::create(const engine::Dict& p
     return view->init(params, sink) ? view : nullptr;
 }
 
-MaterialDetailView::MaterialDetailView() {
-    engine::TouchDispatcher::shared().add(this, kTouchPriority, true);
-}
-
-MaterialDetailView::~MaterialDetailView() {
-    releaseTouches();
-}
+MaterialDetailView::MaterialDetailView() : ModalView(kTouchPriority) {}
 
 bool MaterialDetailView::init(const engine::Dict& params, VeskCallBack* sink) {
     sink_ = sink;
@@ -47,7 +40,6 @@ bool MaterialDetailView::init(const engine::Dict& params, VeskCallBack* sink) {
     engine::Value row = VeskGlobalData::getMaterialInfo(materialId_);
     if (row.isNull()) {
         engine::Log::write("MaterialDetailView: no word " + std::to_string(materialId_));
-        releaseTouches();
         return false;
     }
 
@@ -106,24 +98,12 @@ bool MaterialDetailView::init(const engine::Dict& params, VeskCallBack* sink) {
     return true;
 }
 
-void MaterialDetailView::releaseTouches() {
-    engine::TouchDispatcher::shared().remove(this);
-}
-
 void MaterialDetailView::onCloseMaterialDetailView() {
     VeskSoundManager::playCommandButtonSound();
-    releaseTouches();
-    engine::Ref<MaterialDetailView> keep(this);
-    if (sink_)
-        sink_->eventFromView(ViewEvent::onCloseMaterialDetailView, nullptr);
-    removeFromParent();
+    closeView([this] { tellSink(ViewEvent::onCloseMaterialDetailView); });
 }
 
 void MaterialDetailView::eventFromView(const std::string& name, const engine::Value& object) {
-    if (name == ViewEvent::onTutorialEvent && sink_)
-        sink_->eventFromView(name, object);
-}
-
-bool MaterialDetailView::onTouchBegan(engine::Touch&) {
-    return true;
+    if (name == ViewEvent::onTutorialEvent)
+        tellSink(name, object);
 }

@@ -27,10 +27,6 @@ constexpr engine::Color3B kPageColor{128, 0, 0};
 constexpr float kPillTextWidth = 58;
 constexpr float kPillMiddleBelowTop = 17.5f;
 
-float h(float y) {
-    return VeskUtil::convert480HeightToScreenHeight(y);
-}
-
 void setPillText(engine::Label* label, const std::string& text) {
     label->setString(text);
     float width = label->contentSize().width / DesignSpace::scale();
@@ -98,7 +94,7 @@ void DictionaryListView::drawEntries() {
     float top = students ? 375 : 385;
     float step = students ? 110 : 75;
     float x = 60;
-    float y = h(top);
+    float y = VeskUtil::convert480HeightToScreenHeight(top);
     // On a screen shorter than 2:3 the rows close up and the entries shrink alike, so that the
     // last row stays as clear of the paging buttons as it is on a 2:3 screen.
     float rowsBelow = step * static_cast<float>(perPage_ / kPerRow - 1);
@@ -142,11 +138,12 @@ void DictionaryListView::drawPagingButtons() {
 
 void DictionaryListView::drawHeader() {
     // The header keeps its height on a tall phone: its texts never sit below the pills' middle.
-    float pillY = std::max(h(465), h(480) - kPillMiddleBelowTop);
+    float pillY = std::max(VeskUtil::convert480HeightToScreenHeight(465),
+                           VeskUtil::convert480HeightToScreenHeight(480) - kPillMiddleBelowTop);
     engine::Ref<engine::Sprite> window =
         engine::Sprite::create("Images/info/info_dictionary_window.png");
     ViewHelper::setScale(window, 320, 40);
-    ViewHelper::setOrigin(window, 0, h(480));
+    ViewHelper::setOrigin(window, 0, VeskUtil::convert480HeightToScreenHeight(480));
     addChild(window);
 
     engine::Ref<engine::Label> found = ViewHelper::createTextLabel("", 1, kBlack, 14);

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr const char* kFont = "app_fonts/mincho_font.fnt";
-constexpr float kRoomHeight = 568;
+constexpr const char* kRoomPicture = "Images/events/event_bg_room.png";
 // The sheets opened from the dictionary are there for browsing.
 constexpr int kBrowsing = 1;
 constexpr int kShareTutorial = 39;
@@ -29,10 +29,6 @@ constexpr const char* kSoundOnPicture = "Images/info/info_button_sound_on.png";
 // The card switch shows the current setting.
 constexpr const char* kNoDialogPicture = "Images/info/info_button_boost_dialog_on.png";
 constexpr const char* kDialogPicture = "Images/info/info_button_boost_dialog_off.png";
-
-float h(float y) {
-    return VeskUtil::convert480HeightToScreenHeight(y);
-}
 
 bool isDialogCut() {
     return VeskUtil::getIntValueUserDefault(SAVED_KEY_BOOST_ITEM_DIALOG_CUT) != 0;
@@ -60,32 +56,28 @@ bool InfoScene::init(VeskCallBack* parent) {
     return true;
 }
 
-// The room covers the screen: on a phone taller than 320 x 568 it grows to the screen's height and
-// keeps its shape, its sides running off the screen.
 void InfoScene::addBackground() {
-    float grow = std::max(1.0f, h(480) / kRoomHeight);
-    float width = 320 * grow;
-    addObject("bgSprite", createSimpleImage("Images/events/event_bg_room.png",
-                                            {160 - width / 2, kRoomHeight * grow},
-                                            {width, kRoomHeight * grow}, true));
+    addObject("bgSprite", createSimpleImage(kRoomPicture, {0, 568}, {320, 568}, true));
+    ViewHelper::addBackgroundTopBand(this, kRoomPicture);
 }
 
 void InfoScene::addTotal() {
     engine::Ref<engine::Sprite> plate =
         engine::Sprite::create("Images/words_bg/word_bg_material_cell.png");
     ViewHelper::setScale(plate, 280, 50);
-    ViewHelper::setCenterAsHalfAnchor(plate, 160, h(440));
+    ViewHelper::setCenterAsHalfAnchor(plate, 160, VeskUtil::convert480HeightToScreenHeight(440));
     addChild(plate);
 
     engine::Ref<engine::LabelBMFont> title =
         ViewHelper::createBMLabel("採用した累計人数", kFont, {0, 0, 0}, 0.65f);
-    ViewHelper::setCenterAsHalfAnchor(title, 160, h(448));
+    ViewHelper::setCenterAsHalfAnchor(title, 160, VeskUtil::convert480HeightToScreenHeight(448));
     addChild(title);
 
     int total = VeskUtil::getIntValueUserDefault(SAVED_KEY_TOTAL_HIRE_COUNT);
     engine::Ref<engine::LabelBMFont> count =
         ViewHelper::createBMLabel(std::to_string(total) + "人", kFont, {128, 0, 0}, 0.7f);
-    ViewHelper::setCenterAsHalfAnchor(count, 160, h(448) - 16);
+    ViewHelper::setCenterAsHalfAnchor(count, 160,
+                                      VeskUtil::convert480HeightToScreenHeight(448) - 16);
     addChild(count);
     addObject("totalLabel", count);
 }
@@ -93,12 +85,14 @@ void InfoScene::addTotal() {
 void InfoScene::addInfoButtons() {
     engine::Array pictures{"Images/info/info_button_charas.png",
                            "Images/info/info_button_material.png"};
-    engine::Dict params{{"parent", engine::Ref<engine::Object>(this)},
-                        {"callBackId", ViewEvent::onInfoButton},
-                        {"basePos", "5_" + std::to_string(static_cast<int>(h(330)))},
-                        {"posList", engine::Array{"20_0", "170_0"}},
-                        {"imageNameList", pictures},
-                        {"imageNameListActive", pictures}};
+    engine::Dict params{
+        {"parent", engine::Ref<engine::Object>(this)},
+        {"callBackId", ViewEvent::onInfoButton},
+        {"basePos",
+         "5_" + std::to_string(static_cast<int>(VeskUtil::convert480HeightToScreenHeight(330)))},
+        {"posList", engine::Array{"20_0", "170_0"}},
+        {"imageNameList", pictures},
+        {"imageNameListActive", pictures}};
     engine::Ref<VeskButtonListView> buttons = VeskButtonListView::create(params, this);
     // The same dictionary can be opened again after it was closed.
     buttons->ignoreActiveButtonTap = false;
@@ -113,14 +107,14 @@ void InfoScene::addSwitches() {
     engine::Ref<engine::Menu> sound =
         ViewHelper::createImageButtonAsSingle(soundOn ? kSoundOffPicture : kSoundOnPicture,
                                               [this](engine::MenuItem*) { onChangeSoundState(); });
-    ViewHelper::setOrigin(sound, 240, h(370));
+    ViewHelper::setOrigin(sound, 240, VeskUtil::convert480HeightToScreenHeight(370));
     addChild(sound);
     addObject("soundButton", sound);
 
     engine::Ref<engine::Menu> boost =
         ViewHelper::createImageButtonAsSingle(isDialogCut() ? kNoDialogPicture : kDialogPicture,
                                               [this](engine::MenuItem*) { onChangeDialogState(); });
-    ViewHelper::setOrigin(boost, 90, h(370));
+    ViewHelper::setOrigin(boost, 90, VeskUtil::convert480HeightToScreenHeight(370));
     addChild(boost);
     addObject("boostButton", boost);
 }

@@ -6,7 +6,6 @@
 
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/input/TouchDispatcher.h"
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
@@ -49,9 +48,7 @@ engine::Ref<RecipeCreationAnimView> RecipeCreationAnimView::create(const engine:
     return view->init(params, sink) ? view : nullptr;
 }
 
-RecipeCreationAnimView::RecipeCreationAnimView() {
-    engine::TouchDispatcher::shared().add(this, kTouchPriority, true);
-}
+RecipeCreationAnimView::RecipeCreationAnimView() : ModalView(kTouchPriority) {}
 
 bool RecipeCreationAnimView::init(const engine::Dict& params, VeskCallBack* sink) {
     sink_ = sink;
@@ -78,7 +75,7 @@ bool RecipeCreationAnimView::init(const engine::Dict& params, VeskCallBack* sink
     ViewHelper::setOrigin(veil, 0, 568);
     addChild(veil);
     workingBg_ = veil.get();
-    workingBand_ = RecipeBackdrop::addTopBand(this, kWorkingBg);
+    workingBand_ = ViewHelper::addBackgroundTopBand(this, kWorkingBg);
 
     engine::Ref<engine::Sprite> message = engine::Sprite::create(kWorkingMsg);
     ViewHelper::setScale(message, 215, kMsgHeight);
@@ -89,8 +86,7 @@ bool RecipeCreationAnimView::init(const engine::Dict& params, VeskCallBack* sink
     ViewHelper::setCenter(message, 160, 460);
 
     // The flash covers the whole screen, however tall.
-    float top =
-        std::max(RecipeBackdrop::kPictureHeight, VeskUtil::convert480HeightToScreenHeight(480));
+    float top = ViewHelper::backgroundCoverHeight();
     engine::Ref<engine::Sprite> flash = engine::Sprite::create(kWhitePoly);
     ViewHelper::setScale(flash, 320, top);
     ViewHelper::setOrigin(flash, 0, top);
@@ -153,10 +149,6 @@ void RecipeCreationAnimView::showWorkingMessageWidth(float width) {
                      engine::Director::shared().contentScaleFactor();
     workingMsg_->setTextureRect(
         {{0, 0}, {std::min(width * toPixels, msgPixelWidth_), kMsgHeight * toPixels}});
-}
-
-bool RecipeCreationAnimView::onTouchBegan(engine::Touch&) {
-    return true;
 }
 
 void RecipeCreationAnimView::mainLoop(float) {
@@ -224,8 +216,7 @@ void RecipeCreationAnimView::stepWorking() {
     } else if (workFrames_ == kWorkEndFrame) {
         workFrames_ = 0;
         phase_ = resultObjId_ != 0 ? kSuccess : kFailure;
-        if (sink_)
-            sink_->eventFromView(ViewEvent::onFinishCreationAnimStart, {});
+        tellSink(ViewEvent::onFinishCreationAnimStart);
     }
 }
 
@@ -267,10 +258,6 @@ void RecipeCreationAnimView::showFailure() {
 }
 
 void RecipeCreationAnimView::finish(const char* event) {
-    engine::Ref<RecipeCreationAnimView> keep(this);
     phase_ = kDone;
-    engine::TouchDispatcher::shared().remove(this);
-    if (sink_)
-        sink_->eventFromView(event, {});
-    removeFromParent();
+    closeView([this, event] { tellSink(event); });
 }

@@ -6,14 +6,14 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "src/ui/AlphaLayer.h"
+#include "src/ui/ModalView.h"
 #include "src/ui/VeskCallBack.h"
 
 // The creation on the desk: the chosen words and the hint's phrases float up on a pink board
 // while "作成中" counts its dots, then a white flash; a success hands over to the new form, a
 // failure shows its picture for a while. It spends the chosen words as it starts. Nothing under
 // it takes a touch while it runs.
-class RecipeCreationAnimView : public AlphaLayer {
+class RecipeCreationAnimView : public ModalView {
 public:
     static constexpr int kTouchPriority = -128;
     static constexpr int kMaxLabels = 15;
@@ -37,8 +37,6 @@ public:
     void mainLoop(float dt);
     void labelAppearAnim(engine::Node* node);
 
-    bool onTouchBegan(engine::Touch& touch) override;
-
     int phase() const { return phase_; }
     bool missingWord() const { return missingWord_; }
     const std::vector<engine::Label*>& labels() const { return labels_; }
@@ -56,7 +54,6 @@ private:
     void showFailure();
     void finish(const char* event);
 
-    VeskCallBack* sink_ = nullptr;
     int resultObjId_ = 0;
     bool missingWord_ = false;
     int phase_ = kFadeIn;

@@ -29,8 +29,6 @@ public:
     void reDrawCell(const engine::Value& row, engine::Size size, bool isFirst);
     void eventFromView(const std::string& name, const engine::Value& object) override;
 
-    int studentId() const { return studentId_; }
-
 private:
     VeskCallBack* table_ = nullptr;
     int studentId_ = 0;

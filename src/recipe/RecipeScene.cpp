@@ -47,7 +47,7 @@ bool RecipeScene::init(VeskCallBack* parent) {
     hintListOffset_ = {0, 0};
 
     addObject("bgSprite", createSimpleImage(kDeskPicture, {0, 568}, {320, 568}, true));
-    RecipeBackdrop::addTopBand(this, kDeskPicture);
+    ViewHelper::addBackgroundTopBand(this, kDeskPicture);
     addButton("hintButton", "Images/recipe/recipe_hint_button.png", {160, 400},
               &RecipeScene::onHint);
     engine::Ref<RecipeHintDetailView> hint = RecipeHintDetailView::create(this);
@@ -150,7 +150,7 @@ void RecipeScene::eventFromView(const std::string& name, const engine::Value& ob
         onCreationSucceeded();
     } else if (name == ViewEvent::onFinishCreationAnimAsFailed) {
         onCreationFailed();
-    } else if (name == "onCloseNewDocDetailView") {
+    } else if (name == ViewEvent::onCloseNewDocDetailView) {
         onCloseNewDocDetailView();
     } else if (name == ViewEvent::onTutorialEvent || name == ViewEvent::onDialogMsg) {
         sendToParent(name, object);

@@ -8,6 +8,7 @@
 #include "engine/platform/AdNetwork.h"
 #include "engine/platform/AppConfig.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "src/bridge/InAppPurchase.h"
 #include "src/bridge/VeskAppLinkAlet.h"
@@ -158,6 +159,8 @@ void RootScene::changeScene(int number) {
         }
     }
     bringShellToFront();
+    // The pictures only the tab just left drew go; the new tab holds what it shows.
+    engine::TextureCache::shared().removeUnused();
 }
 
 void RootScene::bringShellToFront() {
@@ -339,11 +342,16 @@ void RootScene::onRecoverPurchase(const std::string& productId) {
     const engine::Value* cards = VeskGlobalData::sharedManager()->purchaseItems.find(productId);
     if (!cards)
         return;
-    VeskGlobalData::addPurchaseItemValue(cards->asInt());
-    // Each restored purchase gets its own message.
+    int count = cards->asInt();
+    VeskGlobalData::addPurchaseItemValue(count);
+    // Each restored purchase gets its own message, saying how many cards it brought.
     scheduleOnce(
         "recoverMessage" + std::to_string(++recoverMessages_),
-        [this] { onDrawPurchaseRecoverMessage(); }, 0.01f);
+        [this, count] {
+            restoredCards_ = count;
+            onDrawPurchaseRecoverMessage();
+        },
+        0.01f);
 }
 
 void RootScene::setPurchaseEventCallBackForChild(VeskCallBack* receiver) {
@@ -363,8 +371,20 @@ void RootScene::updatePurchaseItemInfo() {
     engine::Log::write("update PurchaseItemInfo...");
 }
 
+// The message's text holds "%d" where the number of restored cards goes.
 void RootScene::onDrawPurchaseRecoverMessage() {
-    onDialogMsg(kRestoredPurchaseMessage);
+    engine::Value row = tutorialRow(kRestoredPurchaseMessage);
+    if (row.isNull())
+        return;
+    engine::Array fields = row.asArray();
+    if (fields.size() > 3 && fields[3].isString()) {
+        std::string text = fields[3].asString();
+        std::size_t at = text.find("%d");
+        if (at != std::string::npos)
+            fields[3] = text.replace(at, 2, std::to_string(restoredCards_));
+    }
+    showDialogRow(fields);
+    VeskSoundManager::playGlobalSoundDirectly(kMessageSound);
 }
 
 void RootScene::checkNewAppWebAlert() {

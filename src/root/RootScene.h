@@ -81,4 +81,5 @@ private:
     bool purchaseInfoPending_ = false;
     NativeCallBacker callBacker_;
     int recoverMessages_ = 0;
+    int restoredCards_ = 0;
 };

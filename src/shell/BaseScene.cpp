@@ -180,9 +180,7 @@ engine::Sprite* BaseScene::drawWhiteFadeOnSecondView(int fromOpacity, int toOpac
 engine::Ref<engine::Sprite> BaseScene::createSimpleImage(const std::string& path,
                                                          engine::Vec2 origin, engine::Size size,
                                                          bool add) {
-    engine::Ref<engine::Sprite> sprite = engine::Sprite::create(path);
-    ViewHelper::setScale(sprite, size.width, size.height);
-    ViewHelper::setOrigin(sprite, origin.x, origin.y);
+    engine::Ref<engine::Sprite> sprite = ViewHelper::createPicture(path, origin, size);
     if (add)
         addChild(sprite);
     return sprite;

@@ -1,6 +1,9 @@
 #include "src/shell/TextTutorialView.h"
 
+#include <algorithm>
+
 #include "engine/scene/Label.h"
+#include "src/core/DesignSpace.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
 #include "src/core/ViewEvents.h"
@@ -11,6 +14,9 @@ namespace {
 
 constexpr float kFadeSeconds = 0.2f;
 constexpr engine::Color3B kTextColor{0, 0, 0};
+// The text's left edge and top gap when it fills the window; a shorter page sits in the middle.
+constexpr float kTextLeft = 15;
+constexpr float kTextTopGap = 10;
 
 }  // namespace
 
@@ -39,8 +45,12 @@ bool TextTutorialView::init(const engine::Value& row, VeskCallBack* sink) {
     return true;
 }
 
+float TextTutorialView::windowHeight() const {
+    return windowTop_ > 239 ? 100 : 160;
+}
+
 void TextTutorialView::addWindow() {
-    int height = windowTop_ > 239 ? 100 : 160;
+    float height = windowHeight();
     engine::Ref<WhiteFrameWindowView> window =
         WhiteFrameWindowView::createWithParam({{"sizeY", height}, {"opacity", 0.9f}});
     window->setAnchorPoint({0.5f, 1});
@@ -51,7 +61,7 @@ void TextTutorialView::addWindow() {
 void TextTutorialView::addText() {
     engine::Ref<engine::Label> text = ViewHelper::createTextLabel("", 0, kTextColor, 16);
     text->setAlignment(engine::TextAlign::Left);
-    ViewHelper::setOrigin(text, 15, windowTop_ - 10);
+    ViewHelper::setOrigin(text, kTextLeft, windowTop_ - kTextTopGap);
     text->setOpacity(0);
     addChild(text, 0, kTextTag);
 }
@@ -63,8 +73,20 @@ void TextTutorialView::showPage() {
     }
     auto* text = dynamic_cast<engine::Label*>(childByTag(kTextTag));
     text->setString(VeskUtil::changeSeparatorToChLine(pages_[currentPage_].asString(), "+"));
+    centreText(text);
     ViewHelper::viewFade(text, kFadeSeconds, true);
     busy_ = false;
+}
+
+// The page's lines, as one block, sit in the middle of the window; a block as wide or as tall as
+// the window keeps the left edge and top gap of a full one.
+void TextTutorialView::centreText(engine::Node* text) {
+    engine::Size block = text->contentSize();
+    float width = block.width / DesignSpace::scale();
+    float height = block.height / DesignSpace::scale();
+    float left = std::max(kTextLeft, 160 - width / 2);
+    float gap = std::max(kTextTopGap, (windowHeight() - height) / 2);
+    ViewHelper::setOrigin(text, left, windowTop_ - gap);
 }
 
 void TextTutorialView::eventFromView(const std::string&, const engine::Value&) {}

@@ -29,7 +29,9 @@ public:
     bool isBusy() const { return busy_; }
 
 private:
+    float windowHeight() const;
     void addWindow();
+    void centreText(engine::Node* text);
     void addText();
     void showPage();
     void finish();

@@ -7,6 +7,12 @@
 #include "src/core/ViewEvents.h"
 #include "src/ui/ViewHelper.h"
 
+namespace {
+
+constexpr const char* kWhitePicture = "Images/util/simple_white_rect.png";
+
+}  // namespace
+
 engine::Ref<TutorialGameFlowView> TutorialGameFlowView::createWithParamParent(
     const engine::Value& kind, VeskCallBack* sink) {
     engine::Ref<TutorialGameFlowView> view = engine::make<TutorialGameFlowView>();
@@ -15,10 +21,11 @@ engine::Ref<TutorialGameFlowView> TutorialGameFlowView::createWithParamParent(
 
 bool TutorialGameFlowView::init(const engine::Value& kind, VeskCallBack* sink) {
     sink_ = sink;
-    engine::Ref<engine::Sprite> white = engine::Sprite::create("Images/util/simple_white_rect.png");
+    engine::Ref<engine::Sprite> white = engine::Sprite::create(kWhitePicture);
     ViewHelper::setScale(white, 320, 568);
     ViewHelper::setOrigin(white, 0, 568);
     addChild(white);
+    ViewHelper::addBackgroundTopBand(this, kWhitePicture);
     if (kind.asInt() == 1) {
         engine::Ref<engine::Sprite> help =
             engine::Sprite::create("Images/tutorial/tutorial_game_flow_help.png");

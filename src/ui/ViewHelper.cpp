@@ -1,9 +1,12 @@
 #include "src/ui/ViewHelper.h"
 
+#include <algorithm>
+
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 #include "src/core/VeskGlobalData.h"
+#include "src/core/VeskUtil.h"
 
 using engine::Ref;
 
@@ -102,6 +105,7 @@ Ref<engine::Label> ViewHelper::createTextLabel(const std::string& text, int font
     Ref<engine::Label> label =
         engine::Label::create(text, getActualFontName(fontType), static_cast<float>(fontSize));
     label->setColor(color);
+    label->setLineSpacing(kTextLineSpacing);
     return label;
 }
 
@@ -172,6 +176,14 @@ void ViewHelper::setContentSizeAndScale(engine::Node* node, float w, float h) {
     setContentSize(node, w, h);
 }
 
+Ref<engine::Sprite> ViewHelper::createPicture(const std::string& path, engine::Vec2 origin,
+                                              engine::Size size) {
+    Ref<engine::Sprite> sprite = engine::Sprite::create(path);
+    setScale(sprite, size.width, size.height);
+    setOrigin(sprite, origin.x, origin.y);
+    return sprite;
+}
+
 void ViewHelper::viewMove(engine::Node* node, float duration, float x, float y) {
     node->runAction(engine::MoveTo::create(duration, {x, y}));
 }
@@ -184,4 +196,23 @@ void ViewHelper::viewMoveAfterWait(engine::Node* node, float wait, float duratio
 
 void ViewHelper::setSpriteTexture(engine::Sprite* sprite, const std::string& path) {
     sprite->setTexture(engine::TextureCache::shared().get(path));
+}
+
+float ViewHelper::backgroundCoverHeight() {
+    return std::max(kBackgroundHeight, VeskUtil::convert480HeightToScreenHeight(480));
+}
+
+engine::Node* ViewHelper::addBackgroundTopBand(engine::Node* parent, const std::string& path) {
+    float top = VeskUtil::convert480HeightToScreenHeight(480);
+    if (top <= kBackgroundHeight)
+        return nullptr;
+    // The rows are a share of the picture's height, so a small plain picture works as well.
+    Ref<engine::Sprite> band = engine::Sprite::create(path);
+    engine::Size picture = band->textureRect().size;
+    float rows = std::max(1.0f, picture.height * kBackgroundTopRows / 1136);
+    band->setTextureRect({{0, 0}, {picture.width, rows}});
+    setScale(band, 320, top - kBackgroundHeight);
+    setOrigin(band, 0, top);
+    parent->addChild(band);
+    return band.get();
 }

@@ -39,7 +39,9 @@ public:
     static void viewFadeWithCallBack(engine::Node* node, float duration, bool fadeIn,
                                      std::function<void()> callBack);
 
-    // Labels: system fonts by font type 0-7, and bitmap fonts by file.
+    // Labels: system fonts by font type 0-7, and bitmap fonts by file. Lines of a system-font
+    // label sit kTextLineSpacing font sizes apart, so a few lines read without crowding.
+    static constexpr float kTextLineSpacing = 1.4f;
     static std::string getActualFontName(int fontType);
     static engine::Ref<engine::Label> createTextLabel(const std::string& text, int fontType,
                                                       engine::Color3B color, float size);
@@ -58,6 +60,20 @@ public:
     static void setContentSize(engine::Node* node, float w, float h);
     static void setScale(engine::Node* node, float w, float h);
     static void setContentSizeAndScale(engine::Node* node, float w, float h);
+    // A picture scaled to size with its top-left corner at origin.
+    static engine::Ref<engine::Sprite> createPicture(const std::string& path, engine::Vec2 origin,
+                                                     engine::Size size);
+
+    // Full-screen backgrounds are drawn 320 x 568 with their top-left corner at (0, 568). On a
+    // taller screen the band between 568 and the top edge continues the picture: its top rows
+    // (kBackgroundTopRows of a 640 x 1136 picture, the same share of any other) stretched up to
+    // the top edge, so a sky, a wall or a ceiling goes on to the top. Adds the band to parent after
+    // whatever it holds and returns it; null on screens of 568 or less.
+    static constexpr float kBackgroundHeight = 568;
+    static constexpr float kBackgroundTopRows = 8;
+    static engine::Node* addBackgroundTopBand(engine::Node* parent, const std::string& path);
+    // The screen's height in design units, never below a background's 568.
+    static float backgroundCoverHeight();
 
     // Moves take window pixels.
     static void viewMove(engine::Node* node, float duration, float x, float y);

@@ -119,7 +119,7 @@ TEST_F(CityEventHintTest, OnlyTheOkButtonClosesIt) {
     tap(160, 300);
     EXPECT_TRUE(sink.events.empty());
     EXPECT_EQ(view->parent(), secondView());
-    tapNode(named(view, "hintOkButton"));
+    tapMiddle(findNamed("hintOkButton", view));
     EXPECT_EQ(sink.names(), std::vector<std::string>{"onCloseCityEventHintDetailView"});
     EXPECT_TRUE(childrenOf<CityEventHintDetailView>(secondView()).empty());
     EXPECT_EQ(soundsPlayed("Sounds/se_button.mp3"), buttonSounds + 1);

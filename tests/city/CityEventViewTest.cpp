@@ -182,12 +182,12 @@ TEST_F(CityEventViewTest, OfferAsksWithThePriceAndTheMoneyAndPaysOnlyWhenAccepte
                                             "※推奨   説明会Lv2以上(現在Lv1)", c.moneyLine}))
             << c.money;
         bool pair = c.detailType == 3;
-        EXPECT_EQ(named(dialog, "offerPayButton") != nullptr, pair) << c.money;
-        EXPECT_EQ(named(dialog, "offerOkButton") != nullptr, !pair) << c.money;
+        EXPECT_EQ(findNamed("offerPayButton", dialog) != nullptr, pair) << c.money;
+        EXPECT_EQ(findNamed("offerOkButton", dialog) != nullptr, !pair) << c.money;
         const char* button = !pair                     ? "offerOkButton"
                              : c.answer == Answer::Pay ? "offerPayButton"
                                                        : "offerDeclineButton";
-        tapNode(named(dialog, button));
+        tapMiddle(findNamed(button, dialog));
         EXPECT_EQ(money(), c.moneyAfter) << c.money;
         EXPECT_EQ(state(4), c.stateAfter) << c.money;
         EXPECT_EQ(text(view, CityEventView::kLowerTextTag), c.nextText) << c.money;
@@ -200,9 +200,9 @@ TEST_F(CityEventViewTest, PaymentNeverTakesMoneySpentWhileTheQuestionWasOpen) {
     setMoney(800);
     CityEventView* view = openView(4);
     CommonDialogView* dialog = pageToOffer(view);
-    ASSERT_NE(named(dialog, "offerPayButton"), nullptr);
+    ASSERT_NE(findNamed("offerPayButton", dialog), nullptr);
     setMoney(100);
-    tapNode(named(dialog, "offerPayButton"));
+    tapMiddle(findNamed("offerPayButton", dialog));
     EXPECT_EQ(money(), 100);
     EXPECT_EQ(state(4), 2);
     EXPECT_EQ(text(view, CityEventView::kLowerTextTag), "では、また出直して\nください。");
@@ -272,7 +272,7 @@ TEST_F(CityEventViewTest, HintRowsOpenTheHintWindowAndItsOkTurnsThePage) {
     // The event waits for the window.
     page();
     EXPECT_EQ(over<CityEventHintDetailView>(view), hints);
-    tapNode(named(hints, "hintOkButton"));
+    tapMiddle(findNamed("hintOkButton", hints));
     EXPECT_EQ(over<CityEventHintDetailView>(view), nullptr);
     EXPECT_TRUE(view->isBusy());
     seconds(0.6);

@@ -76,22 +76,6 @@ public:
     // How an offer is answered.
     enum class Answer { Pay, Decline };
 
-    // The node of a name at or under node, or null.
-    static engine::Node* named(engine::Node* node, const std::string& name) {
-        if (node->name() == name)
-            return node;
-        for (const auto& child : node->children()) {
-            if (engine::Node* found = named(child.get(), name))
-                return found;
-        }
-        return nullptr;
-    }
-    // Taps the middle of what a node draws.
-    void tapNode(engine::Node* node) {
-        engine::Rect box = node->worldBoundingBox();
-        tap((box.origin.x + box.size.width / 2) / 2, (box.origin.y + box.size.height / 2) / 2);
-    }
-
     // Plays the open event, and those it hands over to, until none is left: every page tapped,
     // every hint window closed, every offer answered. The texts shown go into seen. The number of
     // steps, or -1 when the event does not end.
@@ -102,12 +86,12 @@ public:
                 return step;
             if (auto* dialog = over<CommonDialogView>(view)) {
                 seconds(0.3);
-                engine::Node* button =
-                    named(dialog, answer == Answer::Pay ? "offerPayButton" : "offerDeclineButton");
-                tapNode(button ? button : named(dialog, "offerOkButton"));
+                engine::Node* button = findNamed(
+                    answer == Answer::Pay ? "offerPayButton" : "offerDeclineButton", dialog);
+                tapMiddle(button ? button : findNamed("offerOkButton", dialog));
             } else if (auto* hints = over<CityEventHintDetailView>(view)) {
                 seconds(0.3);
-                tapNode(named(hints, "hintOkButton"));
+                tapMiddle(findNamed("hintOkButton", hints));
             } else if (view->isBusy()) {
                 seconds(0.1);
             } else {

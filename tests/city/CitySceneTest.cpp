@@ -165,9 +165,9 @@ TEST_F(CitySceneTest, BackHomeOpensMyCompanyWhichTakesTheStoreAnswersUntilItClos
     root()->eventFromNative("InAppPurchase_CancelPurchase", "magic_card_10", 0);
     EXPECT_TRUE(logged("store answer CancelPurchase with no purchase pending"));
 
-    engine::Node* close = named(companies[0], "myCompanyCloseButton");
+    engine::Node* close = findNamed("myCompanyCloseButton", companies[0]);
     ASSERT_NE(close, nullptr);
-    tapNode(close);
+    tapMiddle(close);
     EXPECT_TRUE(childrenOf<MyCompanyView>(secondView()).empty());
     EXPECT_TRUE(enabled("companyButton7"));
     EXPECT_TRUE(enabled("backHomeButton"));

@@ -54,7 +54,7 @@ TEST_F(CardShopTest, ListsTheStoresPacksWithButtonsAndSeparatorsInRows) {
         ASSERT_NE(menu, nullptr);
         buttonTops.push_back(menu->worldBoundingBox().maxY() / 2);
         EXPECT_EQ(menu->children().front()->tag(), n);
-        EXPECT_NE(named("purchaseButton" + std::to_string(n)), nullptr);
+        EXPECT_NE(findNamed("purchaseButton" + std::to_string(n)), nullptr);
     }
     expectNear(buttonTops, {365, 295, 225});
     expectNear(topsOf(shop, "Images/util/common_separete_line.png"), {285, 215});
@@ -85,8 +85,8 @@ TEST_F(CardShopTest, BeforeTheStoreReportsThePacksOfTheFallbackAreShown) {
 TEST_F(CardShopTest, AStoreReportingOnePackGivesOneRowWithoutSeparator) {
     VeskGlobalData::setPurchaseItemInfo("magic_card_30#30枚#¥360");
     PurchaseItemListView* shop = openShop();
-    EXPECT_NE(named("purchaseButton1"), nullptr);
-    EXPECT_EQ(named("purchaseButton2"), nullptr);
+    EXPECT_NE(findNamed("purchaseButton1"), nullptr);
+    EXPECT_EQ(findNamed("purchaseButton2"), nullptr);
     EXPECT_TRUE(topsOf(shop, "Images/util/common_separete_line.png").empty());
 }
 
@@ -171,7 +171,7 @@ TEST_F(CardShopTest, CloseTellsTheSinkAndLeaves) {
     openShop();
     tapNamed("shopCloseButton");
     EXPECT_EQ(shopSink.names(), std::vector<std::string>{"onClosePurchaseItemListView"});
-    EXPECT_EQ(named("shopCloseButton"), nullptr);
+    EXPECT_EQ(findNamed("shopCloseButton"), nullptr);
     EXPECT_EQ(soundsPlayed("Sounds/se_button2.mp3"), 1);
 }
 
@@ -211,7 +211,7 @@ protected:
 
     // A node's box in design units.
     engine::Rect designBox(const std::string& name) const {
-        engine::Node* node = named(name);
+        engine::Node* node = findNamed(name);
         EXPECT_NE(node, nullptr) << name;
         if (!node)
             return {};

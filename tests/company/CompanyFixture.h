@@ -35,19 +35,6 @@ public:
         return company;
     }
 
-    // The first node of that name under the running scene, or null.
-    static engine::Node* named(const std::string& name) {
-        return find(engine::Director::shared().runningScene(), name);
-    }
-
-    // A finger on the middle of the named node, as drawn.
-    void tapNamed(const std::string& name) {
-        engine::Node* node = named(name);
-        ASSERT_NE(node, nullptr) << name;
-        engine::Vec2 at = middle(node->worldBoundingBox());
-        tap(at.x, at.y);
-    }
-
     // The middle of a world box, in design units.
     static engine::Vec2 middle(const engine::Rect& box) {
         return {(box.minX() + box.size.width / 2) / 2, (box.minY() + box.size.height / 2) / 2};
@@ -70,17 +57,4 @@ public:
     engine::Size window{640, 1136};
     RecordingSink sink;
     MyCompanyView* company = nullptr;
-
-private:
-    static engine::Node* find(engine::Node* node, const std::string& name) {
-        if (!node)
-            return nullptr;
-        if (node->name() == name)
-            return node;
-        for (const auto& child : node->children()) {
-            if (engine::Node* found = find(child.get(), name))
-                return found;
-        }
-        return nullptr;
-    }
 };

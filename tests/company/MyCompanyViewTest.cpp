@@ -57,8 +57,8 @@ TEST_F(MyCompanyViewTest, ShowsItsFourBoardsTheCloseButtonAndTheMoney) {
         EXPECT_NEAR(middle(box).y, board.centre.y, 8) << board.name;
         EXPECT_NEAR(box.size.width / 2, 100, 8) << board.name;
     }
-    ASSERT_NE(named("myCompanyCloseButton"), nullptr);
-    EXPECT_GT(named("myCompanyCloseButton")->worldBoundingBox().minY() / 2, 50)
+    ASSERT_NE(findNamed("myCompanyCloseButton"), nullptr);
+    EXPECT_GT(findNamed("myCompanyCloseButton")->worldBoundingBox().minY() / 2, 50)
         << "the close button sits above the banner";
     auto* money = dynamic_cast<CurrentMoneyView*>(view->childByTag(MyCompanyView::kMoneyWindowTag));
     ASSERT_NE(money, nullptr);
@@ -69,7 +69,7 @@ TEST_F(MyCompanyViewTest, CloseButtonTellsTheSinkAndLeaves) {
     openCompany();
     tapNamed("myCompanyCloseButton");
     EXPECT_EQ(sink.names(), std::vector<std::string>{"onCloseMyCompanyView"});
-    EXPECT_EQ(named("myCompanyCloseButton"), nullptr);
+    EXPECT_EQ(findNamed("myCompanyCloseButton"), nullptr);
     EXPECT_EQ(soundsPlayed("Sounds/se_button2.mp3"), 1);
 }
 
@@ -95,10 +95,10 @@ TEST_F(MyCompanyViewTest, UpgradeDialogShowsLevelAndPriceOfEachStep) {
         if (c.price > 0) {
             EXPECT_EQ(labelText(dialog, MyCompanyPurchaseItemView::kPriceTag),
                       std::to_string(c.price) + "必要");
-            EXPECT_NE(named("upgradeYesButton"), nullptr);
+            EXPECT_NE(findNamed("upgradeYesButton"), nullptr);
             tapNamed("upgradeNoButton");
         } else {
-            EXPECT_EQ(named("upgradeYesButton"), nullptr) << c.line;
+            EXPECT_EQ(findNamed("upgradeYesButton"), nullptr) << c.line;
             EXPECT_EQ(dialog->childByTag(MyCompanyPurchaseItemView::kPriceTag), nullptr);
             tapNamed("upgradeCloseButton");
         }
@@ -152,7 +152,7 @@ TEST_F(MyCompanyViewTest, UpgradesSpendTheExactPriceAndRaiseTheLevel) {
     tapNamed("staffUpgradeButton");
     EXPECT_EQ(labelText(upgradeDialog(view), MyCompanyPurchaseItemView::kLevelLineTag),
               "すでに最大数です");
-    EXPECT_EQ(named("upgradeYesButton"), nullptr);
+    EXPECT_EQ(findNamed("upgradeYesButton"), nullptr);
 }
 
 TEST_F(MyCompanyViewTest, TheBoardsBehindAnOpenDialogDoNotRespond) {

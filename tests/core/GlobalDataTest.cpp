@@ -58,7 +58,7 @@ TEST_F(GlobalData, CanvasMetricsFollowTheWindow) {
 
 TEST_F(GlobalData, TouchesAndHeightsConvertToDesignUnits) {
     engine::Touch touch(1, {100, 288});
-    EXPECT_EQ(VeskUtil::getActualPosFromDeviceTouch(touch), (engine::Vec2{50, 100}));
+    EXPECT_EQ(VeskUtil::getActualPosFromDeviceTouch(touch), (engine::Vec2{50, 144}));
     EXPECT_FLOAT_EQ(VeskUtil::convert480HeightToScreenHeight(480), 568);
     EXPECT_FLOAT_EQ(VeskUtil::convert480HeightToScreenHeight(240), 284);
     EXPECT_FLOAT_EQ(VeskUtil::convert480HeightToScreenHeight(0), 0);

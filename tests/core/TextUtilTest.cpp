@@ -26,6 +26,13 @@ TEST(CreateChLineString, BreaksAfterNThreeByteCharacters) {
     EXPECT_EQ(VeskUtil::createChLineString("", 3), "");
 }
 
+TEST(FormatNumbers, FillsOneOrTwoNumbersIntoTextsOfAnyLength) {
+    EXPECT_EQ(VeskUtil::formatNumbers("%d必要", 120), "120必要");
+    EXPECT_EQ(VeskUtil::formatNumbers("(現在Lv%d → Lv%d)", 3, 4), "(現在Lv3 → Lv4)");
+    std::string longText(200, 'x');
+    EXPECT_EQ(VeskUtil::formatNumbers((longText + "%d").c_str(), -7), longText + "-7");
+}
+
 TEST(SeparateStringByPos, SplitsAfterNCharacters) {
     EXPECT_EQ(VeskUtil::separateStringByPos("熱意がある", 2), strings({"熱意", "がある"}));
     EXPECT_EQ(VeskUtil::separateStringByPos("熱意がある", 0), strings({"熱意がある"}));

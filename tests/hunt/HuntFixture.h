@@ -3,7 +3,6 @@
 #include <string>
 
 #include "../shell/ShellFixture.h"
-#include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "src/core/SavedKeys.h"
 #include "src/hunt/HuntScene.h"
@@ -40,37 +39,5 @@ public:
         launch();
         tapTab(3);
         return dynamic_cast<HuntScene*>(root()->currentScene());
-    }
-
-    // The first node under a node with this name, or null.
-    static engine::Node* findNamed(engine::Node* node, const std::string& name) {
-        if (!node)
-            return nullptr;
-        if (node->name() == name)
-            return node;
-        for (const auto& child : node->children()) {
-            if (engine::Node* found = findNamed(child.get(), name))
-                return found;
-        }
-        return nullptr;
-    }
-    static engine::Node* named(const std::string& name) {
-        return findNamed(engine::Director::shared().runningScene(), name);
-    }
-
-    // A finger put down and lifted on the middle of a node as drawn, a frame after each.
-    void tapNode(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        engine::Rect box = node->worldBoundingBox();
-        engine::Vec2 at{box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
-        engine::TouchDispatcher::shared().touchBegan(0, at);
-        frames(1);
-        engine::TouchDispatcher::shared().touchEnded(0, at);
-        frames(1);
-    }
-    void tapNamed(const std::string& name) {
-        engine::Node* node = named(name);
-        ASSERT_NE(node, nullptr) << name;
-        tapNode(node);
     }
 };

@@ -61,7 +61,7 @@ protected:
     void tapCardCounter(HuntScene* scene) {
         engine::Node* counter = scene->getObject("boostWindow");
         ASSERT_NE(counter, nullptr);
-        tapNode(counter->childByTag(BusinessCardWindow::kButtonTag)->children().front().get());
+        tapMiddle(counter->childByTag(BusinessCardWindow::kButtonTag)->children().front().get());
     }
 };
 
@@ -168,7 +168,7 @@ TEST_F(HuntSceneTest, TheDialogsOkStartsTheBoostAndASecondCardExtendsIt) {
     auto dialogs = childrenOf<CommonDialogView>(scene);
     ASSERT_EQ(dialogs.size(), 1u);
     seconds(0.5);
-    tapNode(dialogs[0]->childByTag(CommonDialogView::kRightButtonTag)->children().front().get());
+    tapMiddle(dialogs[0]->childByTag(CommonDialogView::kRightButtonTag)->children().front().get());
     uint32_t first = engine::Clock::now();
     EXPECT_EQ(store().getString(SAVED_KEY_MATERIAL_BOOST_FINISH_TIMESTAMP, ""),
               std::to_string(first + 10));
@@ -196,12 +196,13 @@ TEST_F(HuntSceneTest, TheDialogsCancelKeepsTheCardAndTheTickedBoxSkipsTheQuestio
     seconds(0.5);
     CommonDialogView* dialog = childrenOf<CommonDialogView>(scene).at(0);
     engine::Node* box = dialog->childByTag(CommonDialogView::kContextButtonTag);
-    tapNode(box->children().front().get());
+    tapMiddle(box->children().front().get());
     EXPECT_EQ(store().getInt(SAVED_KEY_BOOST_ITEM_DIALOG_CUT, -1), 1);
     auto* picture = dynamic_cast<engine::Sprite*>(
         dynamic_cast<engine::MenuItemImage*>(box->children().front().get())->normalImage());
     EXPECT_EQ(picture->texture()->path(), "Images/common/boost_checkbox_cut_on.png");
-    tapNode(dialog->childByTag(CommonDialogView::kSingleOrLeftButtonTag)->children().front().get());
+    tapMiddle(
+        dialog->childByTag(CommonDialogView::kSingleOrLeftButtonTag)->children().front().get());
     seconds(0.5);
     EXPECT_EQ(cards(), 2);
     EXPECT_TRUE(store().getString(SAVED_KEY_MATERIAL_BOOST_FINISH_TIMESTAMP, "").empty());
@@ -298,7 +299,7 @@ TEST_F(HuntSceneTest, AppearTimesAreSavedOnBackgroundAndWhenTheTabCloses) {
 TEST_F(HuntSceneTest, EveryWordOnTheFloorIsANamedNode) {
     HuntScene* scene = enterWithRow();
     for (int slot : {0, 1, 2})
-        EXPECT_NE(findNamed(scene, "material_1_" + std::to_string(slot)), nullptr) << slot;
+        EXPECT_NE(findNamed("material_1_" + std::to_string(slot), scene), nullptr) << slot;
 }
 
 }  // namespace

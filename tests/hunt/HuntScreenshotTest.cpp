@@ -81,7 +81,7 @@ TEST_P(HuntScreenshotTest, StockListForMyCompany) {
     openList(2);
     seconds(0.5);
     save("hunt_stock_list_purchase");
-    EXPECT_NE(named("materialListCancelButton"), nullptr);
+    EXPECT_NE(findNamed("materialListCancelButton"), nullptr);
 }
 
 TEST_P(HuntScreenshotTest, WordDetail) {

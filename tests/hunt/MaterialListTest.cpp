@@ -215,13 +215,13 @@ TEST_F(MaterialListTest, DetailShowsTheWordAndHoldsEveryTouchUntilClosed) {
                                                "社長の席はすぐ隣。\n毎朝ハイタッチします。",
                                                "社長との\n距離が近い"}));
 
-    tapNode(button->children().front().get());
+    tapMiddle(button->children().front().get());
     EXPECT_EQ(behind, 0);
     tapNamed("materialDetailCloseButton");
     EXPECT_EQ(sink.names(), (std::vector<std::string>{"onCloseMaterialDetailView"}));
     EXPECT_EQ(detail->parent(), nullptr);
     EXPECT_FALSE(engine::TouchDispatcher::shared().contains(detail.get()));
-    tapNode(button->children().front().get());
+    tapMiddle(button->children().front().get());
     EXPECT_EQ(behind, 1);
 }
 

@@ -51,7 +51,7 @@ TEST_F(DictionaryTest, StudentsComeNineAPageAndThePagesWrapBothWays) {
     EXPECT_EQ(shownIds(list), idsFrom(1, 9));
     EXPECT_EQ(pageLabel(list), "1/3 Page");
 
-    ASSERT_TRUE(tapNode("nextPageButton"));
+    ASSERT_TRUE(tapNamed("nextPageButton"));
     EXPECT_TRUE(screenLocked()) << "the page fades under a screen lock";
     seconds(0.5);
     EXPECT_FALSE(screenLocked());
@@ -59,15 +59,15 @@ TEST_F(DictionaryTest, StudentsComeNineAPageAndThePagesWrapBothWays) {
     EXPECT_EQ(shownIds(list), idsFrom(10, 18));
     EXPECT_EQ(pageLabel(list), "2/3ページ");
 
-    tapNode("nextPageButton");
+    tapNamed("nextPageButton");
     seconds(0.5);
     EXPECT_EQ(shownIds(list), idsFrom(19, 25));
     EXPECT_EQ(pageLabel(list), "3/3ページ");
 
-    tapNode("nextPageButton");
+    tapNamed("nextPageButton");
     seconds(0.5);
     EXPECT_EQ(shownIds(list), idsFrom(1, 9)) << "next on the last page shows the first";
-    tapNode("previousPageButton");
+    tapNamed("previousPageButton");
     seconds(0.5);
     EXPECT_EQ(shownIds(list), idsFrom(19, 25)) << "previous on the first page shows the last";
     EXPECT_EQ(pageLabel(list), "3/3ページ");
@@ -102,7 +102,7 @@ TEST_F(DictionaryTest, OnAShortScreenTheLastRowStaysClearOfThePagingButtons) {
                 EXPECT_GE(box.minY() + 0.01f, entries[i + 3]->worldBoundingBox().maxY()) << i;
             }
         }
-        EXPECT_GE(lowest, find("previousPageButton")->worldBoundingBox().maxY()) << drawType;
+        EXPECT_GE(lowest, findNamed("previousPageButton")->worldBoundingBox().maxY()) << drawType;
         list->removeFromParent();
     }
 }
@@ -129,7 +129,7 @@ TEST_P(DictionaryFoundTest, HeaderShowsTheTruncatedShareFound) {
         setCharaState(25, 1);
     DictionaryListView* list = open(c.drawType);
     EXPECT_EQ(list->foundPercent(), c.percent);
-    EXPECT_EQ(textOf(find("dictionaryFoundLabel")), std::to_string(c.percent) + "％達成");
+    EXPECT_EQ(textOf(findNamed("dictionaryFoundLabel")), std::to_string(c.percent) + "％達成");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, DictionaryFoundTest,
@@ -142,7 +142,7 @@ TEST_F(DictionaryTest, AnEmptyTableOpensAndPagesWithoutEntries) {
     VeskGlobalData::sharedManager()->materialTable.clear();
     DictionaryListView* list = show(2);
     EXPECT_EQ(list->foundPercent(), 100) << "nothing is missing";
-    tapNode("previousPageButton");
+    tapNamed("previousPageButton");
     seconds(0.5);
     EXPECT_EQ(list->currentPage(), 0);
     EXPECT_TRUE(shownIds(list).empty());
@@ -163,7 +163,7 @@ TEST_P(StudentEntryTest, ShowsWhatThePlayerHasMet) {
     if (c.state > 0)
         setCharaState(1, c.state);
     open(1);
-    engine::Node* entry = find("charaEntry1");
+    engine::Node* entry = findNamed("charaEntry1");
     ASSERT_NE(entry, nullptr);
     std::vector<CharaFaceImageView*> faces = childrenOf<CharaFaceImageView>(entry);
     ASSERT_EQ(faces.size(), 1u);
@@ -194,7 +194,7 @@ TEST_F(DictionaryTest, AWordHeldOnceStaysFoundAndOneNeverHeldIsHidden) {
     setStock(45, 2);
     DictionaryListView* list = open(2);
     auto nameOf = [](const std::string& entry) {
-        auto labels = childrenOf<engine::LabelBMFont>(find(entry));
+        auto labels = childrenOf<engine::LabelBMFont>(findNamed(entry));
         return labels.empty() ? nullptr : labels[0];
     };
     ASSERT_NE(nameOf("materialEntry11"), nullptr);
@@ -206,7 +206,7 @@ TEST_F(DictionaryTest, AWordHeldOnceStaysFoundAndOneNeverHeldIsHidden) {
 
     // Seven characters are drawn smaller (on the third page).
     for (int page = 0; page < 2; ++page) {
-        tapNode("nextPageButton");
+        tapNamed("nextPageButton");
         seconds(0.5);
     }
     EXPECT_EQ(list->currentPage(), 2);
@@ -219,11 +219,11 @@ TEST_F(DictionaryTest, EntryButtonsReportTheirIdsThroughTheList) {
     setCharaState(2, 2);
     setCharaState(3, 1);
     open(1);
-    tapNode("formButton2");
-    tapNode("resumeButton2");
-    tapNode("formButton3");
-    tapNode("resumeButton3");  // not hired: nothing
-    tapNode("formButton4");    // never met: nothing
+    tapNamed("formButton2");
+    tapNamed("resumeButton2");
+    tapNamed("formButton3");
+    tapNamed("resumeButton3");  // not hired: nothing
+    tapNamed("formButton4");    // never met: nothing
     ASSERT_EQ(sink.events.size(), 3u);
     EXPECT_EQ(sink.events[0],
               std::make_pair(std::string("onDictionaryFormSelect"), engine::Value(2)));
@@ -237,10 +237,10 @@ TEST_F(DictionaryTest, EntryButtonsReportTheirIdsThroughTheList) {
 TEST_F(DictionaryTest, AWordBubbleReportsItsIdAndCloseRemovesThePanel) {
     setStock(12, 1);
     DictionaryListView* list = open(2);
-    tapNode("wordButton12");
-    tapNode("wordButton13");  // never held
+    tapNamed("wordButton12");
+    tapNamed("wordButton13");  // never held
     Ref<DictionaryListView> keep(list);
-    tapNode("dictionaryCloseButton");
+    tapNamed("dictionaryCloseButton");
     ASSERT_EQ(sink.names(),
               (std::vector<std::string>{"onDictionaryMaterialSelect", "onCloseDictionaryList"}));
     EXPECT_EQ(sink.events[0].second, engine::Value(12));

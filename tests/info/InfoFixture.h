@@ -29,39 +29,9 @@ public:
         setInt(VeskUtil::numberedKey(SAVED_KEY_MATERIAL_STATE, id), stock);
     }
 
-    // The first node of that name in the running scene, depth first; null when there is none.
-    static engine::Node* find(const std::string& name) {
-        return find(engine::Director::shared().runningScene(), name);
-    }
-    static engine::Node* find(engine::Node* node, const std::string& name) {
-        if (!node || node->name() == name)
-            return node;
-        for (const auto& child : node->children()) {
-            if (engine::Node* found = find(child.get(), name))
-                return found;
-        }
-        return nullptr;
-    }
     template <class T>
     static T* findAs(const std::string& name) {
-        return dynamic_cast<T*>(find(name));
-    }
-
-    // A tap on the middle of the named node (of a one-button menu: of its button), as a finger
-    // would do it. False when it is missing.
-    bool tapNode(const std::string& name) { return tapOn(find(name)); }
-    bool tapOn(engine::Node* node) {
-        if (!node)
-            return false;
-        if (dynamic_cast<engine::Menu*>(node) && node->childCount() == 1)
-            node = node->children().front().get();
-        engine::Rect box = node->worldBoundingBox();
-        engine::Vec2 at{box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
-        engine::TouchDispatcher::shared().touchBegan(0, at);
-        frames(1);
-        engine::TouchDispatcher::shared().touchEnded(0, at);
-        frames(1);
-        return true;
+        return dynamic_cast<T*>(findNamed(name));
     }
 
     static std::string textOf(const engine::Node* node) {

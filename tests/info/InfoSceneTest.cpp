@@ -33,17 +33,17 @@ protected:
 TEST_F(InfoSceneTest, ShowsTheTotalOfHires) {
     InfoScene* scene = openInfoTab();
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(textOf(find("totalLabel")), "0人");
+    EXPECT_EQ(textOf(findNamed("totalLabel")), "0人");
 
     setInt(SAVED_KEY_TOTAL_HIRE_COUNT, 17);
     tapTab(1);
     tapTab(5);
-    EXPECT_EQ(textOf(find("totalLabel")), "17人");
+    EXPECT_EQ(textOf(findNamed("totalLabel")), "17人");
 }
 
 TEST_F(InfoSceneTest, ADictionaryRestsTheTabUntilItClosesAndOpensAgain) {
     InfoScene* scene = openInfoTab();
-    ASSERT_TRUE(tapNode("charaDictionaryButton"));
+    ASSERT_TRUE(tapNamed("charaDictionaryButton"));
     ASSERT_EQ(dictionaries(scene).size(), 1u);
     EXPECT_EQ(dictionaries(scene)[0]->drawType(), 1);
     EXPECT_TRUE(scene->isDictionaryOpen());
@@ -51,10 +51,10 @@ TEST_F(InfoSceneTest, ADictionaryRestsTheTabUntilItClosesAndOpensAgain) {
         EXPECT_FALSE(menuEnabled(name)) << name;
     EXPECT_FALSE(root()->bottomTabBar()->isEnabled());
     // The switch under the panel does nothing.
-    tapNode("soundButton");
+    tapNamed("soundButton");
     EXPECT_TRUE(VeskSoundManager::sharedManager()->isSoundOn());
 
-    ASSERT_TRUE(tapNode("dictionaryCloseButton"));
+    ASSERT_TRUE(tapNamed("dictionaryCloseButton"));
     EXPECT_TRUE(dictionaries(scene).empty());
     EXPECT_FALSE(scene->isDictionaryOpen());
     for (const char* name : {"infoButtons", "soundButton", "boostButton"})
@@ -62,32 +62,32 @@ TEST_F(InfoSceneTest, ADictionaryRestsTheTabUntilItClosesAndOpensAgain) {
     EXPECT_TRUE(root()->bottomTabBar()->isEnabled());
 
     // The button just used opens its dictionary again; the other one opens the words.
-    tapNode("charaDictionaryButton");
+    tapNamed("charaDictionaryButton");
     ASSERT_EQ(dictionaries(scene).size(), 1u);
-    tapNode("dictionaryCloseButton");
-    tapNode("materialDictionaryButton");
+    tapNamed("dictionaryCloseButton");
+    tapNamed("materialDictionaryButton");
     ASSERT_EQ(dictionaries(scene).size(), 1u);
     EXPECT_EQ(dictionaries(scene)[0]->drawType(), 2);
 }
 
 TEST_F(InfoSceneTest, TheSoundSwitchTurnsTheSoundOffAndOnAgain) {
     openInfoTab();
-    EXPECT_EQ(pictureOf(find("soundButton")), "Images/info/info_button_sound_off.png");
+    EXPECT_EQ(pictureOf(findNamed("soundButton")), "Images/info/info_button_sound_off.png");
     int clicks = buttonClicks();
 
-    tapNode("soundButton");
+    tapNamed("soundButton");
     EXPECT_FALSE(VeskSoundManager::sharedManager()->isSoundOn());
     EXPECT_EQ(store().getInt(SAVED_KEY_SOUND_STATE, -1), 0);
-    EXPECT_EQ(pictureOf(find("soundButton")), "Images/info/info_button_sound_on.png");
+    EXPECT_EQ(pictureOf(findNamed("soundButton")), "Images/info/info_button_sound_on.png");
     EXPECT_EQ(buttonClicks(), clicks) << "no click once the sound is off";
     tapTab(1);
     EXPECT_EQ(buttonClicks(), clicks) << "the rest of the game is silent too";
     tapTab(5);
 
-    tapNode("soundButton");
+    tapNamed("soundButton");
     EXPECT_TRUE(VeskSoundManager::sharedManager()->isSoundOn());
     EXPECT_EQ(store().getInt(SAVED_KEY_SOUND_STATE, -1), 1);
-    EXPECT_EQ(pictureOf(find("soundButton")), "Images/info/info_button_sound_off.png");
+    EXPECT_EQ(pictureOf(findNamed("soundButton")), "Images/info/info_button_sound_off.png");
     EXPECT_EQ(buttonClicks(), clicks + 1);
 }
 
@@ -98,12 +98,12 @@ TEST_F(InfoSceneTest, TheSoundSwitchClosesTheSoundDeviceAndOpensItAgain) {
     if (!audio.openDevice())
         GTEST_SKIP() << "no dummy sound driver";
     openInfoTab();
-    tapNode("soundButton");
+    tapNamed("soundButton");
     EXPECT_FALSE(audio.isLoaded("Sounds/se_button.mp3"));
     const auto& requests = audio.requests();
     EXPECT_NE(std::find(requests.begin(), requests.end(), "shutdown"), requests.end());
 
-    tapNode("soundButton");
+    tapNamed("soundButton");
     EXPECT_FALSE(audio.isSilent()) << "the device opened again";
     EXPECT_TRUE(audio.isLoaded("Sounds/se_button.mp3"));
     audio.useSilent();
@@ -112,58 +112,58 @@ TEST_F(InfoSceneTest, TheSoundSwitchClosesTheSoundDeviceAndOpensItAgain) {
 TEST_F(InfoSceneTest, TheSoundSwitchShowsASavedSilenceAfterARestart) {
     setInt(SAVED_KEY_SOUND_STATE, 0);
     openInfoTab();
-    EXPECT_EQ(pictureOf(find("soundButton")), "Images/info/info_button_sound_on.png");
+    EXPECT_EQ(pictureOf(findNamed("soundButton")), "Images/info/info_button_sound_on.png");
 }
 
 TEST_F(InfoSceneTest, TheCardSwitchTogglesTheSharedDialogSetting) {
     openInfoTab();
-    EXPECT_EQ(pictureOf(find("boostButton")), "Images/info/info_button_boost_dialog_off.png");
-    tapNode("boostButton");
+    EXPECT_EQ(pictureOf(findNamed("boostButton")), "Images/info/info_button_boost_dialog_off.png");
+    tapNamed("boostButton");
     EXPECT_EQ(store().getInt(SAVED_KEY_BOOST_ITEM_DIALOG_CUT, -1), 1);
-    EXPECT_EQ(pictureOf(find("boostButton")), "Images/info/info_button_boost_dialog_on.png");
-    tapNode("boostButton");
+    EXPECT_EQ(pictureOf(findNamed("boostButton")), "Images/info/info_button_boost_dialog_on.png");
+    tapNamed("boostButton");
     EXPECT_EQ(store().getInt(SAVED_KEY_BOOST_ITEM_DIALOG_CUT, -1), 0);
-    EXPECT_EQ(pictureOf(find("boostButton")), "Images/info/info_button_boost_dialog_off.png");
+    EXPECT_EQ(pictureOf(findNamed("boostButton")), "Images/info/info_button_boost_dialog_off.png");
 
     // Set elsewhere (the boost dialogs' check box), the switch shows it when the tab opens.
     setInt(SAVED_KEY_BOOST_ITEM_DIALOG_CUT, 1);
     tapTab(1);
     tapTab(5);
-    EXPECT_EQ(pictureOf(find("boostButton")), "Images/info/info_button_boost_dialog_on.png");
+    EXPECT_EQ(pictureOf(findNamed("boostButton")), "Images/info/info_button_boost_dialog_on.png");
 }
 
 TEST_F(InfoSceneTest, SheetsOpenOverTheDictionaryAndCloseThemselves) {
     setCharaState(1, 2);
     setStock(11, 0);
     InfoScene* scene = openInfoTab();
-    tapNode("charaDictionaryButton");
+    tapNamed("charaDictionaryButton");
 
-    tapNode("resumeButton1");
+    tapNamed("resumeButton1");
     auto* resume = dynamic_cast<CharaDetailView*>(scene->childByTag(InfoScene::kResumeTag));
     ASSERT_NE(resume, nullptr);
     EXPECT_EQ(resume->charaId(), 1);
     EXPECT_EQ(resume->drawType(), 1);
     EXPECT_EQ(scene->children().back().get(), resume) << "on top of the dictionary";
-    ASSERT_TRUE(tapNode("closeButton"));
+    ASSERT_TRUE(tapNamed("closeButton"));
     EXPECT_EQ(scene->childByTag(InfoScene::kResumeTag), nullptr);
     EXPECT_TRUE(scene->isDictionaryOpen()) << "the dictionary stays open under its sheets";
     EXPECT_FALSE(root()->bottomTabBar()->isEnabled());
 
-    tapNode("formButton1");
+    tapNamed("formButton1");
     std::vector<DocDetailView*> forms = childrenOf<DocDetailView>(scene);
     ASSERT_EQ(forms.size(), 1u);
     EXPECT_EQ(forms[0]->charaId(), 1);
     EXPECT_EQ(forms[0]->drawType(), 1);
-    tapNode("closeButton");
+    tapNamed("closeButton");
     EXPECT_TRUE(childrenOf<DocDetailView>(scene).empty());
 
-    tapNode("dictionaryCloseButton");
-    tapNode("materialDictionaryButton");
-    tapNode("wordButton11");
+    tapNamed("dictionaryCloseButton");
+    tapNamed("materialDictionaryButton");
+    tapNamed("wordButton11");
     std::vector<MaterialDetailView*> words = childrenOf<MaterialDetailView>(scene);
     ASSERT_EQ(words.size(), 1u);
     EXPECT_EQ(words[0]->materialId(), 11);
-    tapNode("materialDetailCloseButton");
+    tapNamed("materialDetailCloseButton");
     EXPECT_TRUE(childrenOf<MaterialDetailView>(scene).empty());
     EXPECT_EQ(dictionaries(scene).size(), 1u);
 }
@@ -171,21 +171,21 @@ TEST_F(InfoSceneTest, SheetsOpenOverTheDictionaryAndCloseThemselves) {
 TEST_F(InfoSceneTest, ReadingTheShareTutorialSharesFromTheOpenResume) {
     setCharaState(1, 2);
     InfoScene* scene = openInfoTab();
-    tapNode("charaDictionaryButton");
-    tapNode("resumeButton1");
+    tapNamed("charaDictionaryButton");
+    tapNamed("resumeButton1");
     clearLog();
     // The first press asks for the tutorial instead of sharing.
-    ASSERT_TRUE(tapNode("shareButton"));
+    ASSERT_TRUE(tapNamed("shareButton"));
     seconds(0.5);
     std::vector<DialogTutorialView*> dialogs = childrenOf<DialogTutorialView>(root());
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_TRUE(hostCalls("execOpenSpecialTweet").empty());
 
-    tapOn(dialogs[0]->childByTag(DialogTutorialView::kOkOrNoButtonTag));
+    tapMiddle(dialogs[0]->childByTag(DialogTutorialView::kOkOrNoButtonTag));
     EXPECT_EQ(hostCalls("execOpenSpecialTweet").size(), 1u);
 
     // Without a résumé open the end of the tutorial changes nothing.
-    tapNode("closeButton");
+    tapNamed("closeButton");
     ASSERT_EQ(scene->childByTag(InfoScene::kResumeTag), nullptr);
     root()->eventFromView("onTutorialDialogDone", 39);
     EXPECT_EQ(hostCalls("execOpenSpecialTweet").size(), 1u);

@@ -56,18 +56,6 @@ protected:
         store().setInt(VeskUtil::numberedKey(SAVED_KEY_CHARA_STATE, id), state);
     }
 
-    // The first node of a name under a node, depth first.
-    static engine::Node* named(const std::string& name, engine::Node* from = nullptr) {
-        if (!from)
-            from = root();
-        if (from->name() == name)
-            return from;
-        for (const auto& child : from->children()) {
-            if (engine::Node* found = named(name, child.get()))
-                return found;
-        }
-        return nullptr;
-    }
     template <class T>
     static T* firstOf(engine::Node* from = nullptr) {
         if (!from)
@@ -93,7 +81,7 @@ protected:
         tap((box.origin.x + box.size.width / 2) / 2, (box.origin.y + box.size.height / 2) / 2);
     }
     void tapNamed(const std::string& name) {
-        engine::Node* node = named(name);
+        engine::Node* node = findNamed(name);
         ASSERT_NE(node, nullptr) << name;
         tapCentre(node);
     }
@@ -115,11 +103,11 @@ protected:
     }
 
     static bool isShown(const std::string& name) {
-        engine::Node* node = named(name);
+        engine::Node* node = findNamed(name);
         return node && node->isShown();
     }
     static bool isEnabled(const std::string& name) {
-        auto* menu = dynamic_cast<engine::Menu*>(named(name));
+        auto* menu = dynamic_cast<engine::Menu*>(findNamed(name));
         return menu && menu->isEnabled();
     }
     static std::vector<int> dialogsShown() {

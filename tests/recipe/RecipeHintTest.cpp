@@ -155,8 +155,8 @@ TEST_F(RecipeHintTest, CellsShowTheirPresidentTintSizeAndDoneMark) {
     // Row 0, the lowest, is hint 1 (two lines): 110 units, times 2.5; hint 4 has three lines.
     EXPECT_FLOAT_EQ(list->cellSize(*table, 0).height, 275 * 2);
     EXPECT_FLOAT_EQ(list->cellSize(*table, 1).height, 135 * 2);
-    auto* made = dynamic_cast<RecipeHintTableViewCell*>(named("hintRow1"));
-    auto* open = dynamic_cast<RecipeHintTableViewCell*>(named("hintRow4"));
+    auto* made = dynamic_cast<RecipeHintTableViewCell*>(findNamed("hintRow1"));
+    auto* open = dynamic_cast<RecipeHintTableViewCell*>(findNamed("hintRow4"));
     ASSERT_NE(made, nullptr);
     ASSERT_NE(open, nullptr);
     EXPECT_TRUE(made->childByTag(RecipeHintTableViewCell::kDoneTag)->isVisible());
@@ -172,7 +172,7 @@ TEST_F(RecipeHintTest, CellsShowTheirPresidentTintSizeAndDoneMark) {
 
     tapNamed("hintSortNewButton");
     EXPECT_EQ(list->table()->numberOfCells(), 1);
-    EXPECT_EQ(named("hintRow1"), nullptr);
+    EXPECT_EQ(findNamed("hintRow1"), nullptr);
 }
 
 }  // namespace

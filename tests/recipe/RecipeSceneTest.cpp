@@ -254,14 +254,14 @@ TEST_F(RecipeSceneTest, HintButtonBeforeAnyHarvestOnlyAsksForWords) {
 TEST_F(RecipeSceneTest, FirstVisitPointsAtTheHintButtonUntilItIsPressed) {
     store().setInt("SAVED_KEY_TUTORIAL6", 0);
     openDesk();
-    EXPECT_NE(named("helpTapIcon"), nullptr);
+    EXPECT_NE(findNamed("helpTapIcon"), nullptr);
     EXPECT_EQ(childrenOf<TextTutorialView>(root()).size(), 1u);
     EXPECT_EQ(charaState(0), -1);
     // The message is tapped away, then the button pressed.
     tap(160, 300);
     seconds(0.5);
     tapNamed("hintButton");
-    EXPECT_EQ(named("helpTapIcon"), nullptr);
+    EXPECT_EQ(findNamed("helpTapIcon"), nullptr);
     EXPECT_EQ(store().getInt("SAVED_KEY_TUTORIAL6", 0), 1);
 }
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/platform/HttpClient.h"
+#include "engine/scene/Label.h"
 #include "src/core/SavedKeys.h"
 #include "src/shell/DialogTutorialView.h"
 #include "tests/shell/ShellFixture.h"
@@ -53,6 +54,10 @@ TEST_F(NativeEventTest, RestoredThirtyCardPurchaseAddsTheCardsAndShowsMessage54)
     frames(2);
     ASSERT_EQ(dialogs().size(), 1u);
     EXPECT_EQ(dialogs()[0]->messageId(), 54);
+    std::string shownText;
+    for (engine::Label* label : childrenOf<engine::Label>(dialogs()[0]))
+        shownText += label->string() + "\n";
+    EXPECT_NE(shownText.find("魔法の名刺30枚を"), std::string::npos) << shownText;
     // Restores are the shell's own business.
     EXPECT_TRUE(receiver.events.empty());
 }

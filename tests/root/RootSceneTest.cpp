@@ -1,7 +1,10 @@
 #include <cstdlib>
+#include <set>
 
 #include "engine/platform/AdNetwork.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
 #include "src/city/CityScene.h"
 #include "src/core/DesignSpace.h"
 #include "src/core/VeskUtil.h"
@@ -67,6 +70,36 @@ TEST_F(RootSceneTest, TabPressChangesTheSceneOnlyForAnotherTab) {
     EXPECT_NE(dynamic_cast<RecipeScene*>(root()->currentScene()), nullptr);
     EXPECT_EQ(childrenOf<BaseScene>(root()).size(), 1u);
     EXPECT_EQ(root()->bottomTabBar()->activeButtonId(), 2);
+}
+
+// The picture paths the sprites under a node show.
+std::set<std::string> picturesUnder(engine::Node* node) {
+    std::set<std::string> paths;
+    auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    if (sprite && sprite->texture() && !sprite->texture()->path().empty())
+        paths.insert(sprite->texture()->path());
+    for (const auto& child : node->children())
+        paths.merge(picturesUnder(child.get()));
+    return paths;
+}
+
+TEST_F(RootSceneTest, ChangingTabLetsGoOfThePicturesOnlyTheTabLeftShowed) {
+    returningPlayer();
+    launch();
+    std::set<std::string> hire = picturesUnder(root()->currentScene());
+    tapTab(2);
+    std::set<std::string> shown = picturesUnder(root());
+    ASSERT_FALSE(shown.empty());
+    for (const std::string& path : shown)
+        EXPECT_TRUE(engine::TextureCache::shared().isCached(path)) << path;
+    int dropped = 0;
+    for (const std::string& path : hire) {
+        if (shown.count(path) == 0) {
+            EXPECT_FALSE(engine::TextureCache::shared().isCached(path)) << path;
+            ++dropped;
+        }
+    }
+    EXPECT_GT(dropped, 0);
 }
 
 TEST_F(RootSceneTest, NewPlayersTabPressesReachTheCityUntilTheCityLetsGo) {

@@ -22,6 +22,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskUtil.h"
@@ -125,6 +126,45 @@ public:
     }
     // The bottom tab of button id 1 to 5.
     void tapTab(int id) { tap(static_cast<float>(64 * (id - 1) + 32), 78); }
+
+    // The first node of that name at or under from (the running scene when null), depth first;
+    // null when there is none.
+    static engine::Node* findNamed(const std::string& name, engine::Node* from = nullptr) {
+        if (!from)
+            from = engine::Director::shared().runningScene();
+        if (!from || from->name() == name)
+            return from;
+        for (const auto& child : from->children()) {
+            if (engine::Node* found = findNamed(name, child.get()))
+                return found;
+        }
+        return nullptr;
+    }
+    // A finger put down and lifted on the middle of what a node draws (of a one-button menu: of
+    // its button), a frame after each. A missing node fails the test and gives false.
+    bool tapMiddle(engine::Node* node) {
+        if (!node) {
+            ADD_FAILURE() << "no node to tap";
+            return false;
+        }
+        if (dynamic_cast<engine::Menu*>(node) && node->childCount() == 1)
+            node = node->children().front().get();
+        engine::Rect box = node->worldBoundingBox();
+        engine::Vec2 at{box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
+        engine::TouchDispatcher::shared().touchBegan(0, at);
+        frames(1);
+        engine::TouchDispatcher::shared().touchEnded(0, at);
+        frames(1);
+        return true;
+    }
+    bool tapNamed(const std::string& name) {
+        engine::Node* node = findNamed(name);
+        if (!node) {
+            ADD_FAILURE() << "no node named " << name;
+            return false;
+        }
+        return tapMiddle(node);
+    }
 
     // Every log line since the last clearLog().
     const std::vector<std::string>& log() {

@@ -232,6 +232,24 @@ TEST_F(TutorialTest, PagedTextWindowFollowsItsTopEdge) {
     }
 }
 
+// A page's lines sit as one block in the middle of the window, whatever their number.
+TEST_F(TutorialTest, PagedTextSitsInTheMiddleOfItsWindow) {
+    for (int id : {0, 3}) {
+        engine::Ref<TextTutorialView> view =
+            TextTutorialView::createWithParamParent(row(id), &sink);
+        root()->addChild(view, 1);
+        seconds(0.5);
+        engine::Rect window = view->childByTag(TextTutorialView::kWindowTag)->worldBoundingBox();
+        engine::Rect text = view->childByTag(TextTutorialView::kTextTag)->worldBoundingBox();
+        EXPECT_NEAR(text.origin.y + text.size.height / 2, window.origin.y + window.size.height / 2,
+                    1)
+            << id;
+        EXPECT_NEAR(text.origin.x + text.size.width / 2, 320, 1) << id;
+        EXPECT_GE(text.origin.x, 30) << id;
+        view->removeFromParent();
+    }
+}
+
 TEST_F(TutorialTest, TextTutorialDoneReachesTheScene) {
     root()->changeSceneFromChild(3);
     auto* city = dynamic_cast<CityScene*>(root()->currentScene());

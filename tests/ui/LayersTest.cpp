@@ -47,9 +47,8 @@ Ref<TouchRecorder> touchLayerAt(engine::Node* parent, float x, float y, float w,
 
 class LayersTest : public UiFixture {
 protected:
-    // Touches reach the views in design units measured on the 2:3 canvas; on a 2:3 window that
-    // is the drawing's own design space.
-    void useTwoByThreeWindow() { useWindowWidth(640, 960); }
+    // Touches reach the views in the design units they are drawn in, on short and tall screens.
+    static constexpr float kHeights[] = {960, 1136};
 
     static void down(float x, float y) {
         engine::TouchDispatcher::shared().touchBegan(0, {x * scale(), y * scale()});
@@ -136,21 +135,23 @@ TEST_F(LayersTest, WhiteFramePanelDefaultsAndLayout) {
 }
 
 TEST_F(LayersTest, TouchThatLeavesTheLayerEndsThereOnce) {
-    useTwoByThreeWindow();
-    Ref<TouchRecorder> layer = touchLayerAt(scene, 100, 100, 50, 50);
-    down(110, 120);
-    move(120, 130);
-    move(200, 130);
-    move(210, 130);
-    up(220, 130);
-    EXPECT_EQ(layer->calls,
-              (std::vector<std::string>{"began 110,120", "moved 120,130", "ended 200,130"}));
-    EXPECT_FALSE(layer->isTouching());
-    EXPECT_EQ(layer->lastTouchPoint(), (engine::Vec2{220, 130}));
+    for (float height : kHeights) {
+        useWindowWidth(640, height);
+        Ref<TouchRecorder> layer = touchLayerAt(scene, 100, 100, 50, 50);
+        down(110, 120);
+        move(120, 130);
+        move(200, 130);
+        move(210, 130);
+        up(220, 130);
+        EXPECT_EQ(layer->calls,
+                  (std::vector<std::string>{"began 110,120", "moved 120,130", "ended 200,130"}))
+            << height;
+        EXPECT_FALSE(layer->isTouching());
+        EXPECT_EQ(layer->lastTouchPoint(), (engine::Vec2{220, 130})) << height;
+    }
 }
 
 TEST_F(LayersTest, TouchThatBeginsOutsideReachesTheHandlersBehind) {
-    useTwoByThreeWindow();
     Ref<TouchRecorder> behind = touchLayerAt(scene, 0, 0, 320, 480);
     Ref<TouchRecorder> front = touchLayerAt(scene, 100, 100, 50, 50);
     down(10, 10);
@@ -164,13 +165,18 @@ TEST_F(LayersTest, TouchThatBeginsOutsideReachesTheHandlersBehind) {
     EXPECT_TRUE(behind->calls.empty());
 }
 
-TEST_F(LayersTest, TouchPointsAreMeasuredOnTheCanvasOfATallWindow) {
-    Ref<TouchRecorder> layer = touchLayerAt(scene, 0, 0, 320, 568);
-    down(100, 300);
-    engine::Vec2 expected = VeskUtil::getActualPosFromDeviceTouch(engine::Touch(0, {200, 600}));
-    EXPECT_EQ(layer->lastTouchPoint(), expected);
-    EXPECT_EQ(expected, (engine::Vec2{100, 256}));  // 88 pixels of margin below the canvas
-    up(100, 300);
+TEST_F(LayersTest, TouchPointsAreTheDesignPointsTheViewsAreDrawnAt) {
+    for (float height : kHeights) {
+        useWindowWidth(640, height);
+        Ref<TouchRecorder> layer = touchLayerAt(scene, 0, 400, 320, 60);
+        down(100, 450);
+        up(100, 450);
+        EXPECT_EQ(layer->calls, (std::vector<std::string>{"began 100,450", "ended 100,450"}))
+            << height;
+        EXPECT_EQ(VeskUtil::getActualPosFromDeviceTouch(engine::Touch(0, {200, 900})),
+                  (engine::Vec2{100, 450}))
+            << height;
+    }
 }
 
 TEST_F(LayersTest, TouchLayerTakesPartOnlyWhileInTheScene) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "UiFixture.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -194,4 +197,45 @@ TEST_F(ViewHelperTest, MissingPictureGivesAPlaceholderButton) {
     Ref<engine::Sprite> picture = engine::Sprite::create(kOk);
     ViewHelper::setSpriteTexture(picture, "Images/nowhere_either.png");
     EXPECT_TRUE(picture->texture()->isPlaceholder());
+}
+
+// Backgrounds are 568 units high; on a taller screen the band above them reaches the top edge
+// and shows the picture's own top rows, on a shorter one nothing is added.
+TEST_F(ViewHelperTest, BackgroundTopBandFillsTheScreenAboveTheBackground) {
+    struct Case {
+        float width;
+        float height;
+        float top;  // the screen's top edge in design units; 0 when no band
+    };
+    for (Case c : {Case{640, 1136, 0}, Case{768, 1024, 0}, Case{1080, 2400, 711.11f},
+                   Case{900, 2100, 746.67f}}) {
+        useWindowWidth(c.width, c.height);
+        Ref<engine::Node> parent = engine::Node::create();
+        scene->addChild(parent);
+        engine::Node* band = ViewHelper::addBackgroundTopBand(parent, "Images/city/city_bg.png");
+        EXPECT_NEAR(ViewHelper::backgroundCoverHeight(), std::max(568.0f, c.top), 0.01) << c.width;
+        if (c.top == 0) {
+            EXPECT_EQ(band, nullptr) << c.width;
+            EXPECT_TRUE(parent->children().empty());
+            continue;
+        }
+        ASSERT_NE(band, nullptr) << c.width;
+        float scale = c.width / 320;
+        engine::Rect box = band->worldBoundingBox();
+        EXPECT_NEAR(box.minY() / scale, 568, 0.01) << c.width;
+        EXPECT_NEAR(box.maxY(), c.height, 0.01) << c.width;
+        EXPECT_NEAR(box.size.width, c.width, 0.01) << c.width;
+        EXPECT_EQ(sprite(band)->textureRect(), (engine::Rect{{0, 0}, {640, 8}})) << c.width;
+    }
+}
+
+// Text labels set their lines 1.4 font sizes apart; one line is as high as before.
+TEST_F(ViewHelperTest, TextLabelLinesSitApartByTheLineSpacing) {
+    Ref<engine::Label> one = ViewHelper::createTextLabel("一行", 0, {0, 0, 0}, 16);
+    Ref<engine::Label> three = ViewHelper::createTextLabel("一行\n二行\n三行", 0, {0, 0, 0}, 16);
+    Ref<engine::Label> plain = engine::Label::create("一行", one->fontName(), one->fontSize());
+    EXPECT_FLOAT_EQ(one->lineSpacing(), 1.4f);
+    EXPECT_EQ(one->contentSize().height, plain->contentSize().height);
+    float step = std::round(1.4f * one->fontSize());
+    EXPECT_EQ(three->contentSize().height, one->contentSize().height + 2 * step);
 }

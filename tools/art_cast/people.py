@@ -94,7 +94,18 @@ class People:
             parts.append(c.effect(fx, hctx))
         return c.svg(200, 200, "".join(parts))
 
+    # The light behind the host fades out before the picture's edge, so the rays and the
+    # spotlight never end in the square of the canvas.
+    STAGE_FADE = ('<defs><radialGradient id="stageFade" cx="0.45" cy="0.5" r="0.52">'
+                  '<stop offset="0.55" stop-color="#FFFFFF"/><stop offset="1" stop-color="#000000"/>'
+                  '</radialGradient><mask id="stageMask"><rect width="200" height="200" '
+                  'fill="url(#stageFade)"/></mask></defs>')
+
     def stage(self, kind):
+        light = self.stage_light(kind)
+        return self.STAGE_FADE + '<g mask="url(#stageMask)">' + light + "</g>" if light else ""
+
+    def stage_light(self, kind):
         if not kind:
             return ""
         pal = self.cast.palette

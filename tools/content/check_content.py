@@ -77,6 +77,28 @@ def width(text):
     return sum(1.0 if ord(ch) > 0x7F else 0.5 for ch in text)
 
 
+# A line may not open with what belongs to the end of the line before: a small kana, a long
+# vowel mark, closing punctuation, or a particle cut off from its word. A particle kana counts
+# as cut off when a kanji or katakana follows it (「と職業」「も覚悟」); を never opens a word,
+# and の only opens the few words listed.
+LINE_TAIL_HEADS = set("ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー、。，．・：；！？」』）】〉》")
+WORDS_OPENING_WITH_NO = ("のんびり", "のど", "のび", "のみ", "のり", "のせ", "のこ", "のぞ", "のう")
+CUT_PARTICLE = re.compile(r"[とものがはへにでや][\u3400-\u9fff\u30a0-\u30ff]")
+
+
+def bad_line_head(line):
+    """The cut-off head a line opens with, or None when it opens well."""
+    if not line:
+        return None
+    if line[0] in LINE_TAIL_HEADS or line[0] == "を":
+        return line[0]
+    if CUT_PARTICLE.match(line):
+        return line[0]
+    if line[0] == "の" and not line.startswith(WORDS_OPENING_WITH_NO):
+        return line[0]
+    return None
+
+
 def is_three_byte(text):
     return all(len(ch.encode("utf-8")) == 3 for ch in text)
 
@@ -170,6 +192,14 @@ class Checker:
             bad = "".join(sorted({ch for ch in text if len(ch.encode("utf-8")) != 3}))
             self.fail(row, "three-byte", f"{what} holds characters that are not three bytes "
                       f"in UTF-8: {bad!r}")
+
+    def line_heads(self, row, what, lines):
+        """Every line after the first must open at a phrase boundary."""
+        for line in lines[1:]:
+            head = bad_line_head(line)
+            if head:
+                self.fail(row, "line-break", f"{what} opens with '{head}' ('{line}'); break the "
+                          "line at a phrase boundary")
 
     def limit(self, row, what, value, name):
         if value > LIMITS[name]:
@@ -297,6 +327,7 @@ class Checker:
         for line in lines:
             self.three_byte(row, 3, "hint text", line)
             self.limit(row, "a hint line", len(line), "hint line")
+        self.line_heads(row, "a hint line", lines)
         if not 1 <= len(lines) <= MAX_HINT_LINES:
             self.fail(row, "spans", f"{len(lines)} hint lines, 1 to {MAX_HINT_LINES} allowed")
         spans = []
@@ -363,6 +394,7 @@ class Checker:
             self.fail(row, "text", "the dialog has no title")
         lines = split_string(row[3], "+")
         self.limit(row, "the dialog", len(lines), "dialog lines")
+        self.line_heads(row, "a dialog line", lines)
         for line in lines:
             self.limit(row, "a dialog line", width(line), "dialog line")
 
@@ -377,6 +409,7 @@ class Checker:
             if not lines:
                 self.fail(row, "tutorial", "an empty page")
             self.limit(row, "a page", len(lines), page_limit)
+            self.line_heads(row, "a page line", lines)
             for line in lines:
                 self.limit(row, "a page line", width(line), "page line")
 
@@ -420,7 +453,9 @@ class Checker:
                            "history text")
         for line in split_string(row[8], "+"):
             self.limit(row, "a motive line", width(line), "motive line")
+        self.line_heads(row, "a motive line", split_string(row[8], "+"))
         wish = split_string(row[9], "+")
+        self.line_heads(row, "a wish line", wish)
         self.limit(row, "the wish", len(wish), "wish lines")
         for line in wish:
             self.limit(row, "a wish line", width(line), "wish line")
@@ -431,6 +466,7 @@ class Checker:
             # the place and the pay shrink to a smaller font once they have two lines
             small = column in (3, 4) and len(lines) > 1
             self.limit(row, f"section {column}", len(lines), "form lines")
+            self.line_heads(row, f"a line of section {column}", lines)
             for line in lines:
                 self.limit(row, f"a line of section {column}", width(line),
                            "small form line" if small else "form line")
@@ -485,6 +521,7 @@ class Checker:
         if not lines:
             self.fail(row, "text", "a text page without text")
         self.limit(row, "the page", len(lines), "event lines")
+        self.line_heads(row, "a text line", lines)
         for line in lines:
             self.limit(row, "a text line", width(line), "event line")
 

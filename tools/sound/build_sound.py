@@ -18,6 +18,11 @@ Every effect is then brought to the same loudness: the loudest 100 ms window of 
 weighted towards the frequencies the ear hears best, is set to TARGET_LEVEL_DB, unless that
 would push the peak past PEAK_LIMIT_DB, and no effect may last longer than MAX_SECONDS.
 
+Before it is encoded the mix loses whatever near-silence it starts with (a button must click
+the moment it is touched), its last TAIL_FADE_SECONDS fade to nothing (no effect stops with a
+click), and END_PAD_SECONDS of silence follow, so the encoder's frame delay shifts silence, not
+sound, past the end. The encoder's own lead-in (one frame of delay) is skipped by the player.
+
 usage: build_sound.py RECIPE OUT.mp3
 """
 
@@ -33,6 +38,9 @@ TARGET_LEVEL_DB = -13.0
 PEAK_LIMIT_DB = -1.0
 MAX_SECONDS = 1.9
 WINDOW_SECONDS = 0.1
+LEAD_IN_THRESHOLD_DB = -50.0  # below the peak: what counts as silence before the sound
+TAIL_FADE_SECONDS = 0.03
+END_PAD_SECONDS = 0.04
 WAVES = {"sine", "triangle", "square", "sawtooth", "trapezium"}
 COLOURS = {"white": "whitenoise", "pink": "pinknoise", "brown": "brownnoise"}
 LAYER_KEYS = {"at", "len", "attack", "release", "gain", "wave", "freq", "colour"}
@@ -164,10 +172,7 @@ def samples(path):
 
 
 def peak_db(path):
-    raw = sox(path, "-t", "raw", "-e", "floating-point", "-b", "32", "-c", "1", "-")
-    values = array.array("f")
-    values.frombytes(raw)
-    return to_db(max((abs(v) for v in values), default=0.0))
+    return to_db(max((abs(v) for v in raw_samples(path)), default=0.0))
 
 
 def loudest_window_db(values):
@@ -184,6 +189,42 @@ def to_db(value):
     return 20 * math.log10(value) if value > 0 else -200.0
 
 
+def raw_samples(path):
+    raw = sox(path, "-t", "raw", "-e", "floating-point", "-b", "32", "-c", "1", "-")
+    values = array.array("f")
+    values.frombytes(raw)
+    return values
+
+
+def lead_in_seconds(values):
+    """How long the sound stays below LEAD_IN_THRESHOLD_DB under its peak before it starts."""
+    peak = max((abs(v) for v in values), default=0.0)
+    threshold = peak * 10 ** (LEAD_IN_THRESHOLD_DB / 20)
+    for index, value in enumerate(values):
+        if abs(value) > threshold:
+            return index / RATE
+    return 0.0
+
+
+def tail_level_db(values, seconds=0.01):
+    """The peak of the last few milliseconds against the whole peak, in dB."""
+    peak = max((abs(v) for v in values), default=0.0)
+    tail = values[-max(1, int(RATE * seconds)):]
+    return to_db(max((abs(v) for v in tail), default=0.0)) - to_db(peak)
+
+
+def shape_ends(mixed, work):
+    """Cuts the lead-in, fades the tail and pads the end (see the module text)."""
+    values = raw_samples(mixed)
+    start = lead_in_seconds(values)
+    length = len(values) / RATE - start
+    fade = min(TAIL_FADE_SECONDS, length / 4)
+    shaped = os.path.join(work, "shaped.wav")
+    sox(mixed, "-b", "32", "-e", "float", shaped, "trim", f"{start:.6f}",
+        "fade", "t", "0", f"{length:.6f}", f"{fade:.6f}", "pad", "0", f"{END_PAD_SECONDS}")
+    return shaped
+
+
 def level_gain(path, recipe):
     """The gain that brings the mix to the common loudness without letting the peak clip."""
     wanted = TARGET_LEVEL_DB - loudest_window_db(samples(path))
@@ -196,7 +237,7 @@ def level_gain(path, recipe):
 def build(recipe, out_path):
     layers, post = read_recipe(recipe)
     with tempfile.TemporaryDirectory() as work:
-        mixed = mix_layers(layers, post, work)
+        mixed = shape_ends(mix_layers(layers, post, work), work)
         seconds = float(sox("-D", mixed, options=("--i",)).decode().strip())
         if seconds > MAX_SECONDS:
             raise RecipeError(f"{recipe}: {seconds:.2f} s is longer than {MAX_SECONDS} s")

@@ -63,22 +63,61 @@ def tech_block(detail):
     return b
 
 
-def street_shop(detail):
-    b = rect(-74, -130, 148, 130, WARM_WHITE, r=4, stroke=LINE, sw=3)
-    b += rect(-74, -130, 148, 22, ROSE, r=4, stroke=LINE, sw=3)
-    b += windows(-60, -100, 3, 1, 30, 26, 15, 0, SKY_PALE)
-    awning = [(-80, -62)]
+
+def restaurant(detail):
+    """洋民フード, a chain of family restaurants: a striped awning, big windows onto the tables
+    and a round sign with a fork and a spoon."""
+    b = rect(-78, -118, 156, 118, WARM_WHITE, r=4, stroke=LINE, sw=3)
+    b += rect(-78, -118, 156, 18, CORAL, r=4, stroke=LINE, sw=3)
+    awning = [(-84, -70)]
     for i in range(8):
-        awning += [(-80 + i * 20 + 10, -44), (-80 + (i + 1) * 20, -62)]
-    b += poly([(-80, -70), (80, -70), (80, -62)] + awning[::-1][:-1] + [(-80, -62)], CORAL, stroke=LINE, sw=3)
+        awning += [(-84 + i * 21 + 10.5, -52), (-84 + (i + 1) * 21, -70)]
+    b += poly([(-84, -86), (84, -86), (84, -70)] + awning[::-1][:-1] + [(-84, -70)], CORAL, stroke=LINE, sw=3)
     for i in range(0, 8, 2):
-        b += rect(-80 + i * 20, -70, 20, 8, WARM_WHITE, opacity=0.7)
-    b += rect(-60, -40, 50, 40, SKY_PALE, r=2, stroke=LINE, sw=2.5)
-    b += door(34, 36, 40, NAVY)
-    b += star(0, -150, 22, 10, SUN, stroke=LINE, sw=3)
+        b += rect(-84 + i * 21, -86, 21, 16, WARM_WHITE, opacity=0.8)
+    # windows onto the tables, a table with two plates in each
+    for x in (-66, -4):
+        b += rect(x, -46, 44, 34, SKY_PALE, r=3, stroke=LINE, sw=2.5)
+        b += rect(x + 6, -24, 32, 5, KRAFT, r=2)
+        b += ellipse(x + 15, -27, 6, 2.5, "#FFFFFF") + ellipse(x + 29, -27, 6, 2.5, "#FFFFFF")
+    b += door(60, 26, 44, KRAFT_DARK)
+    # the round sign on a post above the roof: a steaming bowl with chopsticks
+    b += line(0, -118, 0, -126, LINE, sw=4)
+    b += circle(0, -156, 30, SUN, stroke=LINE, sw=3)
+    b += line(-4, -178, 16, -150, LINE, sw=3.5) + line(4, -180, 20, -152, LINE, sw=3.5)
+    b += path("M-20,-156 L20,-156 Q18,-134 0,-134 Q-18,-134 -20,-156 Z", fill=CORAL, stroke=LINE, sw=3)
+    b += rect(-24, -159, 48, 6, WARM_WHITE, r=3, stroke=LINE, sw=2.5)
+    for x in (-12, -4):
+        b += path(f"M{x},-164 Q{x + 5},-170 {x},-176", stroke=WARM_WHITE, sw=3)
+    return b
+
+
+def builders_office(detail):
+    """港山組, a construction firm: a sturdy two-storey office, a tower crane beside it, a hard
+    hat over the door and a striped barrier in front."""
+    # crane behind the office
+    b = rect(44, -206, 12, 206, SUN, stroke=LINE, sw=3)
+    for y in range(-200, -10, 22):
+        b += line(44, y, 56, y + 22, LINE, sw=2) + line(56, y, 44, y + 22, LINE, sw=2)
+    b += rect(-40, -214, 124, 10, SUN, stroke=LINE, sw=3)
+    b += line(-30, -204, -30, -170, LINE, sw=2) + rect(-38, -170, 16, 10, SLATE, r=2, stroke=LINE, sw=2)
+    b += rect(62, -204, 18, 14, SLATE, r=2, stroke=LINE, sw=2)
+    # the office
+    b += rect(-80, -120, 128, 120, KRAFT_LIGHT, r=4, stroke=LINE, sw=3)
+    b += rect(-80, -120, 128, 14, KRAFT_DARK, r=4, stroke=LINE, sw=3)
+    b += windows(-68, -96, 4, 2, 20, 18, 10, 12, SKY_PALE, lit=SUN_PALE, lit_every=3)
+    b += rect(-40, -40, 48, 40, SLATE, r=3, stroke=LINE, sw=3) + line(-16, -40, -16, 0, LINE, sw=2)
+    # hard hat over the door
+    b += path("M-32,-48 Q-32,-66 -16,-66 Q0,-66 0,-48 Z", fill=SUN, stroke=LINE, sw=2.5)
+    b += rect(-36, -50, 40, 6, SUN, r=3, stroke=LINE, sw=2.5)
+    # striped barrier
+    b += rect(-92, -18, 40, 10, WARM_WHITE, stroke=LINE, sw=2.5)
+    for i in range(4):
+        b += poly([(-92 + i * 10, -8), (-86 + i * 10, -18), (-81 + i * 10, -18), (-87 + i * 10, -8)], SUN)
+    b += line(-88, -8, -88, 0, LINE, sw=3) + line(-56, -8, -56, 0, LINE, sw=3)
     if detail:
-        b += line(0, -128, 0, -134, LINE, sw=3)
-        b += path("M-60,-10 Q-40,-24 -20,-10", stroke=ROSE, sw=4)
+        b += rect(-6, -108, 44, 22, WARM_WHITE, r=3, stroke=LINE, sw=2.5)
+        b += ctext(16, -97, "港山組", 13, fill=CORAL_DARK)
     return b
 
 
@@ -89,6 +128,10 @@ def hill_tower(detail):
     b += windows(-24, -180, 3, 7, 12, 12, 6, 7, SKY_PALE, lit=SUN, lit_every=4)
     b += rect(-13, -72, 26, 26, NAVY, r=3, stroke=LINE, sw=2.5)
     b += tree(-66, -14, 40) + tree(70, -12, 36)
+    # the game company's sign: a controller over the entrance
+    b += rect(-30, -44, 60, 26, CORAL, r=13, stroke=LINE, sw=3)
+    b += line(-20, -31, -10, -31, WARM_WHITE, sw=3) + line(-15, -36, -15, -26, WARM_WHITE, sw=3)
+    b += circle(12, -34, 3.5, SUN) + circle(20, -28, 3.5, SKY_PALE)
     return b
 
 
@@ -116,20 +159,12 @@ def eco_office(detail):
         b += poly([(x, -s * 1.6), (x - s * 0.45, -s * 0.5), (x + s * 0.45, -s * 0.5)], MINT_DARK, stroke=LINE, sw=3)
         b += poly([(x, -s * 1.25), (x - s * 0.55, -s * 0.2), (x + s * 0.55, -s * 0.2)], MINT, stroke=LINE, sw=3)
         b += rect(x - 6, -s * 0.22, 12, s * 0.22, KRAFT_DARK, stroke=LINE, sw=2.5)
+    # the company's mark on the lawn roof: a pineapple
+    b += path("M0,-128 L-8,-146 L-2,-140 L0,-152 L2,-140 L8,-146 Z", fill=MINT_DARK, stroke=LINE, sw=2.5)
+    b += ellipse(0, -114, 13, 16, SUN, stroke=LINE, sw=2.5)
+    b += path("M-8,-122 L8,-106 M8,-122 L-8,-106", stroke=SUN_DARK, sw=2)
     return b
 
-
-def clock_hall(detail):
-    brick = "#E0855F"
-    b = rect(-80, -110, 160, 110, brick, r=4, stroke=LINE, sw=3)
-    b += rect(-24, -176, 48, 70, brick, r=4, stroke=LINE, sw=3)
-    b += poly([(-32, -174), (32, -174), (0, -206)], SLATE, stroke=LINE, sw=3)
-    b += circle(0, -146, 16, WARM_WHITE, stroke=LINE, sw=3)
-    b += line(0, -146, 0, -156, LINE, sw=2.5) + line(0, -146, 7, -143, LINE, sw=2.5)
-    b += rect(-80, -110, 160, 10, WARM_WHITE, stroke=LINE, sw=2.5)
-    b += windows(-66, -90, 5, 2, 16, 24, 12, 14, SUN_PALE)
-    b += door(0, 34, 40, NAVY)
-    return b
 
 
 def bank_hall(detail):
@@ -159,11 +194,11 @@ def own_office(detail):
 BUILDINGS = {
     "jason": (glass_tower, SKY_PALE),
     "cyber": (tech_block, MINT_PALE),
-    "dqn": (street_shop, ROSE_PALE),
+    "dqn": (builders_office, SUN_PALE),
     "livo": (hill_tower, GRASS),
     "hado": (stepped_tower, SUN_PALE),
     "pine": (eco_office, MINT_PALE),
-    "yomin": (clock_hall, CORAL_PALE),
+    "yomin": (restaurant, CORAL_PALE),
     "bank": (bank_hall, SUN_PALE),
     "ore": (own_office, CORAL_PALE),
 }

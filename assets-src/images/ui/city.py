@@ -90,9 +90,11 @@ def _city_bg(w, h):
     # a pond, trees and little houses in the gaps
     body += ellipse(452, 640, 56, 34, SKY, stroke=LINE, sw=3)
     body += path("M420,632 Q446,622 472,632", stroke=WARM_WHITE, sw=3, opacity=0.8)
-    for x, y, r in ((600, 330, 22), (350, 430, 20), (392, 456, 16), (150, 560, 18), (220, 760, 22), (250, 920, 24),
-                    (470, 930, 20), (600, 880, 22), (540, 600, 16), (30, 330, 16), (140, 240, 18), (330, 320, 16),
-                    (620, 560, 18), (110, 980, 22), (380, 1020, 24), (560, 1040, 20), (300, 700, 14)):
+    # The tab bar covers rows 924..1036 and the banner below it stays: no tree straddles an edge,
+    # so when the tab bar fades the trees under it show whole.
+    for x, y, r in ((600, 330, 22), (350, 430, 20), (392, 456, 16), (150, 560, 18), (220, 760, 22), (250, 882, 24),
+                    (470, 890, 20), (600, 876, 22), (540, 600, 16), (30, 330, 16), (140, 240, 18), (330, 320, 16),
+                    (620, 560, 18), (110, 978, 22), (380, 982, 24), (560, 990, 20), (300, 700, 14)):
         body += tree_top(x, y, r)
     for (a, b), t, color in (((ROUTE[1], ROUTE[2]), 0.5, SUN), ((ROUTE[4], ROUTE[5]), 0.55, CORAL),
                              ((ROUTE[6], ROUTE[7]), 0.45, SKY), ((ROUTE[8], ROUTE[9]), 0.5, MINT)):
@@ -115,12 +117,22 @@ def windows_strip(x, top, bh):
     return b
 
 
+# the companies' names as the player meets them, on a ribbon across the top of each button
+COMPANY_NAMES = {
+    "jason": "R１", "cyber": "フジネット", "dqn": "港山組", "livo": "ライブゲーム",
+    "hado": "ハードバンク", "pine": "パイナップル", "yomin": "洋民フード", "bank": "東京中央銀行",
+}
+
+
 def company_button(key):
     def draw(w, h):
         body = group(circle(70, 68, 64, accent(key), stroke=LINE, sw=3), shadow=True)
         body += circle(70, 68, 56, "none", stroke="#FFFFFF", sw=3, opacity=0.6)
         body += ellipse(70, 112, 46, 8, "#000000", opacity=0.12)
-        body += group(building(key), transform="translate(70 112) scale(0.44)")
+        body += group(building(key), transform="translate(70 118) scale(0.40)")
+        name = COMPANY_NAMES[key]
+        body += group(rect(12, 2, 116, 26, WARM_WHITE, r=13, stroke=LINE, sw=2.5), shadow=True)
+        body += ctext(70, 15, name, fit_size(name, 104, 19), fill=INK)
         return body
 
     return draw

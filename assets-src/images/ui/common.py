@@ -193,22 +193,12 @@ PICTURES.add("Images/common/detail_tweet_button_wait.png", 200, 140, share_butto
              "share button while locked; the countdown label is drawn over it; 100 x 70")
 
 
-def sort_button(label, w, h):
-    def draw(_w, _h):
-        body = group(rect(4, 5, w - 8, h - 14, WARM_WHITE, r=(h - 14) / 2, stroke=LINE, sw=3), shadow=True)
-        body += rect(18, 10, w - 36, 8, "#FFFFFF", r=4, opacity=0.7)
-        size = fit_size(label, w - 40, 30)
-        body += ctext(w / 2, (h - 9) / 2 + 1, label, size, fill=INK)
-        return body
 
-    return draw
-
-
-PICTURES.add("Images/common/material_sort_button_all.png", 200, 90, sort_button("すべて", 200, 90),
+PICTURES.add("Images/common/material_sort_button_all.png", 200, 90, sort_pill("すべて", 200, 90),
              "word filter 'all', shown 100 x 45; white so the active tint shows")
-PICTURES.add("Images/common/material_sort_button_company.png", 132, 80, sort_button("企業", 132, 80),
+PICTURES.add("Images/common/material_sort_button_company.png", 132, 80, sort_pill("企業", 132, 80),
              "word filter 'company words', shown 66 x 40")
-PICTURES.add("Images/common/material_sort_button_student.png", 132, 80, sort_button("学生", 132, 80),
+PICTURES.add("Images/common/material_sort_button_student.png", 132, 80, sort_pill("学生", 132, 80),
              "word filter 'student words', shown 66 x 40")
 
 # ---------------------------------------------------------------------------
@@ -234,38 +224,41 @@ def _paper(w, h):
 @PICTURES.pic("Images/common/resume_frame.png", 640, 1136,
               "résumé ruling drawn over its texts, 320 x 568; clear where the texts and the face sit")
 def _resume_frame(w, h):
-    ink = "#8A7A68"
+    ink = "#6E5F4E"
     body = text(24, 206, "履歴書", 32, fill=INK, anchor="start", family=MINCHO, bold=False)
-    for x, s in ((484, "年"), (560, "月"), (614, "日")):
-        body += text(x, 216, s, 20, fill=ink, anchor="start", family=MINCHO, bold=False)
+    # after the date labels the game centres at x 456, 534 and 588, inside the paper's edge
+    for x, s in ((484, "年"), (552, "月"), (604, "日")):
+        body += text(x, 216, s, 18, fill=ink, anchor="start", family=MINCHO, bold=False)
     # photo box
     body += rect(418, 216, 216, 218, "none", stroke=ink, sw=2)
     # personal rows
-    body += rect(20, 236, 388, 204, "none", stroke=ink, sw=2)
-    body += line(20, 312, 408, 312, ink, sw=1.5, dash="4 4")
-    body += line(20, 366, 408, 366, ink, sw=1.5)
-    body += text(28, 254, "ふりがな / 氏名", 15, fill=ink, anchor="start", bold=False)
-    body += text(28, 330, "生年月日", 15, fill=ink, anchor="start", bold=False)
-    body += text(362, 352, "男", 20, fill=ink, anchor="middle", family=MINCHO, bold=False)
-    body += text(385, 352, "・", 20, fill=ink, anchor="middle", family=MINCHO, bold=False)
-    body += text(408, 352, "女", 20, fill=ink, anchor="middle", family=MINCHO, bold=False)
-    body += text(28, 384, "現住所", 15, fill=ink, anchor="start", bold=False)
+    # the personal rows reach the photo box, so the 男・女 the game circles (centred on x 361 and
+    # 407) sit inside them
+    body += rect(20, 236, 398, 204, "none", stroke=ink, sw=2)
+    body += line(20, 312, 418, 312, ink, sw=1.5, dash="4 4")
+    body += line(20, 366, 418, 366, ink, sw=1.5)
+    body += text(28, 254, "ふりがな / 氏名", 17, fill=ink, anchor="start", bold=False)
+    body += text(28, 330, "生年月日", 17, fill=ink, anchor="start", bold=False)
+    body += text(361, 350, "男", 18, fill=ink, anchor="middle", family=MINCHO, bold=False)
+    body += text(384, 350, "・", 18, fill=ink, anchor="middle", family=MINCHO, bold=False)
+    body += text(406, 350, "女", 18, fill=ink, anchor="middle", family=MINCHO, bold=False)
+    body += text(28, 384, "現住所", 17, fill=ink, anchor="start", bold=False)
     body += line(20, 440, 624, 440, ink, sw=2)
     # history table
     body += rect(20, 440, 604, 336, "none", stroke=ink, sw=2)
     for y, title in ((440, "学 歴"), (606, "職 歴 ・ 資 格")):
         body += rect(20, y, 604, 22, "#EFE4D0", opacity=0.7)
-        body += text(56, y + 17, "年", 15, fill=ink, bold=False)
-        body += text(120, y + 17, "月", 15, fill=ink, bold=False)
-        body += text(384, y + 17, title, 15, fill=ink, bold=False)
+        body += text(56, y + 17, "年", 17, fill=ink, bold=False)
+        body += text(120, y + 17, "月", 17, fill=ink, bold=False)
+        body += text(384, y + 17, title, 17, fill=ink, bold=False)
         body += line(20, y + 22, 624, y + 22, ink, sw=1.5)
     for y in (510, 558, 680, 728):
         body += line(20, y, 624, y, ink, sw=1, dash="4 4")
     body += line(96, 440, 96, 776, ink, sw=1.5) + line(144, 440, 144, 776, ink, sw=1.5)
     # motivation and wishes
     body += rect(20, 780, 604, 20, "#EFE4D0", opacity=0.7)
-    body += text(28, 796, "志望の動機・自己PR", 15, fill=ink, anchor="start", bold=False)
-    body += text(392, 796, "本人希望記入欄", 15, fill="#A05050", anchor="start", bold=False)
+    body += text(28, 796, "志望の動機・自己PR", 17, fill=ink, anchor="start", bold=False)
+    body += text(392, 796, "本人希望記入欄", 17, fill="#A05050", anchor="start", bold=False)
     body += rect(20, 780, 604, 186, "none", stroke=ink, sw=2)
     body += line(20, 800, 624, 800, ink, sw=1.5)
     body += line(384, 780, 384, 966, ink, sw=1.5)

@@ -61,6 +61,9 @@ def _recipe_bg(w, h):
     body = wood(640, 1136)
     # shelf of recipe books across the top
     body += rect(0, 0, 640, 150, KRAFT_DARK) + line(0, 150, 640, 150, LINE, sw=3)
+    # upright wall planks behind the books: on tall screens the top rows go on up to the top edge
+    for x in range(40, 640, 80):
+        body += line(x, 0, x, 150, KRAFT, sw=3, opacity=0.6)
     x = 18
     for i, (bw, c) in enumerate(((54, CORAL), (44, SKY), (60, SUN), (40, MINT), (52, ROSE), (46, NAVY),
                                  (58, SUN), (42, CORAL), (50, SKY), (48, MINT))):
@@ -84,9 +87,9 @@ def _recipe_bg(w, h):
     body += mug(560, 210)
     body += sticky(40, 184, 74, SUN, -8) + sticky(126, 196, 64, ROSE, 6, lines=1)
     body += pencil(220, 210, 150, SKY, -6)
-    body += sticky(470, 910, 80, SKY_PALE, 7) + pencil(40, 960, 130, SUN, 12)
-    body += group(rect(280, 930, 140, 40, WARM_WHITE, r=8, stroke=LINE, sw=3)
-                  + ctext(350, 950, "RECIPE", 22, fill=CORAL_DARK), transform="rotate(-3 350 950)", shadow=True)
+    # below the mat only a strip of desk shows above the tab bar (from y 924 the bars cover it):
+    # one pencil lies there, whole
+    body += pencil(420, 892, 150, SUN, -2)
     return body
 
 
@@ -166,19 +169,10 @@ def _triangle(w, h):
     return poly([(24, 0), (24, 34), (0, 14)], "#FFFFFF")
 
 
-def sort(label):
-    def draw(w, h):
-        body = group(rect(4, 5, 172, 66, WARM_WHITE, r=33, stroke=LINE, sw=3), shadow=True)
-        body += rect(18, 10, 144, 8, "#FFFFFF", r=4, opacity=0.7)
-        body += ctext(90, 38, label, fit_size(label, 140, 28), fill=INK)
-        return body
 
-    return draw
-
-
-PICTURES.add("Images/recipe/recipe_sort_l.png", 180, 80, sort("未作成"),
+PICTURES.add("Images/recipe/recipe_sort_l.png", 180, 80, sort_pill("未作成", 180, 80),
              "hint filter 'forms not made yet', shown 90 x 40; white so the active tint shows")
-PICTURES.add("Images/recipe/recipe_sort_r.png", 180, 80, sort("すべて"), "hint filter 'all found hints', 90 x 40")
+PICTURES.add("Images/recipe/recipe_sort_r.png", 180, 80, sort_pill("すべて", 180, 80), "hint filter 'all found hints', 90 x 40")
 
 
 @PICTURES.pic("Images/recipe/recipe_creation_working_bg.png", 640, 1136,

@@ -171,21 +171,12 @@ def _cell_doc(w, h):
     return body
 
 
-def sort(label, w, h):
-    def draw(_w, _h):
-        body = group(rect(4, 5, w - 8, h - 14, WARM_WHITE, r=(h - 14) / 2, stroke=LINE, sw=3), shadow=True)
-        body += rect(18, 10, w - 36, 8, "#FFFFFF", r=4, opacity=0.7)
-        body += ctext(w / 2, (h - 9) / 2 + 1, label, fit_size(label, w - 36, 28), fill=INK)
-        return body
 
-    return draw
-
-
-PICTURES.add("Images/saiyou/saiyou_sort_all.png", 180, 80, sort("すべて", 180, 80),
+PICTURES.add("Images/saiyou/saiyou_sort_all.png", 180, 80, sort_pill("すべて", 180, 80),
              "posting filter 'all', shown 90 x 40; white so the active tint shows")
-PICTURES.add("Images/saiyou/saiyou_sort_material.png", 132, 80, sort("選考可", 132, 80),
+PICTURES.add("Images/saiyou/saiyou_sort_material.png", 132, 80, sort_pill("選考可", 132, 80),
              "posting filter 'words in stock', shown 66 x 40")
-PICTURES.add("Images/saiyou/saiyou_sort_not_hire.png", 132, 80, sort("未採用", 132, 80),
+PICTURES.add("Images/saiyou/saiyou_sort_not_hire.png", 132, 80, sort_pill("未採用", 132, 80),
              "posting filter 'not hired yet', shown 66 x 40")
 
 
@@ -275,9 +266,14 @@ def _my_ad(w, h):
 
 @PICTURES.pic("Images/saiyou/my_ad_icon_image_dummy.png", 200, 100, "app picture placeholder, 100 x 50")
 def _my_ad_dummy(w, h):
-    body = rect(0, 0, 200, 100, SLATE_PALE)
-    for i in range(3):
-        body += circle(76 + i * 24, 50, 8, WARM_WHITE, opacity=0.5 + i * 0.2)
+    """Shown while no recommended app is known yet: our own small 'more games' card."""
+    body = rect(0, 0, 200, 100, SKY_PALE)
+    body += cloud(40, 30, 16, opacity=0.9) + cloud(170, 22, 12, opacity=0.8)
+    body += rect(0, 72, 200, 28, GRASS)
+    body += group(rect(14, 30, 52, 52, CORAL, r=14, stroke=LINE, sw=3), shadow=True)
+    body += star(40, 56, 15, 7, SUN, stroke=LINE, sw=2)
+    body += label_text(130, 44, "おすすめ", 22, stroke=SKY_DARK, sw=5)
+    body += label_text(130, 72, "ゲーム", 22, stroke=CORAL_DARK, sw=5)
     return body
 
 

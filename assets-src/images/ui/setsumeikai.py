@@ -20,16 +20,26 @@ def _floor(w, h):
     for y in range(0, 1136, 56):
         for x in range(0 if (y // 56) % 2 else 28, 640, 56):
             body += poly([(x, y + 14), (x + 14, y), (x + 28, y + 14), (x + 14, y + 28)], CARPET_DARK, opacity=0.7)
-    # aisle
+    # a carpet runner down the aisle: a woven border and a small repeating motif, no road marks
     body += rect(270, 0, 100, 1136, CORAL_PALE)
-    body += rect(270, 0, 100, 1136, "none", stroke=CORAL, sw=0)
     body += line(270, 0, 270, 1136, CORAL, sw=6) + line(370, 0, 370, 1136, CORAL, sw=6)
-    for y in range(20, 1136, 60):
-        body += rect(314, y, 12, 30, WARM_WHITE, r=6, opacity=0.7)
-    # faint row guides for the seats
-    for y in range(620, 1136, 106):
-        body += line(20, y, 250, y, CARPET_DARK, sw=4, opacity=0.8) + line(390, y, 620, y, CARPET_DARK, sw=4, opacity=0.8)
+    body += line(282, 0, 282, 1136, SUN, sw=3, opacity=0.8) + line(358, 0, 358, 1136, SUN, sw=3, opacity=0.8)
+    for y in range(40, 1136, 80):
+        body += poly([(320, y - 12), (332, y), (320, y + 12), (308, y)], CORAL, opacity=0.35)
+    # the audience area: rows of folding chairs on both sides of the aisle
+    for y in range(560, 1136, 106):
+        for x in (34, 92, 150, 208, 404, 462, 520, 578):
+            body += chair(x, y)
     return body
+
+
+def chair(cx, top):
+    """A folding chair seen from behind: its back, the seat's edge and two legs."""
+    b = line(cx - 18, top + 26, cx - 20, top + 52, SLATE, sw=4) + line(cx + 18, top + 26, cx + 20, top + 52, SLATE, sw=4)
+    b += rect(cx - 24, top + 20, 48, 10, SLATE_PALE, r=4, stroke=LINE, sw=2)
+    b += rect(cx - 22, top, 44, 22, NAVY, r=7, stroke=LINE, sw=2.5)
+    b += rect(cx - 16, top + 4, 32, 5, "#FFFFFF", r=2.5, opacity=0.25)
+    return b
 
 
 @PICTURES.pic("Images/setsumeikai/setsumeikai_bg_wall.png", 640, 330,
@@ -38,11 +48,14 @@ def _wall(w, h):
     body = rect(0, 0, 640, 330, CREAM)
     for x in range(0, 640, 40):
         body += line(x, 0, x, 260, CREAM_DEEP, sw=10)
-    # a small banner at the top right, between the projector and the white board's top
-    body += line(520, 0, 520, 10, LINE, sw=2.5) + line(612, 0, 612, 10, LINE, sw=2.5)
-    body += group(rect(500, 8, 132, 44, CORAL, r=8, stroke=LINE, sw=3), shadow=True)
-    body += rect(506, 13, 120, 34, "none", r=5, stroke=WARM_WHITE, sw=2, extra='stroke-dasharray="6 5"')
-    body += label_text(566, 30, "会社説明会", 21, stroke=CORAL_DARK, sw=5)
+    # a ceiling beam along the top, under a phone's status bar, and a small banner hanging from
+    # it by two cords at the top right, between the projector and the white board's top
+    body += rect(0, 0, 640, 22, KRAFT_LIGHT) + line(0, 22, 640, 22, LINE, sw=3)
+    body += line(524, 22, 524, 34, LINE, sw=2.5) + line(608, 22, 608, 34, LINE, sw=2.5)
+    body += circle(524, 24, 4, KRAFT_DARK, stroke=LINE, sw=2) + circle(608, 24, 4, KRAFT_DARK, stroke=LINE, sw=2)
+    body += group(rect(506, 32, 120, 40, CORAL, r=8, stroke=LINE, sw=3), shadow=True)
+    body += rect(512, 37, 108, 30, "none", r=5, stroke=WARM_WHITE, sw=2, extra='stroke-dasharray="6 5"')
+    body += label_text(566, 52, "会社説明会", 19, stroke=CORAL_DARK, sw=5)
     # picture rails and a framed motto at the far left, above the host's head
     body += line(0, 70, 640, 70, KRAFT, sw=4, opacity=0.7)
     body += line(0, 76, 640, 76, KRAFT_LIGHT, sw=2, opacity=0.7)
@@ -131,8 +144,10 @@ def _new_word_window(w, h):
 
 @PICTURES.pic("Images/setsumeikai/new_material_red_icon.png", 60, 60, "count badge of the new-word panel, 30 x 30")
 def _red_icon(w, h):
-    body = group(circle(30, 29, 25, "#E5484D", stroke=LINE, sw=3), shadow=True)
-    body += path("M16,20 Q24,10 36,10", stroke="#FFFFFF", sw=4, opacity=0.5)
+    """A red 'new' seal: a starburst with a spark at its corner; the count is written over it."""
+    body = group(star(30, 30, 27, 22, "#E5484D", stroke=LINE, sw=2.5, points=12), shadow=True)
+    body += circle(30, 30, 17, "none", stroke="#FFFFFF", sw=2, opacity=0.55)
+    body += sparkle(50, 9, 7, fill=SUN, opacity=1)
     return body
 
 

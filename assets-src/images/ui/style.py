@@ -207,6 +207,20 @@ def ctext(cx, cy, s, size, **kw):
     return text(cx, cy + size * 0.36, s, size, **kw)
 
 
+def sort_pill(label, w, h):
+    """The one look of every list filter button (words, postings, hints): a white pill with a
+    soft highlight inside its straight part, the label in ink at one size where it fits. White,
+    so the game's tint marks the active filter."""
+    def draw(_w, _h):
+        r = (h - 18) / 2
+        body = group(rect(6, 6, w - 12, h - 18, WARM_WHITE, r=r, stroke=LINE, sw=3), shadow=True)
+        body += rect(6 + r, 11, w - 12 - 2 * r, 7, "#FFFFFF", r=3.5, opacity=0.7)
+        body += ctext(w / 2, 6 + r + 1, label, fit_size(label, w - r - 8, 28), fill=INK)
+        return body
+
+    return draw
+
+
 def fit_size(s, width, size):
     """The largest font size up to size at which s fits into width (full-width glyphs)."""
     units = 0.0

@@ -63,23 +63,26 @@ STEPS = [
 @PICTURES.pic("Images/tutorial/tutorial_game_flow_help.png", 640, 960,
               "game-flow help shown 320 x 480 over a white screen")
 def _flow(w, h):
+    # The picture is centred on the screen and the OK button sits 100 units above the screen's
+    # bottom, so what shows and where the button lands depend on the screen's shape: on a 3:4
+    # screen only rows 53..907 show, and the button covers x 320..520 somewhere in rows
+    # 666..888 (3:4 to 9:16; on taller screens it falls below the picture). Everything that
+    # must be read stays within rows 56..656.
     body = rect(0, 0, 640, 960, CREAM)
-    body += rect(0, 0, 640, 120, CORAL) + line(0, 120, 640, 120, LINE, sw=3)
-    body += label_text(320, 60, "ゲームの流れ", 44, stroke=CORAL_DARK, sw=8)
-    # Four steps and the closing line above the OK button: a one-picture button draws its picture
-    # centred on its box's lower-left corner, so the OK tape lands over y 848..928 of this picture.
-    y = 136
+    body += rect(0, 0, 640, 150, CORAL) + line(0, 150, 640, 150, LINE, sw=3)
+    body += label_text(320, 104, "ゲームの流れ", 44, stroke=CORAL_DARK, sw=8)
+    y = 166
     for i, (title, desc, icon, color) in enumerate(STEPS):
-        body += group(rect(60, y, 520, 128, WARM_WHITE, r=28, stroke=LINE, sw=3), shadow=True)
-        body += circle(148, y + 64, 50, color, stroke=LINE, sw=3)
-        body += icon(148, y + 64, 64, LINE, paper=WARM_WHITE, accent=color)
-        body += circle(84, y + 20, 20, NAVY, stroke=LINE, sw=2.5)
-        body += ctext(84, y + 20, str(i + 1), 24, fill="#FFFFFF")
-        body += text(222, y + 56, title, 36, fill=INK, anchor="start")
-        body += text(222, y + 100, desc, 27, fill=SLATE, anchor="start")
+        body += group(rect(60, y, 520, 100, WARM_WHITE, r=24, stroke=LINE, sw=3), shadow=True)
+        body += circle(146, y + 50, 40, color, stroke=LINE, sw=3)
+        body += icon(146, y + 50, 52, LINE, paper=WARM_WHITE, accent=color)
+        body += circle(82, y + 18, 17, NAVY, stroke=LINE, sw=2.5)
+        body += ctext(82, y + 18, str(i + 1), 21, fill="#FFFFFF")
+        body += text(210, y + 44, title, 32, fill=INK, anchor="start")
+        body += text(210, y + 82, desc, 25, fill=SLATE, anchor="start")
         if i < len(STEPS) - 1:
-            body += poly([(300, y + 134), (340, y + 134), (320, y + 146)], CORAL, stroke=LINE, sw=2.5)
-        y += 150
-    body += sparkle(96, 780, 12, fill=SUN, opacity=1) + sparkle(544, 780, 12, fill=SUN, opacity=1)
-    body += text(320, 790, "人事力で会社を大きくしよう!", 28, fill=CORAL_DARK)
+            body += poly([(302, y + 102), (338, y + 102), (320, y + 112)], CORAL, stroke=LINE, sw=2.5)
+        y += 114
+    body += sparkle(96, 636, 12, fill=SUN, opacity=1) + sparkle(544, 636, 12, fill=SUN, opacity=1)
+    body += text(320, 646, "人事力で会社を大きくしよう!", 28, fill=CORAL_DARK)
     return body

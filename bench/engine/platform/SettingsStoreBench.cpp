@@ -1,6 +1,9 @@
 // One flushed write to the settings store, against what a plain settings file costs: the whole
-// file rewritten and synced for every write. Both hold the same hundred keys, the size of a
-// saved game. Each write is timed on its own; the counters give the median and the slowest 1%.
+// file rewritten for every write, once synced to the disk and once left to the system's cache.
+// The store's flush commits its change but does not wait for the disk (it may be lost in a power
+// cut, never half-written), so the fair peer is the rewrite without the sync; the synced one is
+// what waiting for the disk costs. All hold the same hundred keys, the size of a saved game.
+// Each write is timed on its own; the counters give the median and the slowest 1%.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -78,7 +81,8 @@ void BM_SettingsStoreFlushedWrite(benchmark::State& state) {
     storeMedianMicros = percentile(samples, 0.5);
 }
 
-void writeWholeFile(const fs::path& path, const std::map<std::string, std::string>& entries) {
+void writeWholeFile(const fs::path& path, const std::map<std::string, std::string>& entries,
+                    bool sync) {
     std::string text;
     for (const auto& [key, value] : entries)
         text += key + "=" + value + "\n";
@@ -87,11 +91,12 @@ void writeWholeFile(const fs::path& path, const std::map<std::string, std::strin
         std::abort();
     if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
         std::abort();
-    ::fsync(fd);
+    if (sync)
+        ::fsync(fd);
     ::close(fd);
 }
 
-void BM_WholeFileRewrittenPerWrite(benchmark::State& state) {
+void BM_WholeFileRewrittenPerWrite(benchmark::State& state, bool sync) {
     fs::path folder = scratchFolder();
     fs::path path = folder / "settings.txt";
     std::map<std::string, std::string> entries;
@@ -102,7 +107,7 @@ void BM_WholeFileRewrittenPerWrite(benchmark::State& state) {
     for (auto _ : state) {
         timed(samples, [&] {
             entries[keyName(i)] = std::to_string(i);
-            writeWholeFile(path, entries);
+            writeWholeFile(path, entries, sync);
         });
         ++i;
     }
@@ -116,5 +121,6 @@ void BM_WholeFileRewrittenPerWrite(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_SettingsStoreFlushedWrite)->Iterations(5000);
-BENCHMARK(BM_WholeFileRewrittenPerWrite)->Iterations(500);
+BENCHMARK_CAPTURE(BM_WholeFileRewrittenPerWrite, synced, true)->Iterations(500);
+BENCHMARK_CAPTURE(BM_WholeFileRewrittenPerWrite, not_synced, false)->Iterations(5000);
 BENCHMARK_MAIN();

@@ -113,3 +113,69 @@ TEST_F(ActionTest, ANodePausedBeforeItHasActionsHoldsTheNextOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// Call-backs that change the actions while the frame is running them.
+TEST_F(ActionTest, ActionsRemovedOrAddedDuringAFrameAreSafeAndTakeEffectAtOnce) {
+    auto first = Node::create();
+    auto second = Node::create();
+    auto third = Node::create();
+    for (auto& n : {first, second, third})
+        scene->addChild(n);
+    Action* secondsMove = nullptr;
+    Ref<Node> late;
+    bool laterSibling = false;
+    first->runAction(CallFunc::create([&] {
+        second->stopAction(secondsMove);  // a node further on in the frame
+        third->stopAllActions();
+        third->runAction(MoveBy::create(1, {0, 100}));  // its node's turn is still to come
+        late = Node::create();
+        scene->addChild(late);
+        late->runAction(MoveBy::create(1, {0, 100}));  // a new node starts next frame
+    }));
+    first->runAction(CallFunc::create([&] { laterSibling = true; }));
+    Action* own = first->runAction(MoveBy::create(1, {100, 0}));
+    first->runAction(CallFunc::create([&] { first->stopAction(own); }));
+    auto restarted = Node::create();
+    scene->addChild(restarted);
+    restarted->runAction(CallFunc::create([&] {
+        restarted->stopAllActions();
+        restarted->runAction(MoveBy::create(1, {100, 0}));
+    }));
+    restarted->runAction(MoveBy::create(1, {0, 100}));
+    secondsMove = second->runAction(MoveBy::create(1, {100, 0}));
+    third->runAction(MoveBy::create(1, {100, 0}));
+    frames(1, 0.5);
+    EXPECT_TRUE(laterSibling);
+    EXPECT_EQ(first->position(), (Vec2{50, 0}));  // stopped after its step in this frame
+    EXPECT_EQ(second->position(), (Vec2{0, 0}));
+    EXPECT_EQ(third->position(), (Vec2{0, 50}));
+    EXPECT_EQ(late->position(), (Vec2{0, 0}));
+    EXPECT_EQ(first->numberOfRunningActions(), 0u);
+    EXPECT_EQ(second->numberOfRunningActions(), 0u);
+    EXPECT_EQ(third->numberOfRunningActions(), 1u);
+    EXPECT_EQ(restarted->position(), (Vec2{0, 0}));
+    EXPECT_EQ(restarted->numberOfRunningActions(), 1u);
+    frames(1, 0.5);
+    EXPECT_EQ(restarted->position(), (Vec2{50, 0}));
+    EXPECT_EQ(first->position(), (Vec2{50, 0}));
+    EXPECT_EQ(third->position(), (Vec2{0, 100}));
+    EXPECT_EQ(late->position(), (Vec2{0, 50}));
+}
+
+TEST_F(ActionTest, ANodeGettingActionsAgainAfterAllEndedRunsThem) {
+    auto n = Node::create();
+    scene->addChild(n);
+    for (int round = 1; round <= 3; ++round) {
+        n->runAction(MoveBy::create(0.1, {10, 0}));
+        n->runAction(FadeTo::create(0.2, round % 2 ? 0 : 255));
+        EXPECT_EQ(n->numberOfRunningActions(), 2u);
+        frames(2, 0.1);
+        EXPECT_EQ(n->numberOfRunningActions(), 0u);
+        EXPECT_EQ(n->position(), (Vec2{10.0f * round, 0}));
+        EXPECT_EQ(n->opacity(), round % 2 ? 0 : 255);
+    }
+}
+
+}  // namespace

@@ -89,4 +89,30 @@ TEST_F(AudioEngineTest, DevicePlayerDecodesEffectsAndSkipsBrokenOnes) {
     EXPECT_FALSE(audio.isSilent());
 }
 
+// The encoder's delay before an effect is cut at load; a sound that starts at once, or a file
+// of nothing but silence, keeps every frame it has (the cut stops at the cap).
+TEST(AudioEngineLeadIn, SkipsOnlyTheNearSilenceBeforeTheSound) {
+    struct Case {
+        const char* label;
+        std::vector<std::int16_t> samples;
+        int channels;
+        std::size_t expected;
+    };
+    const Case cases[] = {
+        {"sound at once", {900, -900, 0, 0}, 2, 0},
+        {"quiet noise then sound", {3, -2, 16, -16, 0, 40, 5, 5}, 2, 2},
+        {"one channel", {0, 0, 0, -300}, 1, 3},
+        {"all silence", std::vector<std::int16_t>(8, 1), 2, 4},
+    };
+    for (const Case& c : cases) {
+        std::size_t frames = c.samples.size() / static_cast<std::size_t>(c.channels);
+        EXPECT_EQ(engine::AudioEngine::leadInFrames(c.samples.data(), frames, c.channels),
+                  c.expected)
+            << c.label;
+    }
+    std::vector<std::int16_t> longSilence(engine::AudioEngine::kMaxLeadInFrames * 2 + 4, 0);
+    EXPECT_EQ(engine::AudioEngine::leadInFrames(longSilence.data(), longSilence.size(), 1),
+              engine::AudioEngine::kMaxLeadInFrames);
+}
+
 }  // namespace

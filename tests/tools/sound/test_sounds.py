@@ -17,6 +17,11 @@ import build_sound  # noqa: E402
 SOUNDS_DIR = ""
 NAMES = []
 LEVEL_TOLERANCE_DB = 1.0
+# One mp3 frame of encoder delay (the player skips it) and a millisecond of slack.
+CODEC_LEAD_IN_SECONDS = 0.027
+# The slow swells are allowed to rise from quiet on purpose.
+SWELLS = {"se_recipe_creationg": 0.07, "se_joy_cheer": 0.035}
+TAIL_DB = -40.0
 
 
 def info(path, flag):
@@ -42,6 +47,14 @@ class BuiltSounds(unittest.TestCase):
                 self.assertAlmostEqual(level, build_sound.TARGET_LEVEL_DB,
                                        delta=LEVEL_TOLERANCE_DB)
                 self.assertLess(build_sound.peak_db(path), 0.0)
+
+    def test_effects_start_at_once_and_fade_out(self):
+        for name in NAMES:
+            with self.subTest(name=name):
+                values = build_sound.raw_samples(os.path.join(SOUNDS_DIR, name + ".mp3"))
+                self.assertLessEqual(build_sound.lead_in_seconds(values),
+                                     SWELLS.get(name, CODEC_LEAD_IN_SECONDS))
+                self.assertLess(build_sound.tail_level_db(values), TAIL_DB)
 
 
 class BadRecipes(unittest.TestCase):

@@ -1,0 +1,72 @@
+// One full draw of each tab of the game as a returning player sees it, into a 640 x 1136
+// offscreen frame: the tab's scene, the tab bar and the banner strip.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/base/Clock.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "src/root/AppDelegate.h"
+#include "src/root/RootScene.h"
+
+namespace {
+
+constexpr uint32_t kStart = 1700000000;
+const char* const kTabs[] = {"hire", "recipe", "hunt", "city", "info"};
+
+std::filesystem::path storeFolder() {
+    return std::filesystem::temp_directory_path() / ("root_bench_" + std::to_string(getpid()));
+}
+
+// The game launched for a player past the first tutorials, on the given tab, a second in.
+void launchOnTab(int tab) {
+    engine::Log::setQuiet(true);
+    engine::Clock::useVirtual(kStart);
+    engine::AudioEngine::shared().useSilent();
+    engine::Director::shared().setWinSize({640, 1136});
+    engine::FileUtils::setSearchPaths({TENKORO_ASSETS_DIR, GAME_CONTENT_DIR});
+    std::filesystem::remove_all(storeFolder());
+    engine::SettingsStore& store = engine::SettingsStore::shared();
+    store.open((storeFolder() / "settings.sqlite").string());
+    for (const char* key : {"SAVED_KEY_TUTORIAL0", "SAVED_KEY_TUTORIAL12", "SAVED_KEY_TUTORIAL14"})
+        store.setInt(key, 1);
+    engine::Director::shared().startAnimation();
+    AppDelegate app;
+    app.applicationDidFinishLaunching();
+    auto* root = dynamic_cast<RootScene*>(
+        engine::Director::shared().runningScene()->children().back().get());
+    root->changeSceneFromChild(tab);
+    for (int i = 0; i < 60; ++i) {
+        engine::Clock::advance(1.0 / 60);
+        engine::Director::shared().mainLoop(1.0 / 60);
+    }
+}
+
+void BM_TabFullDraw(benchmark::State& state) {
+    int tab = static_cast<int>(state.range(0));
+    state.SetLabel(kTabs[tab]);
+    engine::Renderer renderer;
+    renderer.openOffscreen({640, 1136});
+    engine::Director::shared().setRenderer(&renderer);
+    launchOnTab(tab);
+    for (auto _ : state)
+        engine::Director::shared().drawScene();
+    engine::Runtime::reset();
+    engine::Director::shared().setRenderer(nullptr);
+    engine::SettingsStore::shared().close();
+    std::filesystem::remove_all(storeFolder());
+}
+BENCHMARK(BM_TabFullDraw)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+}  // namespace
