@@ -1,6 +1,12 @@
 // The page's side of the game: the save folder kept in IndexedDB, the canvas fitted to the
 // window at the game's aspect, and the figures a test or a benchmark reads.
-Module['arguments'] = ['--save', '/save/settings.sqlite', '--assets', '/assets', '--size', '640x1136'];
+// The game is 640 pixels across and as tall as the window's shape asks, from 3:4 to 9:21.
+function tenkoroCanvasSize() {
+  var tall = window.innerHeight / Math.max(1, window.innerWidth);
+  return '640x' + Math.round(640 * Math.min(21 / 9, Math.max(4 / 3, tall || 16 / 9)));
+}
+Module['arguments'] = ['--save', '/save/settings.sqlite', '--assets', '/assets',
+                       '--size', tenkoroCanvasSize()];
 
 // Everything under /save written since the last sync goes to IndexedDB in one sync at the end
 // of the frame. written counts changes made, durable the changes IndexedDB has confirmed.

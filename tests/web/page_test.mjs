@@ -16,7 +16,8 @@ const { chromium } = createRequire(path.join(npmDir, 'package.json'))('playwrigh
 const [pageDir, nativeExe, outDir] = process.argv.slice(2);
 fs.mkdirSync(outDir, { recursive: true });
 
-// The game's design space: 320 across, y from the bottom, on a 640 × 1136 canvas.
+// The game's design space: 320 across, y from the bottom, on a canvas 640 across whose height
+// follows the window's shape (640 × 1136 in a 640 × 1136 window).
 const WIDTH = 640;
 const HEIGHT = 1136;
 const SCALE = WIDTH / 320;
@@ -61,7 +62,7 @@ async function started(page, url) {
 async function tap(page, x, y, finger) {
   const box = await page.locator('#canvas').boundingBox();
   const px = box.x + (x * SCALE) * box.width / WIDTH;
-  const py = box.y + (HEIGHT - y * SCALE) * box.height / HEIGHT;
+  const py = box.y + box.height - (y * SCALE) * box.width / WIDTH;
   if (finger) await page.touchscreen.tap(px, py);
   else await page.mouse.click(px, py);
   await page.waitForTimeout(1000);
@@ -131,8 +132,8 @@ try {
   page.on('pageerror', (e) => errors.push(String(e)));
   await started(page, url);
   const box = await page.locator('#canvas').boundingBox();
-  check(Math.abs(box.width / box.height - WIDTH / HEIGHT) < 0.01 && Math.abs(box.width - 390) < 1,
-        `the canvas fills the phone's width at the game's aspect (${box.width}×${box.height})`);
+  check(Math.abs(box.width - 390) < 2 && Math.abs(box.height - 844) < 2,
+        `the canvas fills the phone (${box.width}×${box.height})`);
   await page.waitForTimeout(1500);
   await page.screenshot({ path: path.join(outDir, 'phone-welcome.png') });
   for (let i = 0; i < 4; i++) await tap(page, 160, 240, true);  // the welcome pages
