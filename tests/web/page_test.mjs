@@ -162,7 +162,7 @@ try {
   const alertPage = await alertContext.newPage();
   const lines = [];
   alertPage.on('console', (m) => lines.push(m.text()));
-  await alertPage.route('http://127.0.0.1:8765/**', (route) => route.fulfill({
+  await alertPage.route('**/alerts_and/**', (route) => route.fulfill({
     status: 200, body: 'NAA_3_新しいアプリ_今すぐ_一行目+二行目',
     headers: { 'Access-Control-Allow-Origin': '*', 'Content-Type': 'text/plain; charset=utf-8' } }));
   await started(alertPage, url);
