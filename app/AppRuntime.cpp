@@ -64,6 +64,8 @@ bool AppRuntime::start() {
         if (!renderer_.openWindow("天コロ Tenkoro", options_.size))
             return false;  // the renderer has said why
     }
+    if (!loadConfig())
+        return false;
     std::string save = options_.savePath.empty() ? engine::SettingsStore::defaultPath(kAppName)
                                                  : options_.savePath;
     if (!engine::SettingsStore::shared().open(save)) {
@@ -79,11 +81,22 @@ bool AppRuntime::start() {
     return true;
 }
 
-void AppRuntime::startServices() {
+// The shipped configuration, then a file of the player's own (--config), which overrides
+// single keys of it. False when that file cannot be read.
+bool AppRuntime::loadConfig() {
     if (!engine::AppConfig::shared().load(kConfigPath)) {
         engine::Log::write("config: " + std::string(kConfigPath) +
                            " not found; advertising and web values are empty");
     }
+    if (!options_.configPath.empty() && !engine::AppConfig::shared().load(options_.configPath)) {
+        std::fprintf(stderr, "tenkoro: cannot read the configuration file %s\n",
+                     options_.configPath.c_str());
+        return false;
+    }
+    return true;
+}
+
+void AppRuntime::startServices() {
     if (options_.headless) {
         engine::AudioEngine::shared().useSilent();
     } else {

@@ -31,6 +31,7 @@ public:
 
 private:
     void addAssetFolders();
+    bool loadConfig();
     void startServices();
     void forgetGame();
     Options options_;

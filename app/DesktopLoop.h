@@ -9,10 +9,11 @@ class DesktopLoop {
 public:
     explicit DesktopLoop(AppRuntime& runtime) : runtime_(runtime) {}
     int run();
+    // Handles pending window events; false once the player asked to quit. The page's loop uses
+    // it for its own input.
+    bool pumpEvents();
 
 private:
-    // Handles pending window events; false once the player asked to quit.
-    bool pumpEvents();
     void screenshot();
     AppRuntime& runtime_;
     bool mouseDown_ = false;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <regex>
 #include <sstream>
 
 #include "app/AppRuntime.h"
@@ -18,6 +20,8 @@
 namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr int kTouchId = 0;
+// Coordinates beyond this are a mistake in the script, not a place on any screen.
+constexpr double kFarthest = 100000;
 
 std::vector<std::string> splitWords(const std::string& line) {
     std::istringstream in(line);
@@ -28,17 +32,23 @@ std::vector<std::string> splitWords(const std::string& line) {
     return words;
 }
 
-// A finite decimal number ("nan" and "inf" are bad arguments, not numbers).
+// A decimal number written out: digits with an optional sign and point ("0x10", "1e39", "inf"
+// and "nan" are bad arguments, not numbers).
 bool toNumber(const std::string& text, double& out) {
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return !text.empty() && *end == '\0' && std::isfinite(out);
+    static const std::regex kDecimal(R"([-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+))");
+    if (text.size() > 32 || !std::regex_match(text, kDecimal))
+        return false;
+    out = std::strtod(text.c_str(), nullptr);
+    return true;
 }
 
+// A whole decimal number within 32 bits.
 bool toInt(const std::string& text, long& out) {
-    char* end = nullptr;
-    out = std::strtol(text.c_str(), &end, 10);
-    return !text.empty() && *end == '\0';
+    static const std::regex kWhole(R"([-+]?[0-9]{1,10})");
+    if (!std::regex_match(text, kWhole))
+        return false;
+    out = std::strtol(text.c_str(), nullptr, 10);
+    return out >= INT32_MIN && out <= INT32_MAX;
 }
 
 // Reads count numbers from words[first...]; error names the first word that is not one.
@@ -49,6 +59,10 @@ bool numbers(const std::vector<std::string>& words, std::size_t first, std::size
         double v = 0;
         if (!toNumber(words[i], v)) {
             error = "not a number: " + words[i];
+            return false;
+        }
+        if (std::fabs(v) > kFarthest) {
+            error = "out of reach (more than 100000 from 0): " + words[i];
             return false;
         }
         out.push_back(v);
@@ -72,6 +86,11 @@ std::string jsonQuoted(const std::string& text) {
     return jsonText(nlohmann::json(text));
 }
 
+// A stored value as every store command prints it: 7, or the text in the dump's JSON quoting.
+std::string printed(const engine::SettingsStore::Entry& entry) {
+    return entry.isInt ? std::to_string(entry.number) : jsonQuoted(entry.text);
+}
+
 std::string restOf(const std::vector<std::string>& words, std::size_t from) {
     std::string out;
     for (std::size_t i = from; i < words.size(); ++i)
@@ -85,11 +104,10 @@ int HeadlessDriver::run(std::istream& in) {
     int number = 0;
     while (!quit_ && std::getline(in, line)) {
         ++number;
-        std::size_t hash = line.find('#');
-        if (hash != std::string::npos)
-            line.erase(hash);
+        // Only a line that starts with "#" is a comment: "#" inside a line is data (the host's
+        // replies are "id#title#price").
         std::vector<std::string> words = splitWords(line);
-        if (words.empty())
+        if (words.empty() || words[0][0] == '#')
             continue;
         std::string error;
         if (!execute(words, error)) {
@@ -275,37 +293,41 @@ bool HeadlessDriver::dump(const std::vector<std::string>& w, std::string& error)
 bool HeadlessDriver::store(const std::vector<std::string>& w, std::string& error) {
     engine::SettingsStore& s = engine::SettingsStore::shared();
     if (w.size() == 2 && w[1] == "dump") {
-        for (const auto& [key, value] : s.dump())
-            say(key + "=" + value);
+        for (const engine::SettingsStore::Entry& entry : s.dump())
+            say(entry.key + "=" + printed(entry));
         return true;
     }
     if (w.size() == 3 && w[1] == "get") {
-        auto all = s.dump();
-        for (const auto& [key, value] : all) {
-            if (key == w[2]) {
-                say(key + "=" + value);
-                return true;
-            }
-        }
-        say(w[2] + "=absent");
+        std::optional<engine::SettingsStore::Entry> entry = s.entry(w[2]);
+        say(w[2] + "=" + (entry ? printed(*entry) : "absent"));
         return true;
     }
-    if (w.size() >= 4 && w[1] == "set" && (w[3] == "int" || w[3] == "str")) {
-        if (w[3] == "int") {
-            long v = 0;
-            if (w.size() != 5 || !toInt(w[4], v) || v < INT32_MIN || v > INT32_MAX) {
-                error = "store set KEY int wants a whole number";
-                return false;
-            }
-            s.setInt(w[2], static_cast<int>(v));
-            say(w[2] + "=" + std::to_string(v));
-        } else {
-            std::string text = restOf(w, 4);
-            s.setString(w[2], text);
-            say(w[2] + "=" + jsonQuoted(text));
-        }
-        return true;
-    }
+    if (w.size() >= 4 && w[1] == "set" && (w[3] == "int" || w[3] == "str"))
+        return storeSet(w, error);
     error = "not a store command";
     return false;
+}
+
+// The value is printed once it is in the file; a write that did not get there is an error.
+bool HeadlessDriver::storeSet(const std::vector<std::string>& w, std::string& error) {
+    engine::SettingsStore& s = engine::SettingsStore::shared();
+    engine::SettingsStore::Entry entry{w[2], w[3] == "int", 0, ""};
+    if (entry.isInt) {
+        long v = 0;
+        if (w.size() != 5 || !toInt(w[4], v) || v < INT32_MIN || v > INT32_MAX) {
+            error = "store set KEY int wants a whole number";
+            return false;
+        }
+        entry.number = v;
+    } else {
+        entry.text = restOf(w, 4);
+    }
+    bool written = entry.isInt ? s.setInt(entry.key, static_cast<int>(entry.number))
+                               : s.setString(entry.key, entry.text);
+    if (!written) {
+        error = "the write of " + entry.key + " did not reach the saved game";
+        return false;
+    }
+    say(entry.key + "=" + printed(entry));
+    return true;
 }

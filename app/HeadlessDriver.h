@@ -41,6 +41,7 @@ private:
     bool host(const std::vector<std::string>& words, std::string& error);
     bool log(const std::vector<std::string>& words, std::string& error);
     bool store(const std::vector<std::string>& words, std::string& error);
+    bool storeSet(const std::vector<std::string>& words, std::string& error);
     bool dump(const std::vector<std::string>& words, std::string& error);
     bool screenshot(const std::vector<std::string>& words, std::string& error);
     bool quit(const std::vector<std::string>& words, std::string& error);

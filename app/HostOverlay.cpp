@@ -1,5 +1,7 @@
 #include "app/HostOverlay.h"
 
+#include <algorithm>
+
 #include "app/host/DesktopHost.h"
 #include "engine/core/Director.h"
 #include "engine/input/TouchDispatcher.h"
@@ -57,6 +59,11 @@ void HostOverlay::addBox(const engine::Rect& box, engine::Color4B fill, const st
     auto label = engine::Label::create(text, kFont, size);
     label->setAlignment(engine::TextAlign::Center);
     label->setPosition(box.size.width / 2, box.size.height / 2);
+    // A long text, such as a web view's address, shrinks to stay inside its box.
+    engine::Size drawn = label->contentSize();
+    if (drawn.width > 0 && drawn.height > 0)
+        label->setScale(std::min(
+            {1.0f, box.size.width * 0.9f / drawn.width, box.size.height * 0.9f / drawn.height}));
     layer->addChild(label);
 }
 

@@ -26,9 +26,9 @@ bool parseNumber(const std::string& text, long long& out) {
 }  // namespace
 
 const char* Options::usage() {
-    return "usage: tenkoro [--size WxH] [--save FILE] [--log FILE] [--assets DIR]\n"
+    return "usage: tenkoro [--size WxH] [--save FILE] [--log FILE] [--assets DIR] [--config FILE]\n"
            "       tenkoro --headless [--size WxH] [--save FILE] [--time EPOCH] [--seed N] "
-           "[--script FILE|-]\n";
+           "[--script FILE|-] [--config FILE]\n";
 }
 
 std::optional<Options> Options::parse(int argc, char** argv, std::string& error) {
@@ -65,6 +65,9 @@ std::optional<Options> Options::parse(int argc, char** argv, std::string& error)
                 return std::nullopt;
         } else if (arg == "--assets") {
             if (!value(o.assetsDir))
+                return std::nullopt;
+        } else if (arg == "--config") {
+            if (!value(o.configPath))
                 return std::nullopt;
         } else if (arg == "--script") {
             if (!value(o.script))

@@ -17,6 +17,7 @@ struct Options {
     std::string script;
     std::string logPath;
     std::string assetsDir;
+    std::string configPath;
     bool help = false;
 
     // Parses argv; on a bad argument fills error and returns nothing.

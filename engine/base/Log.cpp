@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <set>
@@ -7,11 +8,39 @@
 namespace engine {
 
 namespace {
+// Bounds what accumulates when nobody reads the recent lines (a long desktop session).
+constexpr std::size_t kMaxRecent = 10000;
+
+// The recent lines in a ring: once it is full, each new line takes the oldest one's place, so a
+// line costs the same however many are kept.
+class RecentLines {
+public:
+    void push(std::string line) {
+        if (lines_.size() < kMaxRecent) {
+            lines_.push_back(std::move(line));
+            return;
+        }
+        lines_[oldest_] = std::move(line);
+        oldest_ = (oldest_ + 1) % kMaxRecent;
+    }
+    std::vector<std::string> take() {
+        std::vector<std::string> out;
+        out.swap(lines_);
+        std::rotate(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(oldest_), out.end());
+        oldest_ = 0;
+        return out;
+    }
+
+private:
+    std::vector<std::string> lines_;
+    std::size_t oldest_ = 0;
+};
+
 struct LogState {
     std::mutex mutex;
     FILE* file = nullptr;
     bool quiet = false;
-    std::vector<std::string> recent;
+    RecentLines recent;
     std::set<std::string> onceKeys;
 };
 
@@ -19,9 +48,6 @@ LogState& state() {
     static LogState s;
     return s;
 }
-
-// Bounds what accumulates when nobody reads the recent lines (a long desktop session).
-constexpr std::size_t kMaxRecent = 10000;
 
 // A message with line breaks (a multi-line text in it) still takes one line.
 std::string oneLine(const std::string& message) {
@@ -51,9 +77,7 @@ void Log::write(const std::string& message) {
         std::fprintf(s.file, "%s\n", line.c_str());
         std::fflush(s.file);
     }
-    if (s.recent.size() >= kMaxRecent)
-        s.recent.erase(s.recent.begin());
-    s.recent.push_back(line);
+    s.recent.push(std::move(line));
 }
 
 bool Log::toFile(const std::string& path) {
@@ -77,9 +101,7 @@ void Log::setQuiet(bool quiet) {
 std::vector<std::string> Log::takeRecent() {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
-    std::vector<std::string> out;
-    out.swap(s.recent);
-    return out;
+    return s.recent.take();
 }
 
 void Log::once(const std::string& key, const std::string& line) {

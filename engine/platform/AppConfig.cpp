@@ -41,7 +41,12 @@ bool AppConfig::load(const std::string& path) {
         Log::write("config: no configuration file " + path);
         return false;
     }
-    std::istringstream lines(*text);
+    loadText(*text, path);
+    return true;
+}
+
+void AppConfig::loadText(const std::string& text, const std::string& path) {
+    std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         std::string content = trimmed(line);
@@ -56,7 +61,6 @@ bool AppConfig::load(const std::string& path) {
         }
         values_[key] = trimmed(content.substr(equals + 1));
     }
-    return true;
 }
 
 std::string AppConfig::get(const std::string& key, const std::string& fallback) const {

@@ -17,6 +17,8 @@ public:
     // overrides single keys. False when the file cannot be found; a line that is not
     // "key = value" is logged and skipped.
     bool load(const std::string& path);
+    // The same for text already read; name is what the log lines call it.
+    void loadText(const std::string& text, const std::string& name);
     void clear() { values_.clear(); }
 
     bool has(const std::string& key) const { return values_.count(key) > 0; }

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
+
 #include "engine/base/Log.h"
 #include "engine/base/MainQueue.h"
 
@@ -33,7 +35,7 @@ void configure(CURL* curl, const std::string& url, long connectMillis, long tota
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, connectMillis);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, totalMillis);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, HttpClient::redirectSchemes(url));
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
@@ -44,6 +46,15 @@ void configure(CURL* curl, const std::string& url, long connectMillis, long tota
 }
 
 }  // namespace
+
+// What starts on https stays on it: a redirect to plain http would hand the answer to anyone
+// on the way.
+const char* HttpClient::redirectSchemes(const std::string& url) {
+    std::string scheme = url.substr(0, url.find(':'));
+    for (char& c : scheme)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return scheme == "https" ? "https" : "http,https";
+}
 
 HttpClient& HttpClient::shared() {
     static HttpClient client;

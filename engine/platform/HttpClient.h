@@ -40,6 +40,9 @@ public:
     // Defaults: 5 s to connect, 15 s in all. Applies to requests made afterwards.
     void setTimeouts(long connectMillis, long totalMillis);
 
+    // The schemes a request may be redirected to: an https request only to https.
+    static const char* redirectSchemes(const std::string& url);
+
 private:
     struct Request {
         std::uint64_t id;

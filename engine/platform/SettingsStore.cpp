@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <pwd.h>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <vector>
@@ -106,10 +108,6 @@ std::string homeFolder() {
     return ".";
 }
 
-std::string quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
-
 }  // namespace
 
 SettingsStore& SettingsStore::shared() {
@@ -153,6 +151,8 @@ bool SettingsStore::open(const std::string& path) {
             return false;
         result = openAt(path);
     }
+    if (result == OpenResult::Refused)
+        return false;
     if (result != OpenResult::Ready) {
         Log::write("settings: cannot open a store at " + path);
         return false;
@@ -163,10 +163,19 @@ bool SettingsStore::open(const std::string& path) {
 
 SettingsStore::OpenResult SettingsStore::openAt(const std::string& path) {
     bool existed = std::filesystem::exists(path);
+    if (existed && !mayReadAndWrite(path))
+        return OpenResult::Refused;
     int rc = existed ? lookReadOnly(path) : SQLITE_OK;
     if (rc == SQLITE_OK) {
         rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              nullptr);
+    }
+    // SQLite falls back to reading a file it may not write; that is no store to play on.
+    if (rc == SQLITE_OK && sqlite3_db_readonly(db_, "main") == 1) {
+        close();
+        Log::write("settings: " + path + " can be read but not written; fix its permissions " +
+                   "(nothing was changed)");
+        return OpenResult::Refused;
     }
     if (rc == SQLITE_OK)
         rc = prepareStore();
@@ -178,12 +187,26 @@ SettingsStore::OpenResult SettingsStore::openAt(const std::string& path) {
     return existed && !busy ? OpenResult::Unreadable : OpenResult::Failed;
 }
 
+// A file we may not open for reading and writing is someone's game with the wrong permissions
+// or owner, not a damaged one: say so and leave it as it is.
+bool SettingsStore::mayReadAndWrite(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::string file = path + suffix;
+        if (suffix[0] && !std::filesystem::exists(file))
+            continue;
+        if (access(file.c_str(), R_OK | W_OK) != 0) {
+            Log::write("settings: " + file + " cannot be opened for writing (" +
+                       std::strerror(errno) + "); fix its permissions (nothing was changed)");
+            return false;
+        }
+    }
+    return true;
+}
+
 // Nothing is written to the file until it is known to be ours or empty, so a file that is moved
 // aside keeps its bytes as they were.
 int SettingsStore::prepareStore() {
     sqlite3_busy_timeout(db_, 2000);
-    if (sqlite3_db_readonly(db_, "main") == 1)
-        return SQLITE_READONLY;
     bool ours = false;
     if (int rc = checkContents(db_, ours); rc != SQLITE_OK)
         return rc;
@@ -213,9 +236,10 @@ int SettingsStore::prepareStatements() {
         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, number = excluded.number, "
         "text = excluded.text",
         "SELECT key, kind, number, text FROM entries ORDER BY key",
+        "SELECT key, kind, number, text FROM entries WHERE key = ?1",
     };
-    sqlite3_stmt** slots[] = {&readInt_, &readText_, &upsert_, &listAll_};
-    for (int i = 0; i < 4; ++i) {
+    sqlite3_stmt** slots[] = {&readInt_, &readText_, &upsert_, &listAll_, &readAny_};
+    for (int i = 0; i < 5; ++i) {
         int rc = sqlite3_prepare_v3(db_, sql[i], -1, SQLITE_PREPARE_PERSISTENT, slots[i], nullptr);
         if (rc != SQLITE_OK)
             return rc == SQLITE_ERROR ? SQLITE_NOTADB : rc;
@@ -244,7 +268,7 @@ bool SettingsStore::moveAside(const std::string& path) {
 }
 
 void SettingsStore::close() {
-    for (sqlite3_stmt** stmt : {&readInt_, &readText_, &upsert_, &listAll_}) {
+    for (sqlite3_stmt** stmt : {&readInt_, &readText_, &upsert_, &listAll_, &readAny_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
     }
@@ -265,9 +289,15 @@ int SettingsStore::getInt(const std::string& key, int fallback) const {
     sqlite3_bind_text(readInt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     int value = fallback;
     int rc = sqlite3_step(readInt_);
-    if (rc == SQLITE_ROW)
-        value = sqlite3_column_int(readInt_, 0);
-    else if (rc != SQLITE_DONE)
+    if (rc == SQLITE_ROW) {
+        sqlite3_int64 stored = sqlite3_column_int64(readInt_, 0);
+        if (stored >= INT32_MIN && stored <= INT32_MAX)
+            value = static_cast<int>(stored);
+        else
+            Log::once("settings-range:" + key + "=" + std::to_string(stored),
+                      "settings: " + key + " holds " + std::to_string(stored) +
+                          ", outside the 32-bit range; read as absent");
+    } else if (rc != SQLITE_DONE)
         logReadFailure(key);
     sqlite3_reset(readInt_);
     return value;
@@ -289,47 +319,71 @@ std::string SettingsStore::getString(const std::string& key, const std::string& 
     return value;
 }
 
-void SettingsStore::setInt(const std::string& key, int value) {
-    write(key, kKindInt, "", value);
+bool SettingsStore::setInt(const std::string& key, int value) {
+    return write(key, kKindInt, "", value);
 }
 
-void SettingsStore::setString(const std::string& key, const std::string& value) {
-    write(key, kKindText, value, 0);
+bool SettingsStore::setString(const std::string& key, const std::string& value) {
+    return write(key, kKindText, value, 0);
 }
 
 // Outside a transaction every statement commits on its own, so the write is in the log when
 // this returns and survives the process being killed.
-void SettingsStore::write(const std::string& key, int kind, const std::string& text, int number) {
+bool SettingsStore::write(const std::string& key, int kind, const std::string& text, int number) {
     if (!db_) {
         Log::once("settings-closed", "settings: write of " + key + " with no store open");
-        return;
+        return false;
     }
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(upsert_, 2, kind);
     sqlite3_bind_int(upsert_, 3, number);
     sqlite3_bind_text(upsert_, 4, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(upsert_) != SQLITE_DONE)
+    bool written = sqlite3_step(upsert_) == SQLITE_DONE;
+    if (!written)
         Log::write("settings: write of " + key + " failed: " + sqlite3_errmsg(db_));
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
+    return written;
 }
 
 // Nothing is held back: each write above is already committed.
 void SettingsStore::flush() {}
 
-std::vector<std::pair<std::string, std::string>> SettingsStore::dump() const {
-    std::vector<std::pair<std::string, std::string>> entries;
+SettingsStore::Entry SettingsStore::entryAt(sqlite3_stmt* row) {
+    auto column = [&](int i) {
+        const char* text = static_cast<const char*>(sqlite3_column_blob(row, i));
+        return std::string(text ? text : "", sqlite3_column_bytes(row, i));
+    };
+    Entry entry;
+    entry.key = column(0);
+    entry.isInt = sqlite3_column_int(row, 1) == kKindInt;
+    if (entry.isInt)
+        entry.number = sqlite3_column_int64(row, 2);
+    else
+        entry.text = column(3);
+    return entry;
+}
+
+std::optional<SettingsStore::Entry> SettingsStore::entry(const std::string& key) const {
+    if (!db_)
+        return std::nullopt;
+    sqlite3_bind_text(readAny_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    std::optional<Entry> found;
+    int rc = sqlite3_step(readAny_);
+    if (rc == SQLITE_ROW)
+        found = entryAt(readAny_);
+    else if (rc != SQLITE_DONE)
+        logReadFailure(key);
+    sqlite3_reset(readAny_);
+    return found;
+}
+
+std::vector<SettingsStore::Entry> SettingsStore::dump() const {
+    std::vector<Entry> entries;
     if (!db_)
         return entries;
-    while (sqlite3_step(listAll_) == SQLITE_ROW) {
-        auto column = [&](int i) {
-            const char* text = static_cast<const char*>(sqlite3_column_blob(listAll_, i));
-            return std::string(text ? text : "", sqlite3_column_bytes(listAll_, i));
-        };
-        bool isInt = sqlite3_column_int(listAll_, 1) == kKindInt;
-        entries.emplace_back(
-            column(0), isInt ? std::to_string(sqlite3_column_int(listAll_, 2)) : quoted(column(3)));
-    }
+    while (sqlite3_step(listAll_) == SQLITE_ROW)
+        entries.push_back(entryAt(listAll_));
     sqlite3_reset(listAll_);
     return entries;
 }

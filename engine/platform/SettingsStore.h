@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,40 +26,60 @@ public:
 
     // Opens (or creates) the store at path, making its folder. A file that is not a readable
     // store is moved aside with its journals, exactly as found, and a fresh one started; a folder
-    // or other non-file at path is left alone. False only when no store could be opened.
+    // or other non-file at path is left alone, and so is a store we may read but not write (or
+    // not read at all): that is the player's game, not damage. False when no store could be
+    // opened; the log's last line then says what is wrong with which file.
     bool open(const std::string& path);
     void close();
     bool isOpen() const { return db_ != nullptr; }
     const std::string& path() const { return path_; }
 
+    // A stored number outside the 32-bit range (written by another program) reads as the
+    // fallback, with one log line naming the key, rather than as some other number.
     int getInt(const std::string& key, int fallback) const;
     std::string getString(const std::string& key, const std::string& fallback) const;
-    void setInt(const std::string& key, int value);
-    void setString(const std::string& key, const std::string& value);
+    // True when the value reached the file; a failed write (disk full, I/O error, file-size
+    // limit) logs one line and returns false.
+    bool setInt(const std::string& key, int value);
+    bool setString(const std::string& key, const std::string& value);
     // Writes are already durable when they return; kept for callers that ask for it.
     void flush();
 
-    // Every key with its value as the driver prints it: 7 or "text".
-    std::vector<std::pair<std::string, std::string>> dump() const;
+    // What one key holds, of either kind: the number as stored (even one outside 32 bits) or
+    // the text.
+    struct Entry {
+        std::string key;
+        bool isInt = false;
+        long long number = 0;
+        std::string text;
+        bool operator==(const Entry&) const = default;
+    };
+    // The one key, read by itself; nothing when it was never written.
+    std::optional<Entry> entry(const std::string& key) const;
+    // Every key, in key order.
+    std::vector<Entry> dump() const;
 
     // Where the store of the named application lives when no --save is given.
     static std::string defaultPath(const std::string& appName);
 
 private:
-    enum class OpenResult { Ready, Unreadable, Failed };
+    enum class OpenResult { Ready, Unreadable, Refused, Failed };
     OpenResult openAt(const std::string& path);
     int prepareStore();
     int createSchema();
     int prepareStatements();
+    static bool mayReadAndWrite(const std::string& path);
     static bool moveAside(const std::string& path);
-    void write(const std::string& key, int kind, const std::string& text, int number);
+    bool write(const std::string& key, int kind, const std::string& text, int number);
     void logReadFailure(const std::string& key) const;
+    static Entry entryAt(sqlite3_stmt* row);
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* readInt_ = nullptr;
     sqlite3_stmt* readText_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* listAll_ = nullptr;
+    sqlite3_stmt* readAny_ = nullptr;
     std::string path_;
 };
 

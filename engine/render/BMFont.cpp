@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -79,6 +80,13 @@ std::optional<int> intField(const Fields& fields, const std::string& key) {
 std::string folderOf(const std::string& path) {
     std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// A page is a picture in the font's own folder or below it: a name that climbs out of it or
+// starts at the root would open whatever file it names.
+bool isInsideFolder(const std::string& name) {
+    std::filesystem::path page = std::filesystem::path(name).lexically_normal();
+    return !page.empty() && !page.is_absolute() && *page.begin() != "..";
 }
 
 unsigned long long pairKey(char32_t first, char32_t second) {
@@ -221,7 +229,9 @@ bool BMFont::readPage(const Fields& fields) {
     }
     if (pages_.size() <= static_cast<std::size_t>(*id))
         pages_.resize(*id + 1);
-    pages_[*id] = folderOf(path_) + file->second;
+    pages_[*id] = isInsideFolder(file->second) ? folderOf(path_) + file->second : std::string();
+    if (pages_[*id].empty())
+        Log::write("bitmap font " + path_ + ": page outside the font's folder: " + file->second);
     return true;
 }
 

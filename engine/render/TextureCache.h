@@ -12,7 +12,8 @@ namespace engine {
 
 // One texture per picture path, read from the picture set in use (the path names the base-set
 // file; its large twin is read where the large set is in use and has it). A picture that cannot
-// be found or read gives a placeholder texture (and one log line with its path), never nothing.
+// be found or read, or that is more than 8192 pixels on a side, gives a placeholder texture (and
+// one log line with its path), never nothing; a PNG's size is checked before it is decoded.
 class TextureCache {
 public:
     static TextureCache& shared();

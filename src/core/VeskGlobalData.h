@@ -57,6 +57,7 @@ public:
     static void setPurchaseItemInfo(const std::string& text);
 
     VeskRootLayer* rootLayer = nullptr;  // set by the root scene; not owned
+    bool saveFailureShown = false;       // the player has been told once this launch
     float screenScale = 1;
     uint32_t shareBoostStart = 0;
     engine::Array characterTable;

@@ -8,4 +8,6 @@ public:
     // Blocks every touch while a view rebuilds itself, until unLockScreen.
     virtual void lockScreen() = 0;
     virtual void unLockScreen() = 0;
+    // Tells the player that progress cannot be saved (the store refused a write).
+    virtual void showSaveFailure() = 0;
 };

@@ -115,18 +115,30 @@ Array valuesOf(std::vector<std::pair<Key, Value>>& items) {
 
 void VeskUtil::setValueToUserDefault(const std::string& key, const Value& value, int type) {
     engine::SettingsStore& store = engine::SettingsStore::shared();
+    bool written = true;
     if (type == kIntValue && value.isInt()) {
-        store.setInt(key, value.asInt());
+        written = store.setInt(key, value.asInt());
     } else if (type == kStringValue && value.isString()) {
-        store.setString(key, value.asString());
+        written = store.setString(key, value.asString());
     } else if (type == kStringListValue && value.isArray()) {
-        store.setString(key, encodeStringList(key, value.asArray()));
+        written = store.setString(key, encodeStringList(key, value.asArray()));
     } else if (type == kDictValue && (value.isDict() || value.isNull())) {
-        store.setString(key, serializeHashToString(value.asDict()));
+        written = store.setString(key, serializeHashToString(value.asDict()));
     } else {
         logWrongType(key, type);
     }
     store.flush();
+    if (!written)
+        tellSaveFailure();
+}
+
+// The player hears once that progress is not being saved; every later write still tries.
+void VeskUtil::tellSaveFailure() {
+    VeskGlobalData* data = VeskGlobalData::sharedManager();
+    if (data->saveFailureShown || !data->rootLayer)
+        return;
+    data->saveFailureShown = true;
+    data->rootLayer->showSaveFailure();
 }
 
 Value VeskUtil::getValueFromUserDetaul(const std::string& key, int type) {

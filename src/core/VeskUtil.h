@@ -75,4 +75,7 @@ public:
     // Blocks every touch with a screen lock on the root scene while a view rebuilds itself.
     static void lockScreen();
     static void unLockScreen();
+
+private:
+    static void tellSaveFailure();
 };

@@ -11,6 +11,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "src/bridge/InAppPurchase.h"
+#include "src/bridge/NewAppAlertText.h"
 #include "src/bridge/VeskAppLinkAlet.h"
 #include "src/city/CityScene.h"
 #include "src/core/VeskGlobalData.h"
@@ -38,6 +39,8 @@ constexpr const char* kTutorialMaster = "csv/tutorial_master.csv";
 constexpr const char* kMessageSound = "Sounds/se_mother.mp3";
 constexpr const char* kAlertPath = "/alerts_and/Tenkoro_alert_and.txt";
 constexpr int kRestoredPurchaseMessage = 54;
+// Not a row of the tutorial master: the message that progress cannot be saved.
+constexpr int kSaveFailureMessage = -1;
 
 std::optional<long>& seedOverride() {
     static std::optional<long> seed;
@@ -279,6 +282,15 @@ void RootScene::showDialogRow(const engine::Value& row) {
         currentScene_->onFullScreenEvent(true);
 }
 
+// The store refused a write (a full disk, a file that went read-only): the player learns it
+// from one message, and the game plays on, trying every write again.
+void RootScene::showSaveFailure() {
+    showDialogRow(engine::Array{std::to_string(kSaveFailureMessage), "0", "セーブできません",
+                                "保存先に書き込めないため+進みぐあいが保存されません。+"
+                                "空き容量を確かめてください。"});
+    VeskSoundManager::playGlobalSoundDirectly(kMessageSound);
+}
+
 void RootScene::onDialogMsg(int id) {
     engine::Value row = tutorialRow(id);
     if (row.isNull())
@@ -402,12 +414,9 @@ void RootScene::checkNewAppWebAlert() {
 }
 
 void RootScene::onNewAppWebAlertResult(int status, const std::string& body) {
-    if (status != 200 || body.empty())
+    if (status != 200)
         return;
-    engine::Array fields = VeskUtil::splitString(body, "_");
-    if (fields.size() < 5 || fields[0].asString() != "NAA")
-        return;
-    std::string message = VeskUtil::changeSeparatorToChLine(fields[4].asString(), "+");
-    VeskAppLinkAlet().execOpenAppLinkAlet(VeskUtil::parseInt(fields[1].asString()),
-                                          fields[2].asString(), fields[3].asString(), message);
+    if (std::optional<NewAppAlertText> alert = NewAppAlertText::parse(body))
+        VeskAppLinkAlet().execOpenAppLinkAlet(alert->alertId, alert->firstText, alert->secondText,
+                                              alert->message);
 }

@@ -40,6 +40,7 @@ public:
     void removeBottomBanner();
     void lockScreen() override;
     void unLockScreen() override;
+    void showSaveFailure() override;
     void onGoToInActive() override;
     void onBackFromInActive() override;
     void prepareForRelease() override;

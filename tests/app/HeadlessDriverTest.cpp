@@ -12,6 +12,8 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/platform/AppConfig.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 
@@ -90,6 +92,18 @@ TEST(HeadlessDriver, BadLinesStopWithTheirLineNumberAndCode2) {
          "done|cancel\n"},
         {"restart now\n", "error: line 1: usage: restart\n"},
         {"dump a b\n", "error: line 1: usage: dump [FILE]\n"},
+        // Decimal numbers only, and coordinates that fit a float with room to spare.
+        {"frames 0x10\n", "error: line 1: not a number: 0x10; usage: frames N\n"},
+        {"wait 1e3\n", "error: line 1: not a number: 1e3; usage: wait SECONDS\n"},
+        {"tap 1e39 3\n", "error: line 1: not a number: 1e39; usage: tap X Y\n"},
+        {"tap 100001 3\n",
+         "error: line 1: out of reach (more than 100000 from 0): 100001; usage: tap X Y\n"},
+        {"drag 0 0 -100000.5 0\n",
+         "error: line 1: out of reach (more than 100000 from 0): -100000.5; usage: drag X1 Y1 X2 "
+         "Y2 [STEPS]\n"},
+        {"native e d 4294967296\n",
+         "error: line 1: not a whole number: 4294967296; usage: native EVENT DATA VALUE (- for "
+         "empty data)\n"},
     };
     for (const Case& c : cases) {
         ScriptResult r = runScript(c.script);
@@ -107,6 +121,66 @@ TEST(HeadlessDriver, StoreCommandsPrintWhatTheStoreHolds) {
         "store get NOTHING\nquit\nstore get COINS\n");
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "COINS=7\nNAME=\"言霊 です\"\nCOINS=7\nNAME=\"言霊 です\"\nNOTHING=absent\n");
+}
+
+// Every store command prints text the same way, in the dump's JSON quoting, and get reads the
+// one key it names.
+TEST(HeadlessDriver, StoreGetAndDumpQuoteTextAsSetDoes) {
+    ScriptResult r = runScript(R"(store set Q str say "hi" \ back
+store get Q
+store dump
+)");
+    EXPECT_EQ(r.code, 0);
+    const std::string line = R"(Q="say \"hi\" \\ back")"
+                             "\n";
+    EXPECT_EQ(r.out.substr(0, 2 * line.size()), line + line);
+    EXPECT_NE(r.out.find("\n" + line, 2 * line.size() - 1), std::string::npos) << r.out;
+}
+
+// Only a line that starts with "#" is a comment: the host's replies carry "#" inside their data.
+TEST(HeadlessDriver, HashInsideALineIsData) {
+    ScriptResult r = runScript(
+        "  # a comment\nnative InAppPurchase_GetInfoSuccess magic_card_10#名刺#¥120 0\n"
+        "store set MARK str a#b\nstore get MARK\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("MARK=\"a#b\"\nMARK=\"a#b\"\n"), std::string::npos) << r.out;
+}
+
+// A write that does not reach the file is no acknowledgement: the run stops with an error line.
+TEST(HeadlessDriver, StoreSetThatCannotBeWrittenIsAnError) {
+    ScriptResult r = runScript("store set K int 1\nstore set K int 2\n", tempPath("full.sqlite"),
+                               [] { engine::SettingsStore::shared().close(); });
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("error: line 1: the write of K did not reach the saved game"),
+              std::string::npos)
+        << r.err;
+}
+
+// --config names a file of one's own that overrides single keys of the shipped configuration;
+// one that cannot be read stops the start with a line saying so.
+TEST(HeadlessDriver, ConfigOptionOverridesSingleKeys) {
+    std::string path = tempPath("mine.conf");
+    std::ofstream(path) << "web.host = https://example.invalid\n";
+    const char* argv[] = {"tenkoro", "--headless", "--config", path.c_str(), "--save", nullptr};
+    std::string save = tempPath("config.sqlite");
+    argv[5] = save.c_str();
+    std::string error;
+    std::optional<Options> o = Options::parse(6, const_cast<char**>(argv), error);
+    ASSERT_TRUE(o) << error;
+    {
+        AppRuntime runtime(*o);
+        ASSERT_TRUE(runtime.start());
+        EXPECT_EQ(engine::AppConfig::shared().get("web.host"), "https://example.invalid");
+        EXPECT_EQ(engine::AppConfig::shared().get("ads.media_id"), "20001");
+    }
+    o->configPath = tempPath("nowhere.conf");
+    AppRuntime runtime(*o);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(runtime.start());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read the configuration file"),
+              std::string::npos);
+    engine::AppConfig::shared().clear();
 }
 
 TEST(HeadlessDriver, WaitMovesTheVirtualClockAndDumpDescribesTheTree) {

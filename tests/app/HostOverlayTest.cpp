@@ -79,6 +79,30 @@ TEST_F(HostOverlayTest, WebViewsShowWhereAskedUntilHiddenOrRemoved) {
     EXPECT_FALSE(shows("example.test"));
 }
 
+// The session tab's advertisement page has a long address and a small box: the text stays inside.
+TEST_F(HostOverlayTest, AWebViewsLongAddressStaysInsideItsBox) {
+    const std::string url = "https://127.0.0.1:8765/ads/Tenkoro_seminar_advertisement_page.html";
+    engine::JavaBridge::shared().callInstance(
+        kActivity, "drawWebView", "(Ljava/lang/String;IIIII)I", {url, 3, 60, 10, 120, 60});
+    frames(1);
+    engine::Label* address = nullptr;
+    std::function<void(engine::Node&)> walk = [&](engine::Node& n) {
+        if (auto* label = dynamic_cast<engine::Label*>(&n);
+            label && label->string().find(url) != std::string::npos)
+            address = label;
+        for (const auto& child : n.children())
+            walk(*child);
+    };
+    walk(*engine::Director::shared().overlay());
+    ASSERT_NE(address, nullptr);
+    engine::Rect text = address->worldBoundingBox();
+    engine::Rect box = address->parent()->worldBoundingBox();
+    EXPECT_GE(text.origin.x, box.origin.x);
+    EXPECT_LE(text.origin.x + text.size.width, box.origin.x + box.size.width);
+    EXPECT_GE(text.origin.y, box.origin.y);
+    EXPECT_LE(text.origin.y + text.size.height, box.origin.y + box.size.height);
+}
+
 TEST_F(HostOverlayTest, AnAlertShowsItsTextsAndATapClosesItWithoutReachingTheGame) {
     engine::JavaBridge::shared().callInstance(
         kActivity, "execOpenAppLinkAlet",

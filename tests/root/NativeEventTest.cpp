@@ -148,13 +148,20 @@ TEST_F(NativeEventTest, OnlyAWellFormedAlertTextIsShown) {
         {200, "naa_3_a_b_c", false},
         {404, "NAA_3_a_b_c", false},
         {0, "", false},
+        // A link among the texts reaches the host only when it is a web address.
+        {200, "NAA_5_javascript:alert(1)_見る_x", false},
+        {200, "NAA_5_新作_intent://scan/#Intent;scheme=x;end_x", false},
+        {200, "NAA_5_a_b_JavaScript:void(0)", false},
+        {200, "NAA_6_新作_HTTPS://example.com/app?id=1_x", true},
+        {200, "NAA_7_Note: new_注意:見る_x", true},
     };
     for (const AlertCase& c : cases) {
         std::size_t before = host->alerts().size();
         root()->onNewAppWebAlertResult(c.status, c.body);
         EXPECT_EQ(host->alerts().size(), before + (c.shown ? 1 : 0)) << c.body;
     }
-    ASSERT_EQ(host->alerts().size(), 2u);
+    ASSERT_EQ(host->alerts().size(), 4u);
+    EXPECT_TRUE(logged("new-app alert: dropped, it links to neither http nor https: javascript:"));
     const DesktopHost::Alert& alert = host->alerts()[0];
     EXPECT_EQ(alert.alertId, 3);
     EXPECT_EQ(alert.first, "新作が出ました");

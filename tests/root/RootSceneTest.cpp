@@ -3,6 +3,7 @@
 
 #include "engine/platform/AdNetwork.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "src/city/CityScene.h"
@@ -10,6 +11,7 @@
 #include "src/core/VeskUtil.h"
 #include "src/hire/HireScene.h"
 #include "src/recipe/RecipeScene.h"
+#include "src/shell/DialogTutorialView.h"
 #include "src/shell/TextTutorialView.h"
 #include "src/ui/AutoFadeSpriteView.h"
 #include "src/ui/ScreenLockLayer.h"
@@ -233,6 +235,28 @@ TEST_F(RootSceneTest, ScreenLockOnTheRootBlocksTheTabBarUntilUnlocked) {
     tapTab(2);
     EXPECT_EQ(root()->currentSceneNumber(), 1);
     VeskUtil::unLockScreen();  // nothing to unlock: nothing happens
+}
+
+// When the store refuses writes, the player is told once that progress is not being saved, and
+// the game keeps trying: a write after the store is back lands.
+TEST_F(RootSceneTest, AFailingSaveIsToldOnceAndWritesKeepTrying) {
+    returningPlayer();
+    launch();
+    std::string path = store().path();
+    store().close();
+    for (int money : {5, 6, 7})
+        VeskUtil::setValueToUserDefault("SAVED_KEY_CURRENT_MONEY", money, VeskUtil::kIntValue);
+    seconds(1);
+    auto dialogs = childrenOf<DialogTutorialView>(root());
+    ASSERT_EQ(dialogs.size(), 1u);
+    auto* title =
+        dynamic_cast<engine::Label*>(dialogs[0]->childByTag(DialogTutorialView::kTitleTag));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->string(), "セーブできません");
+    ASSERT_TRUE(store().open(path));
+    VeskUtil::setValueToUserDefault("SAVED_KEY_CURRENT_MONEY", 8, VeskUtil::kIntValue);
+    EXPECT_EQ(store().getInt("SAVED_KEY_CURRENT_MONEY", -1), 8);
+    EXPECT_EQ(childrenOf<DialogTutorialView>(root()).size(), 1u);
 }
 
 }  // namespace

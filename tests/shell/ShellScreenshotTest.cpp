@@ -101,6 +101,26 @@ TEST_F(ShellScreenshotTest, DialogMessages) {
     }
 }
 
+// The message that progress cannot be saved: the standard dialog, its three lines inside the
+// white window.
+TEST_F(ShellScreenshotTest, SaveFailureMessage) {
+    returningPlayer();
+    launch();
+    seconds(1);
+    root()->showSaveFailure();
+    seconds(0.5);
+    OffscreenFrame::save("shell_save_failure.png");
+    DialogTutorialView* dialog = childrenOf<DialogTutorialView>(root()).back();
+    engine::Rect window = dialog->childByTag(DialogTutorialView::kWindowTag)->worldBoundingBox();
+    for (int line = 0; line < 3; ++line) {
+        engine::Node* text = dialog->childByTag(DialogTutorialView::kFirstLineTag + line);
+        ASSERT_NE(text, nullptr) << line;
+        engine::Rect box = text->worldBoundingBox();
+        EXPECT_GE(box.origin.x, window.origin.x) << line;
+        EXPECT_LE(box.origin.x + box.size.width, window.origin.x + window.size.width) << line;
+    }
+}
+
 TEST_F(ShellScreenshotTest, CommonDialogOverTheTabBar) {
     returningPlayer();
     launch();

@@ -63,6 +63,9 @@ TEST_F(AppConfigTest, ShippedFileHasEveryValue) {
           "ads.fullscreen_b_spot_id", "web.host", "store.review_link", "share.link",
           "store.promo_link_1", "store.promo_link_5"})
         EXPECT_FALSE(config.get(key).empty()) << key;
+    // Every address the game goes to or hands out is on https.
+    for (const char* key : {"web.host", "store.review_link", "share.link", "store.promo_link_1"})
+        EXPECT_TRUE(config.get(key).starts_with("https://")) << key;
     EXPECT_TRUE(engine::Log::takeRecent().empty());
 }
 

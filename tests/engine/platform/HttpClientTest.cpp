@@ -123,4 +123,16 @@ TEST_F(HttpClientTest, AClientGoingAwayBreaksOffItsRequestAndPostsNothing) {
     EXPECT_FALSE(alive);
 }
 
+// A request that starts on https is never redirected to plain http; plain http may move up.
+TEST(HttpRedirects, AnHttpsRequestStaysOnHttps) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"https://example.com/a.txt", "https"},
+        {"HTTPS://example.com/a.txt", "https"},
+        {"http://example.com/a.txt", "http,https"},
+        {"http://127.0.0.1:8765/", "http,https"},
+    };
+    for (const auto& [url, schemes] : cases)
+        EXPECT_EQ(engine::HttpClient::redirectSchemes(url), schemes) << url;
+}
+
 }  // namespace

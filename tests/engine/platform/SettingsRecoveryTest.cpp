@@ -1,5 +1,6 @@
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "engine/base/Log.h"
@@ -130,15 +132,78 @@ TEST(SettingsStoreOpen, MakesTheMissingFolderAndUsesWal) {
     EXPECT_EQ(readFile(path).at(18), 2);
 }
 
+// Runs body as a player who does not own the files (root is bound by no permission): in a
+// child with the identity of "nobody" when the test runs as root. Returns body's result.
+int asPlayer(const std::function<int()>& body) {
+    if (geteuid() != 0)
+        return body();
+    pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(99);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
+}
+
+struct Unwritable {
+    const char* name;
+    fs::perms mode;
+    bool needsOtherOwner;  // the file is writable by its owner, and the player is someone else
+};
+
+// A store we may read but not write, or not open at all, is a game with the wrong permissions:
+// the open fails with one line naming the file, and nothing is moved or changed.
+TEST(SettingsStoreOpen, AStoreWeMayNotWriteIsRefusedAndLeftAsItIs) {
+    const Unwritable cases[] = {
+        {"read-only", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+         false},
+        {"another user's", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read,
+         true},
+        {"no access", fs::perms::none, false},
+    };
+    engine::Log::setQuiet(true);
+    for (const Unwritable& c : cases) {
+        if (c.needsOtherOwner && geteuid() != 0)
+            continue;
+        TempFolder folder;
+        fs::permissions(folder.path(), fs::perms::all);
+        std::string path = folder.file("settings.sqlite");
+        {
+            engine::SettingsStore store;
+            ASSERT_TRUE(store.open(path));
+            store.setInt("SAVED_KEY_CURRENT_MONEY", 777);
+        }
+        std::string before = readFile(path);
+        fs::permissions(path, c.mode);
+        int result = asPlayer([&] {
+            engine::Log::takeRecent();
+            engine::SettingsStore store;
+            if (store.open(path) || store.isOpen())
+                return 1;
+            std::vector<std::string> lines = engine::Log::takeRecent();
+            return lines.size() == 1 && lines[0].find(path) != std::string::npos ? 0 : 2;
+        });
+        EXPECT_EQ(result, 0) << c.name << ": 1 opened, 2 not one line naming the file";
+        fs::permissions(path, fs::perms::owner_all);
+        EXPECT_TRUE(asideFiles(folder.path()).empty()) << c.name;
+        EXPECT_TRUE(readFile(path) == before) << c.name << ": the file was changed";
+    }
+}
+
 TEST(SettingsStoreOpen, UnwritableFolderFailsWithoutDamage) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root";
     TempFolder folder;
-    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    engine::SettingsStore store;
-    EXPECT_FALSE(store.open(folder.file("settings.sqlite")));
-    EXPECT_FALSE(store.isOpen());
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+    int result = asPlayer([&] {
+        engine::SettingsStore store;
+        return store.open(folder.file("settings.sqlite")) || store.isOpen() ? 1 : 0;
+    });
+    EXPECT_EQ(result, 0);
     fs::permissions(folder.path(), fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
 // Journal files beside an unreadable file are its own: they go aside with it, untouched.
@@ -192,6 +257,68 @@ TEST(SettingsStoreRead, AFailedReadGivesTheDefaultAndALogLine) {
     std::vector<std::string> lines = engine::Log::takeRecent();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("read of n failed"), std::string::npos) << lines[0];
+}
+
+// Numbers another program left in the file that do not fit 32 bits read as absent, each with a
+// line naming its key, rather than wrapping into some other number.
+TEST(SettingsStoreRead, NumbersOutsideThirtyTwoBitsReadAsAbsent) {
+    engine::Log::setQuiet(true);
+    TempFolder folder;
+    std::string path = folder.file("settings.sqlite");
+    engine::SettingsStore store;
+    ASSERT_TRUE(store.open(path));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other,
+                     "INSERT INTO entries(key, kind, number) VALUES ('huge', 0, 99999999999), "
+                     "('wraps', 0, 4294967396), ('edge', 0, 2147483648), "
+                     "('below', 0, -2147483649), ('max', 0, 2147483647), "
+                     "('min', 0, -2147483648)",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(other);
+    engine::Log::takeRecent();
+    // Read every frame, such a number still logs its one line.
+    for (int read = 0; read < 3; ++read)
+        for (const char* key : {"huge", "wraps", "edge", "below"})
+            EXPECT_EQ(store.getInt(key, -7), -7) << key;
+    EXPECT_EQ(store.getInt("max", -7), 2147483647);
+    EXPECT_EQ(store.getInt("min", -7), -2147483647 - 1);
+    std::vector<std::string> lines = engine::Log::takeRecent();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[0].find("huge"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[3].find("below"), std::string::npos) << lines[3];
+}
+
+// A write that cannot reach the file (here the file-size limit) says so, to the caller and in
+// the log, instead of returning as if it were saved.
+TEST(SettingsStoreWrite, AWriteThatDoesNotReachTheFileReportsIt) {
+    engine::Log::setQuiet(true);
+    TempFolder folder;
+    std::string path = folder.file("settings.sqlite");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::SettingsStore store;
+        if (!store.open(path) || !store.setInt("small", 1))
+            _exit(10);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        engine::Log::takeRecent();
+        bool written = store.setString("big", std::string(256 * 1024, 'x'));
+        std::vector<std::string> lines = engine::Log::takeRecent();
+        bool told = lines.size() == 1 && lines[0].find("write of big failed") != std::string::npos;
+        _exit(written ? 11 : told ? 0 : 12);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "11: reported as written, 12: no log line";
+
+    engine::SettingsStore store;
+    EXPECT_FALSE(store.setInt("k", 1)) << "a closed store took a write";
 }
 
 TEST(SettingsStoreDefaultPath, FollowsXdgDataHomeElseHome) {

@@ -81,12 +81,15 @@ TEST_F(SettingsStoreTest, KeyReadAsTheOtherKindGivesTheDefault) {
     EXPECT_EQ(store.getString("k", "none"), "none");
 }
 
-TEST_F(SettingsStoreTest, DumpListsEveryKeyAsTheDriverPrintsIt) {
+TEST_F(SettingsStoreTest, DumpListsEveryKeyAndOneKeyReadsAlone) {
     store.setInt("b", 7);
     store.setString("a", "text");
     store.setInt("b", 8);
-    using Entry = std::pair<std::string, std::string>;
-    EXPECT_EQ(store.dump(), (std::vector<Entry>{{"a", "\"text\""}, {"b", "8"}}));
+    using Entry = engine::SettingsStore::Entry;
+    EXPECT_EQ(store.dump(), (std::vector<Entry>{{"a", false, 0, "text"}, {"b", true, 8, ""}}));
+    EXPECT_EQ(store.entry("a"), (Entry{"a", false, 0, "text"}));
+    EXPECT_EQ(store.entry("b"), (Entry{"b", true, 8, ""}));
+    EXPECT_EQ(store.entry("c"), std::nullopt);
 }
 
 TEST_F(SettingsStoreTest, ClosedStoreReadsDefaultsAndDropsWrites) {

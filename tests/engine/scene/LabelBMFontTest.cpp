@@ -89,6 +89,32 @@ TEST_F(LabelBMFontTest, PagesAreFoundBesideTheirFontFile) {
     EXPECT_EQ(engine::Log::takeRecent().size(), 0u);
 }
 
+// A page name may lead below the font's folder but never out of it: such a page is not opened,
+// its letters keep their places without a picture, and the log says so once.
+TEST_F(LabelBMFontTest, PageNamesStayInsideTheFontsFolder) {
+    std::filesystem::create_directories(folder / "fonts/pages");
+    writePage("fonts/pages/page.png");
+    std::string font = kFont;
+    std::string page = "file=\"page.png\"";
+    font.replace(font.find(page), page.size(),
+                 "file=\"pages/../pages/page.png\"\npage id=1 file=\"../page.png\"\n"
+                 "page id=2 file=\"" +
+                     (folder / "page.png").string() + "\"");
+    font +=
+        "char id=67 x=0 y=0 width=8 height=10 xoffset=0 yoffset=2 xadvance=9 page=1\n"
+        "char id=68 x=0 y=0 width=8 height=10 xoffset=0 yoffset=2 xadvance=9 page=2\n";
+    writeFont("fonts/climb.fnt", font);
+    auto label = LabelBMFont::create("ACD", "fonts/climb.fnt");
+    ASSERT_EQ(label->letterCount(), 3u);
+    ASSERT_NE(label->letter(0)->texture(), nullptr);
+    EXPECT_EQ(label->letter(0)->texture()->path(), "fonts/pages/../pages/page.png");
+    for (int i : {1, 2}) {
+        const engine::Texture* texture = label->letter(i)->texture();
+        EXPECT_TRUE(!texture || texture->isPlaceholder()) << texture->path();
+    }
+    EXPECT_EQ(logLinesWith("page outside the font's folder"), 2);
+}
+
 TEST_F(LabelBMFontTest, ContentSizeFollowsTheContentScaleFactor) {
     engine::Director::shared().setContentScaleFactor(2);
     auto label = LabelBMFont::create("AB\nA", "font.fnt");

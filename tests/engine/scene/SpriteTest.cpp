@@ -111,6 +111,33 @@ TEST_F(SpriteTest, AnUnreadablePictureIsAPlaceholderToo) {
     EXPECT_EQ(logLinesWith("broken.png"), 1);
 }
 
+// A picture larger than the bound on either side is refused with one line, before its pixels
+// are decoded (the header-only file declares 100000 x 100000 and would take 40 GB).
+TEST_F(SpriteTest, APictureLargerThanTheBoundIsAPlaceholder) {
+    struct Case {
+        int width, height;
+        bool refused;
+    };
+    for (Case c : {Case{8192, 1, false}, Case{8193, 1, true}, Case{1, 8193, true}}) {
+        std::string name = std::to_string(c.width) + "x" + std::to_string(c.height) + ".png";
+        SDL_Surface* s =
+            SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, SDL_PIXELFORMAT_RGBA32);
+        IMG_SavePNG(s, (folder / name).c_str());
+        SDL_FreeSurface(s);
+        EXPECT_EQ(Sprite::create(name)->texture()->isPlaceholder(), c.refused) << name;
+        EXPECT_EQ(logLinesWith("too large: " + name), c.refused ? 1 : 0) << name;
+    }
+    const unsigned char header[] = {0x89, 'P',  'N', 'G', '\r', '\n', 0x1a, '\n', 0,    0,    0,
+                                    13,   'I',  'H', 'D', 'R',  0,    1,    0x86, 0xa0, 0,    1,
+                                    0x86, 0xa0, 8,   6,   0,    0,    0,    0x5c, 0x72, 0xa8, 0x66};
+    std::ofstream(folder / "huge.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(header), sizeof header);
+    EXPECT_TRUE(Sprite::create("huge.png")->texture()->isPlaceholder());
+    std::vector<std::string> lines = engine::Log::takeRecent();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("huge.png is 100000 x 100000"), std::string::npos) << lines[0];
+}
+
 // A texture drawn by a renderer that is gone must be safe to draw again and to free.
 TEST(TextureLifetime, OutlivesTheRendererThatDrewIt) {
     Ref<Texture> t = Texture::placeholder("x.png");

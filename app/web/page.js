@@ -1,0 +1,96 @@
+// The page's side of the game: the save folder kept in IndexedDB, the canvas fitted to the
+// window at the game's aspect, and the figures a test or a benchmark reads.
+// The game is 640 pixels across and as tall as the window's shape asks, from 3:4 to 9:21.
+function tenkoroCanvasSize() {
+  var tall = window.innerHeight / Math.max(1, window.innerWidth);
+  return '640x' + Math.round(640 * Math.min(21 / 9, Math.max(4 / 3, tall || 16 / 9)));
+}
+Module['arguments'] = ['--save', '/save/settings.sqlite', '--assets', '/assets',
+                       '--size', tenkoroCanvasSize()];
+
+// Everything under /save written since the last sync goes to IndexedDB in one sync at the end
+// of the frame. written counts changes made, durable the changes IndexedDB has confirmed.
+Module['tenkoroSaves'] = {
+  written: 0,
+  durable: 0,
+  running: false,
+  failures: 0,
+  syncMillis: [],
+  sync: function () {
+    var saves = this;
+    if (saves.running || saves.durable === saves.written) return;
+    saves.running = true;
+    var upTo = saves.written;
+    var started = performance.now();
+    FS.syncfs(false, function (err) {
+      saves.running = false;
+      if (err) {
+        saves.failures++;
+        console.error('saves: the browser did not keep the save: ' + err);
+        return;
+      }
+      saves.durable = upTo;
+      saves.syncMillis.push(performance.now() - started);
+    });
+  }
+};
+
+function tenkoroWatchSaves() {
+  var saves = Module['tenkoroSaves'];
+  function underSave(path) { return typeof path === 'string' && path.indexOf('/save/') === 0; }
+  ['write', 'unlink', 'rename', 'truncate', 'ftruncate'].forEach(function (name) {
+    var original = FS[name];
+    FS[name] = function (target) {
+      var path = target && typeof target === 'object' ? target.path : target;
+      if (typeof target === 'number') {
+        var stream = FS.getStream(target);
+        path = stream && stream.path;
+      }
+      if (underSave(path)) saves.written++;
+      return original.apply(FS, arguments);
+    };
+  });
+}
+
+// The canvas as large as the window allows at the game's aspect; checked every frame, which
+// also catches a phone turned round or a window resized.
+var tenkoroFitted = '';
+function tenkoroFitCanvas() {
+  var canvas = Module['canvas'];
+  var key = [window.innerWidth, window.innerHeight, canvas.width, canvas.height].join(' ');
+  if (key === tenkoroFitted || !canvas.width || !canvas.height) return;
+  tenkoroFitted = key;
+  var scale = Math.min(window.innerWidth / canvas.width, window.innerHeight / canvas.height);
+  canvas.style.width = Math.floor(canvas.width * scale) + 'px';
+  canvas.style.height = Math.floor(canvas.height * scale) + 'px';
+}
+
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function () {
+  ENV['SDL_VIDEODRIVER'] = 'emscripten';
+  FS.mkdir('/save');
+  FS.mount(IDBFS, {}, '/save');
+  addRunDependency('saves');
+  FS.syncfs(true, function (err) {
+    if (err) console.error('saves: cannot read the saved game from the browser: ' + err);
+    tenkoroWatchSaves();
+    removeRunDependency('saves');
+  });
+});
+
+// Each frame's cost in milliseconds (the last few thousand), and when the first one was done,
+// in milliseconds since the page was asked for.
+Module['tenkoroFrameMillis'] = [];
+Module['tenkoroFrameDone'] = function (millis) {
+  var frames = Module['tenkoroFrameMillis'];
+  tenkoroFitCanvas();
+  if (frames.length === 0) Module['tenkoroFirstFrame'] = performance.now();
+  if (frames.length >= 5000) frames.shift();
+  frames.push(millis);
+};
+
+// Leaving the page or hiding it (a hidden tab gets no frames): whatever is unsynced goes now.
+window.addEventListener('pagehide', function () { Module['tenkoroSaves'].sync(); });
+document.addEventListener('visibilitychange', function () {
+  if (document.hidden) Module['tenkoroSaves'].sync();
+});

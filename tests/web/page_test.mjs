@@ -1,0 +1,200 @@
+// The page in headless Chromium: it starts and draws, the first tutorial is played with taps of
+// a finger, the save is still there after a reload (read back by the desktop build), and the
+// city looks as the desktop's headless renderer draws it.
+//
+//   TENKORO_WEB_NPM=DIR node page_test.mjs PAGE_DIR NATIVE_EXE OUT_DIR
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+
+// playwright-core is installed outside the clone (the folder in TENKORO_WEB_NPM).
+const npmDir = process.env.TENKORO_WEB_NPM || process.cwd();
+const { chromium } = createRequire(path.join(npmDir, 'package.json'))('playwright-core');
+
+const [pageDir, nativeExe, outDir] = process.argv.slice(2);
+fs.mkdirSync(outDir, { recursive: true });
+
+// The game's design space: 320 across, y from the bottom, on a canvas 640 across whose height
+// follows the window's shape (640 × 1136 in a 640 × 1136 window).
+const WIDTH = 640;
+const HEIGHT = 1136;
+const SCALE = WIDTH / 320;
+
+let failures = 0;
+let passes = 0;
+function check(ok, what) {
+  if (ok) { passes++; console.log(`ok: ${what}`); } else { failures++; console.log(`FAIL: ${what}`); }
+}
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.data': 'application/octet-stream' };
+function serve(dir) {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const file = path.join(dir, name === '/' ? 'index.html' : path.normalize(name));
+    if (!file.startsWith(path.resolve(dir)) || !fs.existsSync(file)) {
+      res.writeHead(404); res.end(); return;
+    }
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+function chromiumPath() {
+  if (process.env.TENKORO_CHROMIUM) return process.env.TENKORO_CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(':')) {
+    const candidate = path.join(dir, 'chromium');
+    if (fs.existsSync(candidate)) return candidate;
+  }
+  return '/usr/bin/chromium';
+}
+
+async function started(page, url) {
+  await page.goto(url);
+  await page.waitForFunction(() => window.Module && Module.tenkoroFirstFrame > 0, null,
+                             { timeout: 60000 });
+}
+
+// A tap at a point of the game's design space, through the finger or the mouse.
+async function tap(page, x, y, finger) {
+  const box = await page.locator('#canvas').boundingBox();
+  const px = box.x + (x * SCALE) * box.width / WIDTH;
+  const py = box.y + box.height - (y * SCALE) * box.width / WIDTH;
+  if (finger) await page.touchscreen.tap(px, py);
+  else await page.mouse.click(px, py);
+  await page.waitForTimeout(1000);
+}
+
+async function savesDurable(page) {
+  await page.waitForFunction(() => {
+    const s = Module.tenkoroSaves;
+    return s.written > 0 && s.durable === s.written && !s.running;
+  }, null, { timeout: 10000 });
+}
+
+// The page's save file, read back by the desktop build.
+async function storedValue(page, key) {
+  const file = path.join(outDir, 'page-save.sqlite');
+  for (const side of ['', '-wal']) {
+    const bytes = await page.evaluate((name) => {
+      const p = '/save/settings.sqlite' + name;
+      return Module.FS.analyzePath(p).exists ? Array.from(Module.FS.readFile(p)) : null;
+    }, side);
+    fs.rmSync(file + side, { force: true });
+    if (bytes) fs.writeFileSync(file + side, Buffer.from(bytes));
+  }
+  const run = spawnSync(nativeExe, ['--headless', '--save', file, '--script', '-'],
+                        { input: `store get ${key}\n`, encoding: 'utf8' });
+  const line = run.stdout.split('\n').find((l) => l.startsWith(key + '='));
+  return line ? line.slice(key.length + 1) : null;
+}
+
+// Share of pixels whose colour differs by more than a small step in any channel.
+async function differingShare(page, a, b) {
+  return page.evaluate(async ([one, two]) => {
+    async function pixels(data) {
+      const img = new Image();
+      img.src = 'data:image/png;base64,' + data;
+      await img.decode();
+      const c = document.createElement('canvas');
+      c.width = img.width; c.height = img.height;
+      const g = c.getContext('2d');
+      g.drawImage(img, 0, 0);
+      return g.getImageData(0, 0, c.width, c.height);
+    }
+    const p = await pixels(one);
+    const q = await pixels(two);
+    if (p.width !== q.width || p.height !== q.height) return 1;
+    let differ = 0;
+    for (let i = 0; i < p.data.length; i += 4) {
+      for (let k = 0; k < 3; k++) {
+        if (Math.abs(p.data[i + k] - q.data[i + k]) > 24) { differ++; break; }
+      }
+    }
+    return differ / (p.width * p.height);
+  }, [a.toString('base64'), b.toString('base64')]);
+}
+
+const server = await serve(pageDir);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+               '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+const browser = await chromium.launch({ executablePath: chromiumPath(), args: flags });
+try {
+  // A phone: the finger plays the first tutorial.
+  const phone = await browser.newContext({ viewport: { width: 390, height: 844 },
+                                           deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  const page = await phone.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await started(page, url);
+  const box = await page.locator('#canvas').boundingBox();
+  check(Math.abs(box.width - 390) < 2 && Math.abs(box.height - 844) < 2,
+        `the canvas fills the phone (${box.width}×${box.height})`);
+  await page.waitForTimeout(1500);
+  await page.screenshot({ path: path.join(outDir, 'phone-welcome.png') });
+  for (let i = 0; i < 4; i++) await tap(page, 160, 240, true);  // the welcome pages
+  await tap(page, 165, 163, true);                               // the marked company
+  await page.waitForTimeout(1000);
+  await page.screenshot({ path: path.join(outDir, 'phone-company.png') });
+  const sound = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext &&
+                                           Module.SDL2.audioContext.state);
+  check(sound === 'running', `the page's sound runs once the page was touched (${sound})`);
+  await savesDurable(page);
+  const before = await storedValue(page, 'SAVED_KEY_COMPANY_STATES7');
+  check(before === '3', `the tutorial's visit is saved (SAVED_KEY_COMPANY_STATES7=${before})`);
+  await page.reload();
+  await page.waitForFunction(() => window.Module && Module.tenkoroFirstFrame > 0, null,
+                             { timeout: 60000 });
+  const after = await storedValue(page, 'SAVED_KEY_COMPANY_STATES7');
+  check(after === '3', `after a reload the save is still there (SAVED_KEY_COMPANY_STATES7=${after})`);
+  const synced = await page.evaluate(() => Module.tenkoroSaves.syncMillis);
+  console.log(`saves: ${synced.length} syncs to IndexedDB before the reload check`);
+  check(errors.length === 0, `no script errors on the page ${errors.join('; ')}`);
+  await phone.close();
+
+  // HTTP through the browser's fetch: the maker's new-app alert, answered here, reaches the
+  // desktop host's alert.
+  const alertContext = await browser.newContext({ viewport: { width: WIDTH, height: HEIGHT } });
+  const alertPage = await alertContext.newPage();
+  const lines = [];
+  alertPage.on('console', (m) => lines.push(m.text()));
+  await alertPage.route('**/alerts_and/**', (route) => route.fulfill({
+    status: 200, body: 'NAA_3_新しいアプリ_今すぐ_一行目+二行目',
+    headers: { 'Access-Control-Allow-Origin': '*', 'Content-Type': 'text/plain; charset=utf-8' } }));
+  await started(alertPage, url);
+  await alertPage.waitForTimeout(2000);
+  await alertPage.screenshot({ path: path.join(outDir, 'web-alert.png') });
+  const alert = lines.find((l) => l.includes('新しいアプリ'));
+  check(alert !== undefined, `the fetched alert reaches the host (${alert})`);
+  await alertContext.close();
+
+  // A desktop window: the city after the welcome pages, clicked with the mouse, beside the
+  // native renderer's picture of the same moment.
+  const desk = await browser.newContext({ viewport: { width: WIDTH, height: HEIGHT } });
+  const city = await desk.newPage();
+  await started(city, url);
+  await city.waitForTimeout(1500);
+  for (let i = 0; i < 4; i++) await tap(city, 160, 240, false);
+  await city.waitForTimeout(1000);
+  const web = await city.screenshot({ clip: { x: 0, y: 0, width: WIDTH, height: HEIGHT } });
+  fs.writeFileSync(path.join(outDir, 'web-city.png'), web);
+  const nativeShot = path.join(outDir, 'native-city.png');
+  const script = 'wait 1.5\n' + 'tap 160 240\nwait 1\n'.repeat(4) + 'wait 1\n' +
+                 `screenshot ${nativeShot}\n`;
+  spawnSync(nativeExe, ['--headless', '--size', `${WIDTH}x${HEIGHT}`, '--save',
+                        path.join(outDir, 'native-save.sqlite'), '--script', '-'],
+            { input: script, encoding: 'utf8' });
+  const share = await differingShare(city, web, fs.readFileSync(nativeShot));
+  check(share < 0.04, `the city matches the native renderer's (${(share * 100).toFixed(2)}% of ` +
+                      'pixels differ; the moving cars and clouds may)');
+  await desk.close();
+} finally {
+  await browser.close();
+  server.close();
+}
+console.log(`${passes} passed, ${failures} failed`);
+process.exit(failures ? 1 : 0);
