@@ -266,7 +266,15 @@ void CityScene::enableButtons(bool enable) {
     onFullScreenEvent(!enable);
 }
 
-void CityScene::mainLoop(float) {}
+// An ending the game was closed before showing (every company cleared, the ending not yet seen)
+// plays as soon as the city is open again, so a player is never left without it.
+void CityScene::mainLoop(float) {
+    if (endingChecked_)
+        return;
+    endingChecked_ = true;
+    if (!firstTutorial_ && checkGameClear())
+        onGotoEndingEvent();
+}
 
 void CityScene::eventFromView(const std::string& name, const engine::Value& object) {
     if (name == ViewEvent::onTutorialEvent || name == ViewEvent::onDialogMsg ||

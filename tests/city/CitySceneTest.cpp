@@ -269,4 +269,24 @@ TEST_F(CitySceneTest, EndingPlaysOnceAfterTheLastCompanyIsCleared) {
     EXPECT_TRUE(enabled("companyButton1"));
 }
 
+// The game closed after the last company was cleared but before the ending was seen: the ending
+// opens as soon as the city is open again, and only then.
+TEST_F(CitySceneTest, AnEndingNeverSeenOpensWithTheCity) {
+    for (int company = 1; company <= 8; ++company)
+        setState(company, 10);
+    store().setInt("SAVED_KEY_TUTORIAL37", 1);
+    openCity();
+    frames(2);
+    ASSERT_NE(event(), nullptr);
+    EXPECT_EQ(event()->company(), 100);
+    EXPECT_GE(playToEnd(Answer::Decline), 0);
+    EXPECT_EQ(VeskGlobalData::getTutorialState(53), 1);
+    readTextTutorials(*this);
+
+    tapTab(5);
+    tapTab(4);
+    frames(2);
+    EXPECT_EQ(event(), nullptr);
+}
+
 }  // namespace
