@@ -86,14 +86,14 @@ void MyCompanyView::addBackground() {
 
 void MyCompanyView::addButtons() {
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
-        const Button& spec = kButtons[i];
+        const Button& board = kButtons[i];
         int number = static_cast<int>(i) + 1;
         engine::Ref<engine::Menu> button = CompanyParts::button(
-            std::string("Images/city/my_company/powerup_") + spec.key + ".png", spec.name,
+            std::string("Images/city/my_company/powerup_") + board.key + ".png", board.name,
             [this](engine::MenuItem* sender) { onButton(sender); }, number);
         ViewHelper::setScale(button, 100, 70);
-        ViewHelper::setCenter(button, spec.x, spec.y);
-        button->setRotation(spec.rotation);
+        ViewHelper::setCenter(button, board.x, board.y);
+        button->setRotation(board.rotation);
         addChild(button, 0, kFirstUpgradeButtonTag + number - 1);
     }
 }
