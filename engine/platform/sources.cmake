@@ -4,6 +4,7 @@ list(APPEND engine_sources
   ${CMAKE_CURRENT_LIST_DIR}/AppConfig.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HttpClient.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HttpDelivery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JavaBridge.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JavaText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JniSignature.cpp
