@@ -88,6 +88,11 @@ bool CityScene::init(VeskCallBack* parent) {
     addChild(secondView);
     addObject("secondView", secondView);
     sendToParent(ViewEvent::onTutorialEvent, 0);
+    // An ending the game was closed before showing (every company cleared, the ending not yet
+    // seen) plays as soon as the city is open again, so a player is never left without it.
+    if (!firstTutorial_ && checkGameClear())
+        scheduleOnce(
+            "missedEnding", [this] { onGotoEndingEvent(); }, 0);
     return true;
 }
 
@@ -266,15 +271,7 @@ void CityScene::enableButtons(bool enable) {
     onFullScreenEvent(!enable);
 }
 
-// An ending the game was closed before showing (every company cleared, the ending not yet seen)
-// plays as soon as the city is open again, so a player is never left without it.
-void CityScene::mainLoop(float) {
-    if (endingChecked_)
-        return;
-    endingChecked_ = true;
-    if (!firstTutorial_ && checkGameClear())
-        onGotoEndingEvent();
-}
+void CityScene::mainLoop(float) {}
 
 void CityScene::eventFromView(const std::string& name, const engine::Value& object) {
     if (name == ViewEvent::onTutorialEvent || name == ViewEvent::onDialogMsg ||

@@ -48,5 +48,4 @@ private:
 
     // True while the first tutorial has not reached the first company's event.
     bool firstTutorial_ = false;
-    bool endingChecked_ = false;
 };
