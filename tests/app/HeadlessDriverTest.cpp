@@ -6,6 +6,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "app/AppRuntime.h"
 #include "app/HeadlessDriver.h"
@@ -13,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AppConfig.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -290,6 +292,19 @@ TEST(HeadlessDriver, DrawPaintsTheFrameWithoutAFile) {
     EXPECT_GT(after.r + after.g + after.b, 0);  // the city, not the black it is cleared to
 }
 
+// A silent run never loads the sound mixer (nor the many libraries it brings): the program is
+// not linked to it, and only an opened sound device loads it.
+TEST(HeadlessDriver, ASilentRunLoadsNoSoundMixer) {
+    ScriptResult r = runScript("frames 5\ndraw\n");
+    EXPECT_EQ(r.code, 0);
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    bool mixer = false;
+    while (std::getline(maps, line))
+        mixer = mixer || line.find("libSDL2_mixer") != std::string::npos;
+    EXPECT_FALSE(mixer);
+}
+
 long residentKiB() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
@@ -316,6 +331,12 @@ TEST(HeadlessDriver, TenThousandFramesGrowNothing) {
     runtime.launch();
     for (int i = 0; i < 1000; ++i)
         runtime.frame(1.0 / 60);
+    // The launch's request loads the HTTP library on the client's thread, once: the measure
+    // starts when it has been answered (the address is a closed local port).
+    for (int i = 0; i < 500 && engine::HttpClient::shared().pending() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        runtime.frame(1.0 / 60);
+    }
     long before = residentKiB();
     for (int i = 0; i < 9000; ++i)
         runtime.frame(1.0 / 60);
