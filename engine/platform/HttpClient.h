@@ -19,8 +19,7 @@ namespace engine {
 // HTTP GET requests, run one after another on the client's own thread. The handler runs on the
 // main thread, through MainQueue, in the frame after the answer came; the object given as
 // keepAlive stays alive until then. A request that never got an answer (no connection, time-out,
-// a bad address) reaches its handler with status 0 and an empty body, and logs one line. The
-// HTTP library is loaded by the client's thread when the first request reaches it.
+// a bad address) reaches its handler with status 0 and an empty body, and logs one line.
 class HttpClient {
 public:
     using Handler = std::function<void(int status, std::string body)>;
@@ -74,7 +73,6 @@ private:
     std::condition_variable wake_;
     std::deque<Request> queue_;
     std::atomic<bool> stopping_{false};
-    bool curlStarted_ = false;  // the worker's own
     std::thread worker_;
 };
 

@@ -6,7 +6,6 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <thread>
 
 #include "app/AppRuntime.h"
 #include "app/HeadlessDriver.h"
@@ -14,7 +13,6 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AppConfig.h"
-#include "engine/platform/HttpClient.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -331,12 +329,6 @@ TEST(HeadlessDriver, TenThousandFramesGrowNothing) {
     runtime.launch();
     for (int i = 0; i < 1000; ++i)
         runtime.frame(1.0 / 60);
-    // The launch's request loads the HTTP library on the client's thread, once: the measure
-    // starts when it has been answered (the address is a closed local port).
-    for (int i = 0; i < 500 && engine::HttpClient::shared().pending() > 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        runtime.frame(1.0 / 60);
-    }
     long before = residentKiB();
     for (int i = 0; i < 9000; ++i)
         runtime.frame(1.0 / 60);
