@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <new>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -120,19 +121,33 @@ bool Texture::needsDecodingFor(unsigned rendererId) const {
     return !fullPath_.empty() && !surface_ && !(texture_ && owner_ == rendererId);
 }
 
-// Decodes into the renderer's own pixels: no other buffer is made, filled or copied. (Software
-// renderers lock a texture's very pixels; others lock a buffer that unlocking sends on.)
+// A software renderer's texture is its pixels, so the picture is decoded into them and no other
+// buffer is made, filled or copied. Any other renderer would keep a locked texture's buffer as
+// long as the texture, holding the picture twice: there the pixels are decoded into a buffer of
+// their own that goes once the texture has been given them.
 bool Texture::startDecoding(SDL_Renderer* renderer, unsigned rendererId, Decoding& decoding) {
     if (texture_ && Renderer::isAlive(owner_))
         SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     owner_ = rendererId;
     decoding.picture = this;
-    decoding.copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, width_, height_);
-    if (decoding.copy &&
-        SDL_LockTexture(decoding.copy, nullptr, &decoding.pixels, &decoding.pitch) == 0)
+    SDL_RendererInfo info{};
+    bool software =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    decoding.copy = SDL_CreateTexture(
+        renderer, SDL_PIXELFORMAT_ARGB8888,
+        software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width_, height_);
+    if (decoding.copy && !software) {
+        decoding.pitch = width_ * 4;
+        decoding.own.reset(new (std::nothrow)
+                               Uint8[static_cast<std::size_t>(decoding.pitch) * height_]);
+        decoding.pixels = decoding.own.get();
+        if (decoding.pixels)
+            return true;
+    } else if (decoding.copy &&
+               SDL_LockTexture(decoding.copy, nullptr, &decoding.pixels, &decoding.pitch) == 0) {
         return true;
+    }
     Log::once("no-room:" + path_,
               "picture " + path_ + ": the renderer has no room for it (" + SDL_GetError() + ")");
     if (decoding.copy)
@@ -149,7 +164,12 @@ void Texture::Decoding::run() {
 }
 
 void Texture::finishDecoding(Decoding& decoding) {
-    SDL_UnlockTexture(decoding.copy);
+    if (!decoding.own)
+        SDL_UnlockTexture(decoding.copy);
+    else if (decoding.decoded)
+        decoding.decoded =
+            SDL_UpdateTexture(decoding.copy, nullptr, decoding.pixels, decoding.pitch) == 0;
+    decoding.own.reset();
     if (!decoding.decoded) {
         SDL_DestroyTexture(decoding.copy);
         becomePlaceholder(decoding.error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ private:
     struct Decoding {
         Texture* picture = nullptr;
         SDL_Texture* copy = nullptr;
+        std::unique_ptr<unsigned char[]> own;  // the pixels, where they are not the copy's
         void* pixels = nullptr;
         int pitch = 0;
         bool decoded = false;
