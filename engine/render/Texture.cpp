@@ -194,6 +194,8 @@ void Texture::decodeTogether(const std::vector<Texture*>& pictures, SDL_Renderer
     for (Texture* t : wanted) {
         if (t->startDecoding(renderer, rendererId, decodings[started]))
             ++started;
+        else
+            decodings[started] = Decoding{};
     }
     decodings.resize(started);
     // The largest first, so that no thread is left with a big one at the end.
