@@ -147,6 +147,7 @@ const HeadlessDriver::Command HeadlessDriver::kCommands[] = {
      &HeadlessDriver::store},
     {"dump", "dump [FILE]", 0, 1, &HeadlessDriver::dump},
     {"screenshot", "screenshot FILE", 1, 1, &HeadlessDriver::screenshot},
+    {"draw", "draw", 0, 0, &HeadlessDriver::draw},
     {"quit", "quit", 0, 0, &HeadlessDriver::quit},
 };
 
@@ -267,6 +268,13 @@ bool HeadlessDriver::screenshot(const std::vector<std::string>& w, std::string& 
         return true;
     error = "cannot write the screenshot " + w[1];
     return false;
+}
+
+// Headless frames draw nothing; this draws the current one as a window would show it, without
+// the cost of writing a file (how the launch's first frame is timed).
+bool HeadlessDriver::draw(const std::vector<std::string>&, std::string&) {
+    engine::Director::shared().drawScene();
+    return true;
 }
 
 bool HeadlessDriver::quit(const std::vector<std::string>&, std::string&) {

@@ -44,6 +44,7 @@ private:
     bool storeSet(const std::vector<std::string>& words, std::string& error);
     bool dump(const std::vector<std::string>& words, std::string& error);
     bool screenshot(const std::vector<std::string>& words, std::string& error);
+    bool draw(const std::vector<std::string>& words, std::string& error);
     bool quit(const std::vector<std::string>& words, std::string& error);
 
     AppRuntime& runtime_;

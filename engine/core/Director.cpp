@@ -63,6 +63,7 @@ void Director::mainLoop(double dt) {
 void Director::drawScene() {
     if (!renderer_ || !renderer_->isOpen())
         return;
+    prefetch_.beforeDraw(*renderer_, {running_.get(), overlay_.get()});
     renderer_->beginFrame({0, 0, 0, 255});
     if (running_)
         running_->visit(*renderer_, AffineTransform::identity());

@@ -4,6 +4,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/core/PicturePrefetch.h"
 
 namespace engine {
 
@@ -65,6 +66,7 @@ private:
     Ref<Scene> running_;
     Ref<Node> overlay_;
     Renderer* renderer_ = nullptr;
+    PicturePrefetch prefetch_;
     unsigned long frames_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <SDL.h>
+#include <SDL_loadso.h>
 #include <SDL_mixer.h>
 
 #include "engine/base/FileUtils.h"
@@ -20,6 +21,63 @@ constexpr int kChannels = 16;
 constexpr std::size_t kKeptRequests = 4096;
 // About -66 dB under full scale: the encoder's delay, never a sound.
 constexpr int kSilenceLevel = 16;
+
+// The mixer and its decoders' libraries are a good part of the program's shared libraries; they
+// are loaded when the sound device first opens, so a silent (headless) run never loads them. The
+// name carries the mixer's ABI version. The page links the mixer into the program.
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+// The mixer calls the player makes, found once.
+struct Mixer {
+    decltype(&::Mix_Init) init = nullptr;
+    decltype(&::Mix_Quit) quit = nullptr;
+    decltype(&::Mix_OpenAudio) openAudio = nullptr;
+    decltype(&::Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&::Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&::Mix_QuerySpec) querySpec = nullptr;
+    decltype(&::Mix_LoadWAV_RW) loadWav = nullptr;
+    decltype(&::Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&::Mix_PlayChannel) playChannel = nullptr;
+    decltype(&::Mix_HaltChannel) haltChannel = nullptr;
+};
+
+#ifdef __EMSCRIPTEN__
+const Mixer* mixer() {
+    static const Mixer linked{
+        &Mix_Init,      &Mix_Quit,       &Mix_OpenAudio, &Mix_CloseAudio,  &Mix_AllocateChannels,
+        &Mix_QuerySpec, &Mix_LoadWAV_RW, &Mix_FreeChunk, &Mix_PlayChannel, &Mix_HaltChannel};
+    return &linked;
+}
+#else
+template <typename Function>
+bool find(void* library, const char* name, Function& out) {
+    out = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
+    return out != nullptr;
+}
+
+// The loaded mixer, or null (logged once: the player stays silent) when it cannot be loaded.
+const Mixer* mixer() {
+    static Mixer loaded;
+    static const bool found = [] {
+        void* library = SDL_LoadObject(kMixerLibrary);
+        bool all = library && find(library, "Mix_Init", loaded.init) &&
+                   find(library, "Mix_Quit", loaded.quit) &&
+                   find(library, "Mix_OpenAudio", loaded.openAudio) &&
+                   find(library, "Mix_CloseAudio", loaded.closeAudio) &&
+                   find(library, "Mix_AllocateChannels", loaded.allocateChannels) &&
+                   find(library, "Mix_QuerySpec", loaded.querySpec) &&
+                   find(library, "Mix_LoadWAV_RW", loaded.loadWav) &&
+                   find(library, "Mix_FreeChunk", loaded.freeChunk) &&
+                   find(library, "Mix_PlayChannel", loaded.playChannel) &&
+                   find(library, "Mix_HaltChannel", loaded.haltChannel);
+        if (!all)
+            Log::write(std::string("audio: cannot load ") + kMixerLibrary + " (" + SDL_GetError() +
+                       "), playing silent");
+        return all;
+    }();
+    return found ? &loaded : nullptr;
+}
+#endif
 
 }  // namespace
 
@@ -44,33 +102,37 @@ void AudioEngine::useSilent() {
 }
 
 bool AudioEngine::startDevice() {
+    const Mixer* mix = mixer();
+    if (!mix)
+        return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::write(std::string("audio: no sound device (") + SDL_GetError() + "), playing silent");
         return false;
     }
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::write(std::string("audio: no sound device (") + Mix_GetError() + "), playing silent");
-        Mix_Quit();
+    mix->init(MIX_INIT_MP3);
+    if (mix->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::write(std::string("audio: no sound device (") + SDL_GetError() + "), playing silent");
+        mix->quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(kChannels);
+    mix->allocateChannels(kChannels);
     deviceOpen_ = true;
     return true;
 }
 
 // Lets every effect go first: a chunk must not outlive the device it was decoded for.
 void AudioEngine::stopDevice() {
+    // Chunks exist only while the device is open, so the mixer is loaded when there are any.
     for (auto& [path, chunk] : loaded_)
         if (chunk)
-            Mix_FreeChunk(chunk);
+            mixer()->freeChunk(chunk);
     loaded_.clear();
     if (!deviceOpen_)
         return;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    Mix_Quit();
+    mixer()->haltChannel(-1);
+    mixer()->closeAudio();
+    mixer()->quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceOpen_ = false;
 }
@@ -87,10 +149,10 @@ bool AudioEngine::load(const std::string& path) {
         wantDevice_ = false;
     Mix_Chunk* chunk = nullptr;
     if (deviceOpen_) {
-        chunk = Mix_LoadWAV(full.c_str());
+        chunk = mixer()->loadWav(SDL_RWFromFile(full.c_str(), "rb"), 1);
         if (!chunk) {
             Log::once("audio-unreadable " + path,
-                      "audio: cannot read sound file " + path + " (" + Mix_GetError() + ")");
+                      "audio: cannot read sound file " + path + " (" + SDL_GetError() + ")");
             return false;
         }
     }
@@ -118,7 +180,7 @@ void AudioEngine::skipLeadIn(Mix_Chunk* chunk) {
     int rate = 0;
     int channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&rate, &format, &channels) || format != AUDIO_S16SYS || channels < 1)
+    if (!mixer()->querySpec(&rate, &format, &channels) || format != AUDIO_S16SYS || channels < 1)
         return;
     std::size_t frameBytes = sizeof(std::int16_t) * static_cast<std::size_t>(channels);
     std::size_t frames = chunk->alen / frameBytes;
@@ -141,7 +203,7 @@ void AudioEngine::play(const std::string& path) {
     if (!load(path))
         return;
     if (Mix_Chunk* chunk = loaded_[path])
-        Mix_PlayChannel(-1, chunk, 0);
+        mixer()->playChannel(-1, chunk, 0);
 }
 
 void AudioEngine::unload(const std::string& path) {
@@ -151,7 +213,7 @@ void AudioEngine::unload(const std::string& path) {
         return;
     // Freeing a chunk also stops the channels that are playing it.
     if (found->second)
-        Mix_FreeChunk(found->second);
+        mixer()->freeChunk(found->second);
     loaded_.erase(found);
 }
 

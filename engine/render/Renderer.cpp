@@ -1,7 +1,6 @@
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include <set>
 
 #include "engine/base/Log.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -111,6 +111,11 @@ void Renderer::beginFrame(Color4B clear) {
 void Renderer::endFrame() {
     if (renderer_ && window_)
         SDL_RenderPresent(renderer_);
+}
+
+void Renderer::prepare(const std::vector<Texture*>& pictures) {
+    if (renderer_)
+        Texture::decodeTogether(pictures, renderer_, id_);
 }
 
 void Renderer::drawTexture(Texture& texture, const Rect& src, Size size,
@@ -296,11 +301,12 @@ bool Renderer::saveFrame(const std::string& path) {
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!shot)
         return false;
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
-                                   shot->pitch) == 0 &&
-              IMG_SavePNG(shot, path.c_str()) == 0;
+    std::string error;
+    bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                     shot->pitch) == 0;
+    bool ok = read && PngFile::write(path, shot, error);
     if (!ok)
-        Log::write("screenshot: cannot write " + path + ": " + SDL_GetError());
+        Log::write("screenshot: cannot write " + path + ": " + (read ? error : SDL_GetError()));
     SDL_FreeSurface(shot);
     return ok;
 }

@@ -42,6 +42,9 @@ public:
     // The part src (texture pixels) of texture, filling the node's box (0,0)-(w,h) in points.
     void drawTexture(Texture& texture, const Rect& src, Size size, const AffineTransform& toWorld,
                      Color4B tint);
+    // Decodes, side by side, those of the pictures that have no copy for this renderer yet (a
+    // frame about to draw them for the first time).
+    void prepare(const std::vector<Texture*>& pictures);
     // A filled convex polygon in node points.
     void drawPolygon(const std::vector<Vec2>& points, const AffineTransform& toWorld, Color4B fill);
 

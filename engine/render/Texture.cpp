@@ -2,26 +2,45 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <atomic>
+#include <new>
+#include <thread>
+
+#include "engine/base/Log.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextureCache.h"
 
 namespace engine {
 
 namespace {
-bool hasNoTransparency(const SDL_Surface* s) {
-    const Uint32 alpha = s->format->Amask;
-    if (s->format->BytesPerPixel != 4 || alpha == 0)
-        return false;
-    const auto* row = static_cast<const Uint8*>(s->pixels);
-    for (int y = 0; y < s->h; ++y, row += s->pitch) {
+constexpr int kPlaceholderSide = 96;
+
+// Whether every pixel of ARGB8888 rows is fully opaque.
+bool hasNoTransparency(const void* pixels, int pitch, int width, int height) {
+    const auto* row = static_cast<const Uint8*>(pixels);
+    for (int y = 0; y < height; ++y, row += pitch) {
         const auto* pixel = reinterpret_cast<const Uint32*>(row);
-        for (int x = 0; x < s->w; ++x) {
-            if ((pixel[x] & alpha) != alpha)
+        for (int x = 0; x < width; ++x) {
+            if ((pixel[x] >> 24) != 0xFF)
                 return false;
         }
     }
     return true;
+}
+
+// A magenta box with the picture's name, for a picture that cannot be shown.
+SDL_Surface* placeholderSurface(const std::string& path, int width, int height) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s)
+        return nullptr;
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 255, 255));
+    SDL_Rect inner{3, 3, width - 6, height - 6};
+    SDL_FillRect(s, &inner, SDL_MapRGBA(s->format, 255, 120, 255, 255));
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    FontLibrary::shared().drawText(s, name, 11, {0, 0, 0, 255}, std::max(width - 8, 1), 4, 4);
+    return s;
 }
 
 // The renderer's copy in the offscreen frame's format, so drawing it converts nothing.
@@ -49,28 +68,22 @@ Ref<Texture> Texture::fromSurface(SDL_Surface* surface, const std::string& path,
     return t;
 }
 
-Ref<Texture> Texture::fromFile(SDL_Surface* surface, const std::string& path,
-                               const std::string& fullPath, bool withoutAlpha, int scale) {
-    Ref<Texture> t = fromSurface(surface, path, scale);
-    if (t) {
-        t->fullPath_ = fullPath;
-        t->opaque_ = withoutAlpha || hasNoTransparency(surface);
-    }
+Ref<Texture> Texture::fromFile(const std::string& path, const std::string& fullPath, int width,
+                               int height, int scale) {
+    Ref<Texture> t = make<Texture>();
+    t->width_ = width;
+    t->height_ = height;
+    t->scale_ = scale > 0 ? scale : 1;
+    t->path_ = path;
+    t->fullPath_ = fullPath;
     return t;
 }
 
 Ref<Texture> Texture::placeholder(const std::string& path) {
-    constexpr int kSide = 96;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s)
-        return nullptr;
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 255, 255));
-    SDL_Rect inner{3, 3, kSide - 6, kSide - 6};
-    SDL_FillRect(s, &inner, SDL_MapRGBA(s->format, 255, 120, 255, 255));
-    std::string name = path.substr(path.find_last_of('/') + 1);
-    FontLibrary::shared().drawText(s, name, 11, {0, 0, 0, 255}, kSide - 8, 4, 4);
-    Ref<Texture> t = fromSurface(s, path);
-    t->placeholder_ = true;
+    Ref<Texture> t =
+        fromSurface(placeholderSurface(path, kPlaceholderSide, kPlaceholderSide), path);
+    if (t)
+        t->placeholder_ = true;
     return t;
 }
 
@@ -84,25 +97,138 @@ Texture::~Texture() {
 SDL_Texture* Texture::forRenderer(SDL_Renderer* renderer, unsigned rendererId) {
     if (texture_ && owner_ == rendererId)
         return texture_;
+    if (needsDecodingFor(rendererId)) {
+        Decoding decoding;
+        if (startDecoding(renderer, rendererId, decoding)) {
+            decoding.run();
+            finishDecoding(decoding);
+        }
+        if (texture_ || !surface_)
+            return texture_;
+    }
+    if (texture_ && Renderer::isAlive(owner_))
+        SDL_DestroyTexture(texture_);
+    texture_ = surface_ ? upload(renderer, surface_) : nullptr;
+    owner_ = rendererId;
+    if (texture_) {
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    }
+    return texture_;
+}
+
+bool Texture::needsDecodingFor(unsigned rendererId) const {
+    return !fullPath_.empty() && !surface_ && !(texture_ && owner_ == rendererId);
+}
+
+// A software renderer's texture is its pixels, so the picture is decoded into them and no other
+// buffer is made, filled or copied. Any other renderer would keep a locked texture's buffer as
+// long as the texture, holding the picture twice: there the pixels are decoded into a buffer of
+// their own that goes once the texture has been given them.
+bool Texture::startDecoding(SDL_Renderer* renderer, unsigned rendererId, Decoding& decoding) {
     if (texture_ && Renderer::isAlive(owner_))
         SDL_DestroyTexture(texture_);
     texture_ = nullptr;
-    if (!surface_)
-        surface_ = TextureCache::decode(fullPath_);
-    if (!surface_)
-        return nullptr;
-    texture_ = upload(renderer, surface_);
     owner_ = rendererId;
-    if (!texture_)
-        return nullptr;
+    decoding.picture = this;
+    SDL_RendererInfo info{};
+    bool software =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    decoding.copy = SDL_CreateTexture(
+        renderer, SDL_PIXELFORMAT_ARGB8888,
+        software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width_, height_);
+    if (decoding.copy && !software) {
+        decoding.pitch = width_ * 4;
+        decoding.own.reset(new (std::nothrow)
+                               Uint8[static_cast<std::size_t>(decoding.pitch) * height_]);
+        decoding.pixels = decoding.own.get();
+        if (decoding.pixels)
+            return true;
+    } else if (decoding.copy &&
+               SDL_LockTexture(decoding.copy, nullptr, &decoding.pixels, &decoding.pitch) == 0) {
+        return true;
+    }
+    Log::once("no-room:" + path_,
+              "picture " + path_ + ": the renderer has no room for it (" + SDL_GetError() + ")");
+    if (decoding.copy)
+        SDL_DestroyTexture(decoding.copy);
+    return false;
+}
+
+void Texture::Decoding::run() {
+    bool withoutAlpha = false;
+    Texture& t = *picture;
+    decoded = PngFile::decode(t.fullPath_, t.width_, t.height_, pixels, pitch, withoutAlpha, error);
+    if (decoded)
+        t.opaque_ = withoutAlpha || hasNoTransparency(pixels, pitch, t.width_, t.height_);
+}
+
+void Texture::finishDecoding(Decoding& decoding) {
+    if (!decoding.own)
+        SDL_UnlockTexture(decoding.copy);
+    else if (decoding.decoded)
+        decoding.decoded =
+            SDL_UpdateTexture(decoding.copy, nullptr, decoding.pixels, decoding.pitch) == 0;
+    decoding.own.reset();
+    if (!decoding.decoded) {
+        SDL_DestroyTexture(decoding.copy);
+        becomePlaceholder(decoding.error);
+        return;
+    }
+    texture_ = decoding.copy;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
-    if (!fullPath_.empty()) {
-        // The renderer has its copy: the file holds the pixels should they be needed again.
-        SDL_FreeSurface(surface_);
-        surface_ = nullptr;
+}
+
+void Texture::decodeTogether(const std::vector<Texture*>& pictures, SDL_Renderer* renderer,
+                             unsigned rendererId) {
+    std::vector<Texture*> wanted;
+    for (Texture* t : pictures) {
+        if (t && t->needsDecodingFor(rendererId))
+            wanted.push_back(t);
     }
-    return texture_;
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    std::vector<Decoding> decodings(wanted.size());
+    std::size_t started = 0;
+    for (Texture* t : wanted) {
+        if (t->startDecoding(renderer, rendererId, decodings[started]))
+            ++started;
+        else
+            decodings[started] = Decoding{};
+    }
+    decodings.resize(started);
+    // The largest first, so that no thread is left with a big one at the end.
+    std::sort(decodings.begin(), decodings.end(), [](const Decoding& a, const Decoding& b) {
+        return a.picture->width_ * a.picture->height_ > b.picture->width_ * b.picture->height_;
+    });
+    std::atomic<std::size_t> next{0};
+    auto work = [&decodings, &next] {
+        for (std::size_t i = next++; i < decodings.size(); i = next++)
+            decodings[i].run();
+    };
+#ifdef __EMSCRIPTEN__
+    constexpr std::size_t kHelpers = 0;
+#else
+    constexpr std::size_t kHelpers = 3;
+#endif
+    std::vector<std::thread> helpers;
+    std::size_t helping = std::min(kHelpers, decodings.size() > 0 ? decodings.size() - 1 : 0);
+    for (std::size_t i = 0; i < helping; ++i)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+    for (Decoding& decoding : decodings)
+        decoding.picture->finishDecoding(decoding);
+}
+
+void Texture::becomePlaceholder(const std::string& reason) {
+    Log::once("unreadable:" + path_, "picture unreadable: " + path_ + " (" + reason + ")");
+    surface_ = placeholderSurface(path_, width_, height_);
+    fullPath_.clear();
+    placeholder_ = true;
+    opaque_ = false;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
@@ -12,19 +14,19 @@ struct SDL_Renderer;
 
 namespace engine {
 
-// A picture in memory, its pixels held once. A picture read from a file keeps its decoded pixels
-// only until the renderer has made its own copy on first draw; should another renderer ask for
-// it later, the file is read again. Text and stand-ins have no file to read again, so they keep
-// their pixels.
+// A picture, its pixels held once. A picture read from a file is decoded only when a renderer
+// first draws it, straight into that renderer's copy, and no other pixels of it are kept; should
+// another renderer ask for it later, the file is read again. Text and stand-ins have no file to
+// read again, so they keep their pixels.
 class Texture : public Object {
 public:
     // Takes ownership of an RGBA surface. scale is its pixels per base-set pixel (2 for a
     // picture of the large set), so that its size reads as its base twin's.
     static Ref<Texture> fromSurface(SDL_Surface* surface, const std::string& path, int scale = 1);
-    // Takes ownership of an RGBA surface decoded from the file at fullPath, and notes whether
-    // the picture is opaque (known when the file has no alpha channel, else read off its pixels).
-    static Ref<Texture> fromFile(SDL_Surface* surface, const std::string& path,
-                                 const std::string& fullPath, bool withoutAlpha, int scale);
+    // The PNG file at fullPath, of the size its header declares, decoded on first draw. A file
+    // that cannot be decoded then is drawn as a stand-in of that size, with one log line.
+    static Ref<Texture> fromFile(const std::string& path, const std::string& fullPath, int width,
+                                 int height, int scale);
     // A visible stand-in for a picture that could not be loaded: a magenta box with the name.
     static Ref<Texture> placeholder(const std::string& path);
     ~Texture() override;
@@ -38,15 +40,44 @@ public:
     }
     const std::string& path() const { return path_; }
     bool isPlaceholder() const { return placeholder_; }
-    // Every pixel fully covers what is under it: drawn untinted, it is copied, not blended.
+    // Every pixel fully covers what is under it: drawn untinted, it is copied, not blended. Known
+    // for a picture read from a file once it has been decoded (drawn).
     bool isOpaque() const { return opaque_; }
-    // The decoded pixels; none once a picture read from a file has been drawn.
+    // The pixels held in memory: a text's or a stand-in's. A picture read from a file has none.
     SDL_Surface* surface() const { return surface_; }
     // The copy for the renderer with this id, made on first use. A renderer takes its copies
     // with it when it goes, so a copy is only ever freed here while its renderer lives.
     SDL_Texture* forRenderer(SDL_Renderer* renderer, unsigned rendererId);
+    // Makes the copies of those pictures read from files that the renderer has no copy of yet,
+    // decoding them side by side on a few threads (one after another in the page, which has
+    // one thread). Main thread only, like every other call.
+    static void decodeTogether(const std::vector<Texture*>& pictures, SDL_Renderer* renderer,
+                               unsigned rendererId);
 
 private:
+    // One picture being decoded into the renderer's locked copy.
+    struct Decoding {
+        Texture* picture = nullptr;
+        SDL_Texture* copy = nullptr;
+        std::unique_ptr<unsigned char[]> own;  // the pixels, where they are not the copy's
+        void* pixels = nullptr;
+        int pitch = 0;
+        bool decoded = false;
+        std::string error;
+        // The decode itself: touches nothing but this and the picture's opacity, so it may run
+        // on any thread.
+        void run();
+    };
+
+    bool needsDecodingFor(unsigned rendererId) const;
+    // A new copy for the renderer, locked for the pixels to be written; false (and logged once)
+    // when the renderer has no room for it.
+    bool startDecoding(SDL_Renderer* renderer, unsigned rendererId, Decoding& decoding);
+    // Back on the main thread: the copy is the renderer's, or the picture becomes a stand-in.
+    void finishDecoding(Decoding& decoding);
+    // After a failed decode: a stand-in of the picture's size, kept like a text's pixels.
+    void becomePlaceholder(const std::string& reason);
+
     SDL_Surface* surface_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     unsigned owner_ = 0;

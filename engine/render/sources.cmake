@@ -2,6 +2,7 @@ list(APPEND engine_sources
   ${CMAKE_CURRENT_LIST_DIR}/BMFont.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FontLibrary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PictureSet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PngFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Texture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextureCache.cpp)

@@ -63,7 +63,7 @@ TEST(HeadlessDriver, BadLinesStopWithTheirLineNumberAndCode2) {
     const Case cases[] = {
         {"frames 1\n# fine\nfly 3\n",
          "error: line 3: unknown command fly; commands: frames wait down move up tap drag "
-         "background foreground restart native host log store dump screenshot quit\n"},
+         "background foreground restart native host log store dump screenshot draw quit\n"},
         {"tap 10\n", "error: line 1: usage: tap X Y\n"},
         {"frames -4\n",
          "error: line 1: frames wants a count from 0 to 10000000; usage: frames N\n"},
@@ -268,6 +268,39 @@ TEST(HeadlessDriver, ScreenshotWritesAPictureOfTheWindow) {
     char magic[4] = {};
     png.read(magic, 4);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+// draw paints the frame a window would show, with no file written: the launch's first frame.
+TEST(HeadlessDriver, DrawPaintsTheFrameWithoutAFile) {
+    Options o;
+    o.headless = true;
+    o.size = {320, 568};
+    o.savePath = tempPath("draw.sqlite");
+    o.time = 1700000000;
+    AppRuntime runtime(o);
+    ASSERT_TRUE(runtime.start());
+    runtime.launch();
+    engine::Color4B before = runtime.renderer().pixelAt(160, 300);
+    HeadlessDriver driver(runtime);
+    std::istringstream in("frames 1\ndraw\n");
+    EXPECT_EQ(driver.run(in), 0);
+    engine::Color4B after = runtime.renderer().pixelAt(160, 300);
+    EXPECT_EQ(before.a, 0);  // nothing drawn yet
+    EXPECT_EQ(after.a, 255);
+    EXPECT_GT(after.r + after.g + after.b, 0);  // the city, not the black it is cleared to
+}
+
+// A silent run never loads the sound mixer (nor the many libraries it brings): the program is
+// not linked to it, and only an opened sound device loads it.
+TEST(HeadlessDriver, ASilentRunLoadsNoSoundMixer) {
+    ScriptResult r = runScript("frames 5\ndraw\n");
+    EXPECT_EQ(r.code, 0);
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    bool mixer = false;
+    while (std::getline(maps, line))
+        mixer = mixer || line.find("libSDL2_mixer") != std::string::npos;
+    EXPECT_FALSE(mixer);
 }
 
 long residentKiB() {

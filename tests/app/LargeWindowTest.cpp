@@ -113,9 +113,13 @@ TEST(LargeWindow, BitmapFontsMeasureAlikeInEitherSet) {
     AppRuntime runtime(o);
     ASSERT_TRUE(runtime.start());
     engine::Director::shared().setContentScaleFactor(640.0f / 1080);
-    const std::string text = "採用した人数は 12人！\n君がこの会社の社長だ。";
+    const std::string sentence = "採用した人数は 12人！\n君がこの会社の社長だ。";
+    // The score font carries only the characters of the city's notes and the scores.
+    const std::string scores = "累計採用数\n100人必要 Clear! +1500";
     for (const char* font : {"app_fonts/mincho_font.fnt", "app_fonts/msg_font.fnt",
                              "app_fonts/score_font.fnt", "app_fonts/material_font.fnt"}) {
+        const std::string& text =
+            std::string(font) == "app_fonts/score_font.fnt" ? scores : sentence;
         auto measure = [&](int largest) {
             engine::PictureSet::setLargest(largest);
             auto label = engine::LabelBMFont::create(text, font);

@@ -1,4 +1,5 @@
 #include "CityFixture.h"
+#include "engine/render/BMFont.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Sprite.h"
 #include "src/company/MyCompanyView.h"
@@ -73,9 +74,16 @@ TEST_F(CitySceneTest, FreshGameShowsOnlyTheFirstCompanyOpen) {
     engine::Rect box = object("companyButton", 7)->children().front()->worldBoundingBox();
     EXPECT_FLOAT_EQ(box.origin.x + box.size.width / 2, 165 * 2);
     EXPECT_FLOAT_EQ(box.origin.y + box.size.height / 2, 157 * 2);
-    // The unlock labels stay on the screen.
-    for (auto* label : childrenOf<engine::LabelBMFont>(city()))
+    // The unlock labels stay on the screen, and every character of them and of "Clear!" is in
+    // the font (which carries only the characters of these texts).
+    for (auto* label : childrenOf<engine::LabelBMFont>(city())) {
         EXPECT_LE(label->worldBoundingBox().origin.x + label->worldBoundingBox().size.width, 640);
+        std::size_t shown = 0;
+        for (char32_t c : engine::BMFont::decodeUtf8(label->string()))
+            shown += c != '\n' ? 1 : 0;
+        EXPECT_NE(label->letter(shown - 1), nullptr) << label->string();
+        EXPECT_EQ(label->letter(shown), nullptr) << label->string();
+    }
 
     openCity();
     EXPECT_EQ(object("companyButton", 4)->color(), (engine::Color3B{128, 128, 128}));

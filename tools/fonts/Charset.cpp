@@ -57,6 +57,26 @@ std::optional<std::vector<char32_t>> Charset::decode(const std::string& text) {
     return codes;
 }
 
+namespace {
+void settle(std::vector<char32_t>& codes) {
+    std::erase_if(codes, isControl);
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+}
+}  // namespace
+
+std::optional<std::vector<char32_t>> Charset::asciiAnd(const std::string& text) {
+    auto codes = decode(text);
+    if (!codes) {
+        return std::nullopt;
+    }
+    for (char32_t code = 0x20; code < 0x7F; ++code) {
+        codes->push_back(code);
+    }
+    settle(*codes);
+    return codes;
+}
+
 std::optional<std::vector<char32_t>> Charset::read(const std::string& path, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -70,9 +90,7 @@ std::optional<std::vector<char32_t>> Charset::read(const std::string& path, std:
         error = path + ": not valid UTF-8";
         return std::nullopt;
     }
-    std::erase_if(*codes, isControl);
-    std::sort(codes->begin(), codes->end());
-    codes->erase(std::unique(codes->begin(), codes->end()), codes->end());
+    settle(*codes);
     return codes;
 }
 

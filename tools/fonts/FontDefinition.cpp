@@ -61,6 +61,10 @@ bool apply(FontDefinition& def, const std::string& key, const std::string& value
     if (key == "outline_colour") {
         return parseColour(value, def.outlineColour);
     }
+    if (key == "characters") {
+        def.characters = value;
+        return !value.empty();
+    }
     return false;
 }
 

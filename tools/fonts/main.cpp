@@ -209,8 +209,15 @@ std::vector<Glyph> fitLarge(const GlyphRenderer& base, const GlyphRenderer& larg
 
 bool build(const Options& options, std::string& error) {
     const auto definition = FontDefinition::read(options.definition, error);
-    const auto codes = definition ? Charset::read(options.charset, error) : std::nullopt;
+    if (!definition) {
+        return false;
+    }
+    const auto codes = definition->characters.empty() ? Charset::read(options.charset, error)
+                                                      : Charset::asciiAnd(definition->characters);
     if (!codes) {
+        if (error.empty()) {
+            error = options.definition + ": its characters are not valid UTF-8";
+        }
         return false;
     }
     const std::string fontPath = findFont(options.fontDirs, definition->fontFile);

@@ -66,8 +66,12 @@ TEST_F(AudioEngineTest, PlayLoadsWhatWasNotPreloadedAndShutdownEmptiesThePlayer)
 // The dummy driver of SDL stands in for a sound card, so the real decoder runs.
 TEST_F(AudioEngineTest, DevicePlayerDecodesEffectsAndSkipsBrokenOnes) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (!audio.openDevice())
+    if (!audio.openDevice()) {
+        // The mixer is loaded as the device opens; failing that is no missing driver.
+        for (const std::string& line : engine::Log::takeRecent())
+            EXPECT_EQ(line.find("cannot load"), std::string::npos) << line;
         GTEST_SKIP() << "no dummy sound driver";
+    }
     EXPECT_FALSE(audio.isSilent());
     audio.preload("Sounds/beep.mp3");
     EXPECT_TRUE(audio.isLoaded("Sounds/beep.mp3"));

@@ -53,8 +53,6 @@ protected:
 TEST_F(TextureTest, OpaquePicturesDrawExactlyWhatBlendingGives) {
     constexpr int kHoleFootprint = 9;
     std::string solid = picture("solid.png", false), holed = picture("holed.png", true);
-    EXPECT_TRUE(TextureCache::shared().get(solid)->isOpaque());
-    EXPECT_FALSE(TextureCache::shared().get(holed)->isOpaque());
     struct Case {
         const char* name;
         float scale;
@@ -96,6 +94,9 @@ TEST_F(TextureTest, OpaquePicturesDrawExactlyWhatBlendingGives) {
             differing += drawn[0][i] != drawn[1][i] ? 1 : 0;
         EXPECT_LE(differing, kHoleFootprint);
     }
+    // Known once drawn: both are stored with an alpha channel, so their pixels tell.
+    EXPECT_TRUE(TextureCache::shared().get(solid)->isOpaque());
+    EXPECT_FALSE(TextureCache::shared().get(holed)->isOpaque());
 }
 
 // A coloured layer on whole pixels is filled as a rectangle; the same box drawn as triangles (a
@@ -135,13 +136,13 @@ TEST_F(TextureTest, ColouredBoxesFillExactlyWhatTrianglesGive) {
     }
 }
 
-TEST_F(TextureTest, PicturesLetGoOfTheirPixelsOnceDrawnAndAnotherRendererReadsThemAgain) {
+TEST_F(TextureTest, PicturesHoldNoPixelsOfTheirOwnAndAnotherRendererReadsThemAgain) {
     Ref<Sprite> s = Sprite::create(picture("solid.png", false));
     s->setPosition(100, 100);
     scene->addChild(s);
     Ref<Label> text = Label::create("言霊", "Helvetica-Bold", 20);
     scene->addChild(text);
-    EXPECT_NE(s->texture()->surface(), nullptr);
+    EXPECT_EQ(s->texture()->surface(), nullptr);  // decoded only when drawn, into the copy
     drawFrame();
     EXPECT_EQ(s->texture()->surface(), nullptr);
     EXPECT_NE(text->texture()->surface(), nullptr);  // text has no file to be read again from

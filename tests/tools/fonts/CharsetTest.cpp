@@ -48,6 +48,18 @@ TEST(CharsetTest, ReadsTheFileSortedWithoutRepeatsOrControls) {
     EXPECT_EQ(*codes, (std::vector<char32_t>{U' ', U'a', U'b', U'\u8A00'}));
 }
 
+TEST(CharsetTest, AFontsOwnCharactersComeWithPrintableAscii) {
+    const auto codes = Charset::asciiAnd(
+        "\xE8\xA8\x80"
+        "a\n\xE8\xA8\x80");
+    ASSERT_TRUE(codes);
+    ASSERT_EQ(codes->size(), 95u + 1);
+    EXPECT_EQ(codes->front(), U' ');
+    EXPECT_EQ((*codes)[94], U'~');
+    EXPECT_EQ(codes->back(), U'\u8A00');
+    EXPECT_FALSE(Charset::asciiAnd("\x80"));
+}
+
 TEST(CharsetTest, MissingFileIsAnError) {
     std::string error;
     EXPECT_FALSE(Charset::read("/nonexistent/charset.txt", error));

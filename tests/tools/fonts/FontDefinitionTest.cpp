@@ -33,9 +33,11 @@ TEST(FontDefinitionTest, ReadsEveryKey) {
         "outline = 3\n"
         "fill_top = ffffff\n"
         "fill_bottom = E0e0e0\n"
-        "outline_colour = 2a1a10\n",
+        "outline_colour = 2a1a10\n"
+        "characters = 累計 人\n",
         error);
     ASSERT_TRUE(def) << error;
+    EXPECT_EQ(def->characters, "累計 人");
     EXPECT_EQ(def->fontFile, "ipaexg.ttf");
     EXPECT_EQ(def->size, 36);
     EXPECT_TRUE(def->bold);

@@ -36,6 +36,16 @@ def read_fnt(path):
     return lines
 
 
+def own_characters(name):
+    """The characters a font's definition keeps it to, or None for the game's whole set."""
+    with open(os.path.join(ROOT, "assets-src", "fonts", name + ".font"), encoding="utf-8") as fh:
+        for line in fh:
+            key, _, value = line.split("#")[0].partition("=")
+            if key.strip() == "characters":
+                return {ord(c) for c in value.strip()}
+    return None
+
+
 def png_size(path):
     with open(path, "rb") as fh:
         head = fh.read(26)
@@ -47,9 +57,11 @@ def png_size(path):
 class BuiltFonts(unittest.TestCase):
     def test_each_font_describes_its_pages_and_every_character(self):
         with open(CHARSET, encoding="utf-8") as fh:
-            wanted = {ord(c) for c in fh.read() if c != "\n"}
+            every = {ord(c) for c in fh.read() if c != "\n"}
         for name in NAMES:
             with self.subTest(font=name):
+                own = own_characters(name)
+                wanted = every if own is None else own | set(range(0x20, 0x7F))
                 lines = read_fnt(os.path.join(FONTS_DIR, name + ".fnt"))
                 kinds = [kind for kind, _ in lines]
                 self.assertEqual(kinds[:2], ["info", "common"])

@@ -1,0 +1,175 @@
+#include "engine/render/PngFile.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#ifdef __EMSCRIPTEN__
+#include <SDL_image.h>
+#else
+#include <png.h>
+#endif
+
+namespace engine {
+
+namespace {
+std::uint32_t bigEndian(const unsigned char* bytes) {
+    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
+           (std::uint32_t{bytes[2]} << 8) | bytes[3];
+}
+}  // namespace
+
+std::optional<PngFile::Size> PngFile::declaredSize(const std::string& path) {
+    static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char head[24] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head) ||
+        !std::equal(std::begin(kSignature), std::end(kSignature), head) ||
+        std::memcmp(head + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    return Size{bigEndian(head + 16), bigEndian(head + 20)};
+}
+
+#ifndef __EMSCRIPTEN__
+
+namespace {
+
+// One decode: where the rows go, and what went wrong.
+struct Reading {
+    FILE* file;
+    int width;
+    int height;
+    png_bytep* rows;
+    bool withoutAlpha;
+    char failure[200];
+};
+
+void onError(png_structp png, png_const_charp message) {
+    auto* reading = static_cast<Reading*>(png_get_error_ptr(png));
+    std::snprintf(reading->failure, sizeof reading->failure, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void onWarning(png_structp, png_const_charp) {}
+
+// Every kind of PNG expanded to 8-bit B, G, R, A bytes (ARGB8888 on a little-endian machine; A,
+// R, G, B on a big-endian one) without any gamma or colour correction: palettes and grey to
+// colour, a transparent colour to an alpha channel, 16 bits to 8, opaque alpha added.
+void readRows(png_structp png, png_infop info, Reading& reading) {
+    png_init_io(png, reading.file);
+    png_read_info(png, info);
+    png_uint_32 width = 0, height = 0;
+    int depth = 0, colour = 0;
+    png_get_IHDR(png, info, &width, &height, &depth, &colour, nullptr, nullptr, nullptr);
+    if (width != static_cast<png_uint_32>(reading.width) ||
+        height != static_cast<png_uint_32>(reading.height))
+        png_error(png, "its size changed since it was first read");
+    reading.withoutAlpha =
+        (colour & PNG_COLOR_MASK_ALPHA) == 0 && png_get_valid(png, info, PNG_INFO_tRNS) == 0;
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    if (SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+        png_set_bgr(png);
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    } else {
+        png_set_swap_alpha(png);
+        png_set_filler(png, 0xFF, PNG_FILLER_BEFORE);
+    }
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<std::size_t>(reading.width) * 4)
+        png_error(png, "its rows do not expand to 32 bits a pixel");
+    png_read_image(png, reading.rows);
+    png_read_end(png, nullptr);
+}
+
+// libpng reports errors by a long jump; nothing with a destructor lives in this frame.
+bool guarded(png_structp png, png_infop info, Reading& reading) {
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    readRows(png, info, reading);
+    return true;
+}
+
+}  // namespace
+
+bool PngFile::decode(const std::string& path, int width, int height, void* pixels, int pitch,
+                     bool& withoutAlpha, std::string& error) {
+    std::vector<png_bytep> rows(static_cast<std::size_t>(std::max(height, 0)));
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        rows[y] = static_cast<png_bytep>(pixels) + y * static_cast<std::size_t>(pitch);
+    Reading reading{std::fopen(path.c_str(), "rb"), width, height, rows.data(), false, ""};
+    if (!reading.file) {
+        error = std::strerror(errno);
+        return false;
+    }
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, onError, onWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool ok = info && guarded(png, info, reading);
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    std::fclose(reading.file);
+    if (!ok)
+        error = reading.failure[0] ? reading.failure : "out of memory";
+    withoutAlpha = reading.withoutAlpha;
+    return ok;
+}
+
+bool PngFile::write(const std::string& path, SDL_Surface* rgba, std::string& error) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(rgba->w);
+    image.height = static_cast<png_uint_32>(rgba->h);
+    image.format = PNG_FORMAT_RGBA;
+    if (png_image_write_to_file(&image, path.c_str(), 0, rgba->pixels, rgba->pitch, nullptr) == 0) {
+        error = image.message;
+        png_image_free(&image);
+        return false;
+    }
+    return true;
+}
+
+#else  // the page
+
+bool PngFile::decode(const std::string& path, int width, int height, void* pixels, int pitch,
+                     bool& withoutAlpha, std::string& error) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        error = IMG_GetError();
+        return false;
+    }
+    withoutAlpha = loaded->format->BytesPerPixel >= 3 && loaded->format->Amask == 0 &&
+                   !SDL_HasColorKey(loaded);
+    SDL_Surface* argb = loaded->w == width && loaded->h == height
+                            ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)
+                            : nullptr;
+    SDL_FreeSurface(loaded);
+    if (!argb) {
+        error = "its size changed since it was first read";
+        return false;
+    }
+    for (int y = 0; y < height; ++y)
+        std::memcpy(static_cast<Uint8*>(pixels) + y * pitch,
+                    static_cast<const Uint8*>(argb->pixels) + y * argb->pitch,
+                    static_cast<std::size_t>(width) * 4);
+    SDL_FreeSurface(argb);
+    return true;
+}
+
+bool PngFile::write(const std::string& path, SDL_Surface* rgba, std::string& error) {
+    if (IMG_SavePNG(rgba, path.c_str()) == 0)
+        return true;
+    error = IMG_GetError();
+    return false;
+}
+
+#endif
+
+}  // namespace engine

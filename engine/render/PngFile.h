@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct SDL_Surface;
+
+namespace engine {
+
+// PNG files, the pictures' one format: read straight into a buffer the caller holds (the
+// renderer's copy of a picture), and written from a frame. The desktop uses libpng; the page,
+// whose libraries are built small, uses SDL_image's own reader.
+class PngFile {
+public:
+    struct Size {
+        std::uint32_t width = 0;
+        std::uint32_t height = 0;
+    };
+    // The size the file declares, from its first bytes; nothing when it is no PNG.
+    static std::optional<Size> declaredSize(const std::string& path);
+
+    // Decodes the file into width x height pixels in SDL_PIXELFORMAT_ARGB8888, pitch bytes a
+    // row, as SDL_image and a conversion to that format would give them. withoutAlpha tells
+    // whether the file has no transparency to give (no alpha channel, no transparent colour).
+    // False with the reason in error when the file cannot be read, is damaged, or is not of
+    // that size; the pixels are then partly written.
+    static bool decode(const std::string& path, int width, int height, void* pixels, int pitch,
+                       bool& withoutAlpha, std::string& error);
+
+    // Writes a 32-bit SDL_PIXELFORMAT_RGBA32 surface as an RGBA PNG. False with the reason.
+    static bool write(const std::string& path, SDL_Surface* rgba, std::string& error);
+};
+
+}  // namespace engine
