@@ -24,15 +24,28 @@ bool hasNoTransparency(const SDL_Surface* s) {
     return true;
 }
 
-// The renderer's copy in the offscreen frame's format, so drawing it converts nothing.
+// The renderer's copy in the offscreen frame's format, so drawing it converts nothing. A
+// software renderer's copy can be locked (its pixels read where they lie, nothing copied), so
+// the offscreen frame can draw it its own faster way.
 SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* surface) {
-    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888)
-        return SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_RendererInfo info;
+    bool software =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    SDL_Surface* converted = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                                 ? surface
+                                 : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!converted)
         return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted);
-    SDL_FreeSurface(converted);
+    SDL_Texture* texture = nullptr;
+    if (!software) {
+        texture = SDL_CreateTextureFromSurface(renderer, converted);
+    } else if ((texture =
+                    SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, converted->w, converted->h))) {
+        SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch);
+    }
+    if (converted != surface)
+        SDL_FreeSurface(converted);
     return texture;
 }
 }  // namespace
