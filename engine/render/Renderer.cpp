@@ -124,7 +124,7 @@ void Renderer::drawTexture(Texture& texture, const Rect& src, Size size,
     bool copy = texture.isOpaque() && tint.a == 255;
     SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (toWorld.b == 0 && toWorld.c == 0) {
-        drawUpright(t, src, size, toWorld, tint);
+        drawUpright(t, src, size, toWorld, tint, copy);
         return;
     }
     if (isQuarterTurn(toWorld)) {
@@ -153,7 +153,7 @@ void Renderer::drawTexture(Texture& texture, const Rect& src, Size size,
 }
 
 void Renderer::drawUpright(SDL_Texture* t, const Rect& src, Size size,
-                           const AffineTransform& toWorld, Color4B tint) {
+                           const AffineTransform& toWorld, Color4B tint, bool copy) {
     // Unrotated pictures take the blitter's fast path; only turned ones need triangles.
     Vec2 a = toWorld.apply({0, 0});
     Vec2 b = toWorld.apply({size.width, size.height});
@@ -168,11 +168,67 @@ void Renderer::drawUpright(SDL_Texture* t, const Rect& src, Size size,
         // Whole pixels let the software blitter copy rows instead of resampling.
         SDL_Rect whole{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
                        static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
-        SDL_RenderCopy(renderer_, t, &from, &whole);
+        if (!drawRaster(t, from, whole, tint, copy))
+            SDL_RenderCopy(renderer_, t, &from, &whole);
     } else {
         SDL_RenderCopyExF(renderer_, t, &from, &dst, 0, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
     }
+}
+
+bool Renderer::drawRaster(SDL_Texture* t, const SDL_Rect& from, const SDL_Rect& to, Color4B tint,
+                          bool copy) {
+    RendererRaster::Pixels frame;
+    int tw = 0, th = 0;
+    if (!rasterFrame(frame) || to.w <= 0 || to.h <= 0 || from.w <= 0 || from.h <= 0 || from.x < 0 ||
+        from.y < 0 || SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0 ||
+        from.x + from.w > tw || from.y + from.h > th)
+        return false;
+    bool tinted = !(tint == Color4B{255, 255, 255, 255});
+    bool scaled = from.w != to.w || from.h != to.h;
+    // SDL copies an unscaled opaque picture about as fast; a tinted copy is rare.
+    if (copy && (tinted || !scaled))
+        return false;
+    RendererRaster::Box target{to.x, to.y, to.w, to.h};
+    RendererRaster::Box shown = RendererRaster::intersect(target, drawableBox());
+    if (shown.w == 0)
+        return true;  // nothing of it in sight: SDL would change no pixel either
+    int dx = shown.x - to.x, dy = shown.y - to.y;
+    if (!scaled) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0)
+            return false;
+        RendererRaster::Pixels source{static_cast<uint32_t*>(pixels), pitch / 4};
+        if (tinted)
+            RendererRaster::blendTinted(frame, shown, source, from.x + dx, from.y + dy, tint);
+        else
+            RendererRaster::blend(frame, shown, source, from.x + dx, from.y + dy);
+        SDL_UnlockTexture(t);
+        return true;
+    }
+    // SDL scales the whole part and then clips, except for a picture inside the frame but cut
+    // by the clip: that one it scales only in part, which is left to it.
+    bool insideFrame =
+        to.x >= 0 && to.y >= 0 && to.x + to.w <= surface_->w && to.y + to.h <= surface_->h;
+    if (insideFrame && (shown.w != to.w || shown.h != to.h))
+        return false;
+    const RendererStretchCache::Scaled* s =
+        stretches_.get(t, {from.x, from.y, from.w, from.h}, to.w, to.h);
+    if (!s || (!s->pixels && !copy))
+        return false;
+    if (!s->pixels) {
+        RendererRaster::fill(frame, shown, s->colour);
+        return true;
+    }
+    RendererRaster::Pixels source{static_cast<uint32_t*>(s->pixels->pixels), s->pixels->pitch / 4};
+    if (copy)
+        RendererRaster::copy(frame, shown, source, dx, dy);
+    else if (tinted)
+        RendererRaster::blendTinted(frame, shown, source, dx, dy, tint);
+    else
+        RendererRaster::blend(frame, shown, source, dx, dy);
+    return true;
 }
 
 bool Renderer::wholePixelBox(const std::vector<SDL_Vertex>& corners, SDL_Rect& box) {
@@ -229,6 +285,13 @@ void Renderer::drawPolygon(const std::vector<Vec2>& points, const AffineTransfor
     if (wholePixelBox(v, box)) {
         // A coloured layer: filled as a rectangle, many times faster than two triangles.
         // An opaque one is written, not blended, like an opaque picture.
+        RendererRaster::Pixels frame;
+        if (fill.a != 255 && rasterFrame(frame)) {
+            RendererRaster::Box area{box.x, box.y, box.w, box.h};
+            RendererRaster::fillBlended(frame, RendererRaster::intersect(area, drawableBox()),
+                                        fill);
+            return;
+        }
         SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
         SDL_SetRenderDrawBlendMode(renderer_,
                                    fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -277,6 +340,21 @@ void Renderer::applyClip() {
                 static_cast<int>(std::ceil(r.size.width)),
                 static_cast<int>(std::ceil(r.size.height))};
     SDL_RenderSetClipRect(renderer_, &px);
+    clipPixels_ = {px.x, px.y, px.w, px.h};
+}
+
+bool Renderer::rasterFrame(RendererRaster::Pixels& frame) const {
+    // An empty clip is left to SDL, whatever it makes of it.
+    if (!surface_ || !fastPaths_ || !RendererRaster::available() ||
+        (!clips_.empty() && (clipPixels_.w <= 0 || clipPixels_.h <= 0)))
+        return false;
+    frame = {static_cast<uint32_t*>(surface_->pixels), surface_->pitch / 4};
+    return true;
+}
+
+RendererRaster::Box Renderer::drawableBox() const {
+    RendererRaster::Box whole{0, 0, surface_ ? surface_->w : 0, surface_ ? surface_->h : 0};
+    return clips_.empty() ? whole : RendererRaster::intersect(clipPixels_, whole);
 }
 
 Color4B Renderer::pixelAt(int x, int y) const {
@@ -287,6 +365,16 @@ Color4B Renderer::pixelAt(int x, int y) const {
     SDL_Rect at{x, h - 1 - y, 1, 1};
     SDL_RenderReadPixels(renderer_, &at, SDL_PIXELFORMAT_RGBA32, rgba, 4);
     return {rgba[0], rgba[1], rgba[2], rgba[3]};
+}
+
+std::vector<Color4B> Renderer::pixels() const {
+    static_assert(sizeof(Color4B) == 4, "read as SDL's RGBA32: one byte a channel, in order");
+    int w = static_cast<int>(size_.width), h = static_cast<int>(size_.height);
+    std::vector<Color4B> frame(static_cast<std::size_t>(w) * h);
+    if (!renderer_ || frame.empty() ||
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame.data(), w * 4) != 0)
+        return {};
+    return frame;
 }
 
 bool Renderer::saveFrame(const std::string& path) {

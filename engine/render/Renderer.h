@@ -5,6 +5,8 @@
 
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/RendererRaster.h"
+#include "engine/render/RendererStretchCache.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -45,6 +47,10 @@ public:
     // A filled convex polygon in node points.
     void drawPolygon(const std::vector<Vec2>& points, const AffineTransform& toWorld, Color4B fill);
 
+    // Off, every draw goes through SDL's own software paths, even where the offscreen frame has
+    // a faster way to the very same pixels: the reference the faster ways are checked against.
+    void setFastPaths(bool on) { fastPaths_ = on; }
+
     // Clipping to a world rectangle (table views); nested clips intersect.
     void pushClip(const Rect& world);
     void popClip();
@@ -55,6 +61,8 @@ public:
     // One pixel of the frame drawn so far, in window pixels from the bottom-left corner; clear
     // (0, 0, 0, 0) outside the frame.
     Color4B pixelAt(int x, int y) const;
+    // The whole frame drawn so far, row by row from the top; empty when nothing can be read.
+    std::vector<Color4B> pixels() const;
     unsigned id() const { return id_; }
     // Whether the renderer with this id still exists (its textures with it).
     static bool isAlive(unsigned id);
@@ -63,19 +71,31 @@ private:
     // Finishes opening: true once the renderer exists, else logs failure with SDL's reason.
     bool ready(Size size, const char* failure);
     void applyClip();
+    // The offscreen frame's pixels, or none when drawing goes through SDL alone.
+    bool rasterFrame(RendererRaster::Pixels& frame) const;
+    // The window pixels a draw may touch: the frame, within the clip.
+    RendererRaster::Box drawableBox() const;
     static bool isQuarterTurn(const AffineTransform& t);
     // The window rectangle of four corners when they make one on whole pixels.
     static bool wholePixelBox(const std::vector<SDL_Vertex>& corners, SDL_Rect& box);
     void drawQuarterTurned(SDL_Texture* texture, const Rect& src, Size size,
                            const AffineTransform& toWorld, Color4B tint);
     void drawUpright(SDL_Texture* texture, const Rect& src, Size size,
-                     const AffineTransform& toWorld, Color4B tint);
+                     const AffineTransform& toWorld, Color4B tint, bool copy);
+    // Draws the part from of the texture onto the window pixels to straight into the offscreen
+    // frame, exactly as SDL would; false when this draw is left to SDL.
+    bool drawRaster(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, Color4B tint,
+                    bool copy);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     Size size_;
     std::vector<Rect> clips_;
+    // The clip in window pixels, rows from the top, as SDL was given it.
+    RendererRaster::Box clipPixels_{0, 0, 0, 0};
+    bool fastPaths_ = true;
+    RendererStretchCache stretches_;
     unsigned id_ = 0;
     // The window's video system, ended with the renderer.
     bool videoStarted_ = false;
