@@ -215,12 +215,12 @@ bool Renderer::drawRaster(SDL_Texture* t, const SDL_Rect& from, const SDL_Rect& 
         return false;
     const RendererStretchCache::Scaled* s =
         stretches_.get(t, {from.x, from.y, from.w, from.h}, to.w, to.h);
-    if (!s || (!s->pixels && !copy))
-        return false;
-    if (!s->pixels) {
+    if (s && s->oneColour && copy) {
         RendererRaster::fill(frame, shown, s->colour);
         return true;
     }
+    if (!s || !s->pixels)
+        return false;
     RendererRaster::Pixels source{static_cast<uint32_t*>(s->pixels->pixels), s->pixels->pitch / 4};
     if (copy)
         RendererRaster::copy(frame, shown, source, dx, dy);

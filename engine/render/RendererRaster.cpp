@@ -150,6 +150,8 @@ void RendererRaster::blendTinted(Pixels frame, const Box& box, Pixels source, in
             return d;  // nothing laid over, and d * 255 / 255 is d
         __m128i m = narrow(div255(times(widen(s), mods)));
         __m128i a = _mm_srli_epi32(m, 24);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_set1_epi32(255))) == 0xffff)
+            return m;  // opaque after the tint: premultiplying keeps it, and nothing shows under
         __m128i premultiplied = narrow(div255(times(widen(m), widen(spread(a, false)))));
         __m128i rest = spread(_mm_sub_epi32(_mm_set1_epi32(255), a), true);
         return _mm_add_epi8(premultiplied, narrow(div255(times(widen(d), widen(rest)))));

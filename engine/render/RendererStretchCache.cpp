@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t kBudget = 2 << 20;
 constexpr std::size_t kLargest = 256 << 10;
 
-bool oneColour(const SDL_Surface* s, uint32_t& colour) {
+bool isOneColour(const SDL_Surface* s, uint32_t& colour) {
     colour = *static_cast<const uint32_t*>(s->pixels);
     for (int y = 0; y < s->h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
@@ -51,9 +51,6 @@ const RendererStretchCache::Scaled* RendererStretchCache::get(SDL_Texture* textu
     auto found = scaled_.find(key);
     if (found != scaled_.end())
         return &found->second;
-    std::size_t size = static_cast<std::size_t>(w) * h * 4;
-    if (size > kLargest)
-        return nullptr;
     int tw = 0, th = 0;
     void* pixels = nullptr;
     int pitch = 0;
@@ -73,12 +70,14 @@ const RendererStretchCache::Scaled* RendererStretchCache::get(SDL_Texture* textu
         return nullptr;
     }
     Scaled made;
-    if (oneColour(out, made.colour)) {
+    std::size_t size = static_cast<std::size_t>(w) * h * 4;
+    made.oneColour = isOneColour(out, made.colour);
+    if (made.oneColour || size > kLargest) {
         SDL_FreeSurface(out);
     } else {
-        made.pixels = out;
         if (bytes_ + size > kBudget)
             clear();
+        made.pixels = out;
         bytes_ += size;
     }
     return &scaled_.emplace(key, made).first->second;

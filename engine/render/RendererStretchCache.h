@@ -19,8 +19,9 @@ public:
         int x, y, w, h;
     };
     struct Scaled {
-        SDL_Surface* pixels = nullptr;  // none when the whole part is one colour
+        SDL_Surface* pixels = nullptr;  // none when the whole part is one colour, or too big
         uint32_t colour = 0;
+        bool oneColour = false;
     };
 
     RendererStretchCache() = default;
@@ -28,8 +29,9 @@ public:
     RendererStretchCache& operator=(const RendererStretchCache&) = delete;
     ~RendererStretchCache();
 
-    // The part of the texture scaled to w x h; null when it cannot be read or is too big to
-    // keep (the caller leaves that draw to SDL).
+    // The part of the texture scaled to w x h; null when it cannot be read. A part too big to
+    // keep is scaled once to see whether it is one colour, and then kept without its pixels
+    // (the caller leaves drawing it to SDL).
     const Scaled* get(SDL_Texture* texture, const Part& part, int w, int h);
     void clear();
 
