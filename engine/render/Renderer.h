@@ -5,6 +5,7 @@
 
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/RendererCover.h"
 #include "engine/render/RendererRaster.h"
 #include "engine/render/RendererStretchCache.h"
 
@@ -38,6 +39,8 @@ public:
     bool isWindow() const { return window_ != nullptr; }
     Size size() const { return size_; }
 
+    // Offscreen, a frame's draws are kept until it ends (or is read), and then only what later
+    // draws do not paint over is drawn.
     void beginFrame(Color4B clear);
     void endFrame();
 
@@ -46,6 +49,15 @@ public:
                      Color4B tint);
     // A filled convex polygon in node points.
     void drawPolygon(const std::vector<Vec2>& points, const AffineTransform& toWorld, Color4B fill);
+
+    // What the last offscreen frame drew: its draws, those left out as painted over, and
+    // those drawn straight into the frame rather than through SDL.
+    struct Counts {
+        int draws = 0;
+        int hidden = 0;
+        int direct = 0;
+    };
+    const Counts& lastFrame() const { return counts_; }
 
     // Off, every draw goes through SDL's own software paths, even where the offscreen frame has
     // a faster way to the very same pixels: the reference the faster ways are checked against.
@@ -70,7 +82,37 @@ public:
 private:
     // Finishes opening: true once the renderer exists, else logs failure with SDL's reason.
     bool ready(Size size, const char* failure);
+    // The clip as window pixels, rows from the top, as SDL is given it.
+    struct Clip {
+        bool on = false;
+        RendererRaster::Box pixels{0, 0, 0, 0};
+        bool operator==(const Clip&) const = default;
+    };
+    // A draw of the frame being kept.
+    struct Command {
+        Texture* texture = nullptr;  // none for a polygon
+        Rect src;
+        Size size;
+        AffineTransform toWorld;
+        Color4B colour;
+        std::vector<Vec2> points;
+        Clip clip;
+    };
+    // The clip the stack of clips asks for, and giving it to SDL.
+    Clip clipOf() const;
+    void setClip(const Clip& clip);
     void applyClip();
+    void drawTextureNow(Texture& texture, const Rect& src, Size size,
+                        const AffineTransform& toWorld, Color4B tint);
+    void drawPolygonNow(const std::vector<Vec2>& points, const AffineTransform& toWorld,
+                        Color4B fill);
+    // What a kept draw may touch and whether it paints over all of that.
+    RendererCover::Draw coverOf(const Command& command);
+    // Only some rows of an unscaled opaque copy.
+    void drawRows(const Command& command, const std::vector<RendererCover::Rows>& rows);
+    // Draws what is kept of the frame, leaving out what is painted over.
+    void flush();
+    void flushKept() const { const_cast<Renderer*>(this)->flush(); }
     // The offscreen frame's pixels, or none when drawing goes through SDL alone.
     bool rasterFrame(RendererRaster::Pixels& frame) const;
     // The window pixels a draw may touch: the frame, within the clip.
@@ -92,8 +134,12 @@ private:
     SDL_Surface* surface_ = nullptr;
     Size size_;
     std::vector<Rect> clips_;
-    // The clip in window pixels, rows from the top, as SDL was given it.
-    RendererRaster::Box clipPixels_{0, 0, 0, 0};
+    Clip clip_;  // as SDL was given it
+    bool keeping_ = false;
+    Counts counts_;
+    bool clearKept_ = false;
+    Color4B clear_;
+    std::vector<Command> kept_;
     bool fastPaths_ = true;
     RendererStretchCache stretches_;
     unsigned id_ = 0;

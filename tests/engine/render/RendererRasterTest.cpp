@@ -177,4 +177,40 @@ TEST_F(RendererRasterTest, ClippedDrawsMatchSdl) {
     EXPECT_EQ(differingPixels(), 0);
 }
 
+TEST_F(RendererRasterTest, WhatOpaqueDrawsPaintOverIsLeftOutAndTheFrameStaysTheSame) {
+    add(opaqueNoise(kSide, kSide, 40), {kSide / 2.0f, kSide / 2.0f});  // drawn in bands
+    background();
+    add(noise(37, 23, 3), {60, 50})->setColor({128, 128, 128});
+    add(noise(20, 20, 4), {150, 150});
+    veil({0, 0, 0, 102}, {{0, 0}, {kSide, kSide}});
+    add(noise(30, 30, 5), {100, 100})->setRotation(30);
+    add(noise(30, 30, 6), {40, 140})->setFlipX(true);
+    // Opaque pictures side by side and a bar below them paint over all of the frame's top
+    // half, and a window over the middle of the bottom half, so of the noisy background only
+    // two bands stay in sight.
+    for (int i = 0; i < 4; ++i)
+        add(opaqueNoise(50, 60, 10 + i), {25.0f + 50 * i, 170});
+    add(opaqueNoise(200, 40, 20), {100, 120});
+    add(plain(64, 64, 0xffffffff), {100, 50})->setScaleX(200 / 64.0f);  // rows 118 to 182
+    // Opaque pictures that paint over nothing whole: one cut by a clip, one half off the frame.
+    Node* inside = clip({{0, 0}, {60, 60}});
+    add(opaqueNoise(100, 100, 30), {50, 50}, inside);
+    add(opaqueNoise(40, 40, 31), {-10, 20});
+    Node* nowhere = clip({{20, 20}, {0, 0}});  // an empty clip: SDL's to read
+    add(opaqueNoise(60, 60, 32), {100, 100}, nowhere);
+    // Two opaque boxes a row apart do not paint over what shows in that row.
+    add(noise(20, 20, 33), {175, 15});
+    LayerColor* opaqueBox = veil({10, 200, 30, 255}, {{150, 0}, {50, 10}});
+    veil({10, 200, 30, 255}, {{150, 11}, {50, 19}});
+    EXPECT_EQ(differingPixels(), 0);
+    EXPECT_EQ(renderer().lastFrame().hidden, 3);  // the tinted, the small and the flipped one
+
+    // A box drawn at full opacity paints over what it covers too.
+    opaqueBox->setContentSize({kSide, kSide});
+    opaqueBox->setPosition(0, 0);
+    EXPECT_EQ(differingPixels(), 0);
+    EXPECT_EQ(renderer().lastFrame().hidden,
+              renderer().lastFrame().draws - 2);  // all but the boxes
+}
+
 }  // namespace
