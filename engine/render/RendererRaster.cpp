@@ -57,8 +57,9 @@ bool allClear(__m128i alpha) {
     return _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xffff;
 }
 
-// Runs f(source, frame) over the box four pixels at a time; a row's last few go through a
-// padded copy, so they take the same arithmetic.
+// Runs f(source, where in the frame) over the box four pixels at a time; f reads and writes
+// the frame only as it needs to. A row's last few go through a padded copy, so they take the
+// same arithmetic.
 template <class F>
 void eachQuad(RendererRaster::Pixels frame, const RendererRaster::Box& box, const uint32_t* source,
               int sourcePitch, F f) {
@@ -69,8 +70,7 @@ void eachQuad(RendererRaster::Pixels frame, const RendererRaster::Box& box, cons
         for (; x + 4 <= box.w; x += 4) {
             __m128i s = from ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x))
                              : _mm_setzero_si128();
-            __m128i* d = reinterpret_cast<__m128i*>(to + x);
-            _mm_storeu_si128(d, f(s, _mm_loadu_si128(d)));
+            f(s, reinterpret_cast<__m128i*>(to + x));
         }
         if (x == box.w)
             continue;
@@ -79,9 +79,7 @@ void eachQuad(RendererRaster::Pixels frame, const RendererRaster::Box& box, cons
         std::memcpy(d, to + x, rest * sizeof(uint32_t));
         if (from)
             std::memcpy(s, from + x, rest * sizeof(uint32_t));
-        __m128i out = f(_mm_load_si128(reinterpret_cast<const __m128i*>(s)),
-                        _mm_load_si128(reinterpret_cast<const __m128i*>(d)));
-        _mm_store_si128(reinterpret_cast<__m128i*>(d), out);
+        f(_mm_load_si128(reinterpret_cast<const __m128i*>(s)), reinterpret_cast<__m128i*>(d));
         std::memcpy(to + x, d, rest * sizeof(uint32_t));
     }
 }
@@ -108,10 +106,12 @@ void RendererRaster::fillBlended(Pixels frame, const Box& box, Color4B c) {
     const uint32_t r = c.r * c.a / 255u, g = c.g * c.a / 255u, b = c.b * c.a / 255u;
     const __m128i add =
         _mm_set1_epi32(static_cast<int>((uint32_t{c.a} << 24) | (r << 16) | (g << 8) | b));
-    eachQuad(frame, box, nullptr, 0, [&](__m128i, __m128i d) {
-        Wide w = widen(d);
-        return _mm_add_epi8(
-            narrow(div255(Wide{_mm_mullo_epi16(w.lo, rest), _mm_mullo_epi16(w.hi, rest)})), add);
+    eachQuad(frame, box, nullptr, 0, [&](__m128i, __m128i* to) {
+        Wide w = widen(_mm_loadu_si128(to));
+        _mm_storeu_si128(
+            to, _mm_add_epi8(
+                    narrow(div255(Wide{_mm_mullo_epi16(w.lo, rest), _mm_mullo_epi16(w.hi, rest)})),
+                    add));
     });
 }
 
@@ -119,21 +119,25 @@ void RendererRaster::blend(Pixels frame, const Box& box, Pixels source, int from
     // SDL's fast blit: each byte weighed with a shift by 8 rather than a division by 255;
     // clear pixels leave the frame alone and opaque ones replace it.
     const uint32_t* from = source.data + static_cast<long>(fromY) * source.pitch + fromX;
-    eachQuad(frame, box, from, source.pitch, [](__m128i s, __m128i d) {
+    eachQuad(frame, box, from, source.pitch, [](__m128i s, __m128i* to) {
         __m128i a = _mm_srli_epi32(s, 24);
         __m128i keep = _mm_cmpeq_epi32(a, _mm_setzero_si128());
         if (_mm_movemask_epi8(keep) == 0xffff)
-            return d;
+            return;
         __m128i take = _mm_cmpeq_epi32(a, _mm_set1_epi32(255));
-        if (_mm_movemask_epi8(take) == 0xffff)
-            return s;
+        if (_mm_movemask_epi8(take) == 0xffff) {
+            _mm_storeu_si128(to, s);
+            return;
+        }
+        __m128i d = _mm_loadu_si128(to);
         __m128i rest = _mm_xor_si128(spread(a, true), _mm_set1_epi32(-1));
         Wide sa = times(widen(s), widen(spread(a, false))), dr = times(widen(d), widen(rest));
         __m128i mixed = narrow({_mm_add_epi16(_mm_srli_epi16(sa.lo, 8), _mm_srli_epi16(dr.lo, 8)),
                                 _mm_add_epi16(_mm_srli_epi16(sa.hi, 8), _mm_srli_epi16(dr.hi, 8))});
         __m128i either = _mm_or_si128(keep, take);
-        return _mm_or_si128(_mm_or_si128(_mm_and_si128(keep, d), _mm_and_si128(take, s)),
-                            _mm_andnot_si128(either, mixed));
+        _mm_storeu_si128(to,
+                         _mm_or_si128(_mm_or_si128(_mm_and_si128(keep, d), _mm_and_si128(take, s)),
+                                      _mm_andnot_si128(either, mixed)));
     });
 }
 
@@ -145,16 +149,20 @@ void RendererRaster::blendTinted(Pixels frame, const Box& box, Pixels source, in
         _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
     const Wide mods{mod, mod};
     const uint32_t* from = source.data + static_cast<long>(fromY) * source.pitch + fromX;
-    eachQuad(frame, box, from, source.pitch, [&](__m128i s, __m128i d) {
+    eachQuad(frame, box, from, source.pitch, [&](__m128i s, __m128i* to) {
         if (allClear(_mm_srli_epi32(s, 24)))
-            return d;  // nothing laid over, and d * 255 / 255 is d
+            return;  // nothing laid over, and d * 255 / 255 is d
         __m128i m = narrow(div255(times(widen(s), mods)));
         __m128i a = _mm_srli_epi32(m, 24);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_set1_epi32(255))) == 0xffff)
-            return m;  // opaque after the tint: premultiplying keeps it, and nothing shows under
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_set1_epi32(255))) == 0xffff) {
+            _mm_storeu_si128(to, m);  // opaque after the tint: premultiplying keeps it
+            return;
+        }
         __m128i premultiplied = narrow(div255(times(widen(m), widen(spread(a, false)))));
         __m128i rest = spread(_mm_sub_epi32(_mm_set1_epi32(255), a), true);
-        return _mm_add_epi8(premultiplied, narrow(div255(times(widen(d), widen(rest)))));
+        __m128i d = _mm_loadu_si128(to);
+        _mm_storeu_si128(to,
+                         _mm_add_epi8(premultiplied, narrow(div255(times(widen(d), widen(rest))))));
     });
 }
 
