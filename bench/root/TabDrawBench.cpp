@@ -65,8 +65,10 @@ void drawTab(benchmark::State& state, bool fastPaths) {
     renderer.setFastPaths(fastPaths);
     for (auto _ : state)
         engine::Director::shared().drawScene();
-    state.counters["draws"] = renderer.lastFrame().draws;
-    state.counters["left_out"] = renderer.lastFrame().hidden;
+    if (fastPaths) {
+        state.counters["draws"] = renderer.lastFrame().draws;
+        state.counters["left_out"] = renderer.lastFrame().hidden;
+    }
     engine::Runtime::reset();
     engine::Director::shared().setRenderer(nullptr);
     engine::SettingsStore::shared().close();

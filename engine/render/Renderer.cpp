@@ -295,7 +295,7 @@ RendererCover::Draw Renderer::coverOf(const Command& c) {
                                  p.from.x + p.from.w <= c.texture->pixelWidth() &&
                                  p.from.y + p.from.h <= c.texture->pixelHeight();
                 d.overwrites = copy && clipKnown && inTexture;
-                d.byRows = d.overwrites && p.from.w == p.whole.w && p.from.h == p.whole.h;
+                d.byRows = inTexture && p.from.w == p.whole.w && p.from.h == p.whole.h;
             } else {
                 box = around({p.dst.x, p.dst.y}, {p.dst.x + p.dst.w, p.dst.y + p.dst.h});
             }
@@ -337,14 +337,18 @@ void Renderer::drawRows(const Command& c, const std::vector<RendererCover::Rows>
     SDL_Texture* t = c.texture->forRenderer(renderer_, id_);
     if (!t)
         return;
+    bool copy = c.texture->isOpaque() && c.colour.a == 255;
     Placement p = placeUpright(size_.height, c.src, c.size, c.toWorld);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(t, c.colour.r, c.colour.g, c.colour.b);
     SDL_SetTextureAlphaMod(t, c.colour.a);
     for (const RendererCover::Rows& r : rows) {
         SDL_Rect part{p.from.x, p.from.y + (r.top - p.whole.y), p.from.w, r.bottom - r.top};
         SDL_Rect to{p.whole.x, r.top, p.whole.w, r.bottom - r.top};
-        SDL_RenderCopy(renderer_, t, &part, &to);
+        if (drawRaster(t, part, to, c.colour, copy))
+            ++counts_.direct;
+        else
+            SDL_RenderCopy(renderer_, t, &part, &to);
     }
 }
 

@@ -108,7 +108,7 @@ private:
                         Color4B fill);
     // What a kept draw may touch and whether it paints over all of that.
     RendererCover::Draw coverOf(const Command& command);
-    // Only some rows of an unscaled opaque copy.
+    // Only some rows of a picture drawn at its own size.
     void drawRows(const Command& command, const std::vector<RendererCover::Rows>& rows);
     // Draws what is kept of the frame, leaving out what is painted over.
     void flush();

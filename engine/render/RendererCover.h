@@ -6,14 +6,14 @@
 
 namespace engine {
 
-// Which draws of a frame later draws paint over entirely, so they need not be drawn at all; an
-// opaque picture copied row for row is drawn only in the rows that stay in sight.
+// Which draws of a frame later draws paint over entirely, so they need not be drawn at all; a
+// picture drawn at its own size, row for row, is drawn only in the rows that stay in sight.
 class RendererCover {
 public:
     struct Draw {
         RendererRaster::Box touches;  // every pixel the draw may change, or more
         bool overwrites = false;      // it sets every pixel of touches, whatever lay there
-        bool byRows = false;          // its rows can be drawn apart (an unscaled copy)
+        bool byRows = false;          // its rows can be drawn apart (an unscaled picture)
     };
     struct Rows {
         int top, bottom;  // from top, up to but not including bottom

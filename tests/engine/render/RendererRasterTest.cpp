@@ -185,6 +185,8 @@ TEST_F(RendererRasterTest, WhatOpaqueDrawsPaintOverIsLeftOutAndTheFrameStaysTheS
     veil({0, 0, 0, 102}, {{0, 0}, {kSide, kSide}});
     add(noise(30, 30, 5), {100, 100})->setRotation(30);
     add(noise(30, 30, 6), {40, 140})->setFlipX(true);
+    add(noise(40, 40, 7), {150, 100})->setColor({90, 200, 255});  // drawn in a band, tinted
+    add(noise(40, 40, 8), {60, 104});                             // and untinted
     // Opaque pictures side by side and a bar below them paint over all of the frame's top
     // half, and a window over the middle of the bottom half, so of the noisy background only
     // two bands stay in sight.
