@@ -7,8 +7,8 @@
 namespace engine {
 
 namespace {
-constexpr std::size_t kBudget = 2 << 20;
-constexpr std::size_t kLargest = 256 << 10;
+constexpr std::size_t kBudget = 512 << 10;
+constexpr std::size_t kLargest = 128 << 10;
 
 bool isOneColour(const SDL_Surface* s, uint32_t& colour) {
     colour = *static_cast<const uint32_t*>(s->pixels);

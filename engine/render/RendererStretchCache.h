@@ -12,7 +12,8 @@ namespace engine {
 // Parts of pictures drawn at another size, scaled the way SDL's software renderer scales them
 // (linearly, the whole part to the whole drawn size), kept so a part drawn at the same size
 // frame after frame (text from a font sheet of the large set) is scaled once. It holds at most
-// a couple of megabytes, and a scaled part of one colour keeps only that colour.
+// half a megabyte of pixels (more would only grow the heap), and a scaled part of one colour
+// keeps only that colour.
 class RendererStretchCache {
 public:
     struct Part {
