@@ -371,11 +371,12 @@ bool Renderer::drawRaster(SDL_Texture* t, const SDL_Rect& from, const SDL_Rect& 
         return true;  // nothing of it in sight: SDL would change no pixel either
     int dx = shown.x - to.x, dy = shown.y - to.y;
     if (!scaled) {
+        const RendererRaster::Span* spans = spans_.of(t);  // found before the lock below
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0)
             return false;
-        RendererRaster::Pixels source{static_cast<uint32_t*>(pixels), pitch / 4};
+        RendererRaster::Pixels source{static_cast<uint32_t*>(pixels), pitch / 4, spans};
         if (tinted)
             RendererRaster::blendTinted(frame, shown, source, from.x + dx, from.y + dy, tint);
         else

@@ -7,6 +7,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/render/RendererCover.h"
 #include "engine/render/RendererRaster.h"
+#include "engine/render/RendererSpans.h"
 #include "engine/render/RendererStretchCache.h"
 
 struct SDL_Window;
@@ -142,6 +143,7 @@ private:
     std::vector<Command> kept_;
     bool fastPaths_ = true;
     RendererStretchCache stretches_;
+    RendererSpans spans_;
     unsigned id_ = 0;
     // The window's video system, ended with the renderer.
     bool videoStarted_ = false;

@@ -61,20 +61,27 @@ bool allClear(__m128i alpha) {
 // the frame only as it needs to. A row's last few go through a padded copy, so they take the
 // same arithmetic.
 template <class F>
-void eachQuad(RendererRaster::Pixels frame, const RendererRaster::Box& box, const uint32_t* source,
-              int sourcePitch, F f) {
+void eachQuad(RendererRaster::Pixels frame, const RendererRaster::Box& box,
+              const RendererRaster::Pixels* source, int fromX, int fromY, F f) {
     for (int y = 0; y < box.h; ++y) {
         uint32_t* to = frame.data + static_cast<long>(box.y + y) * frame.pitch + box.x;
-        const uint32_t* from = source ? source + static_cast<long>(y) * sourcePitch : nullptr;
-        int x = 0;
-        for (; x + 4 <= box.w; x += 4) {
+        const uint32_t* from =
+            source ? source->data + static_cast<long>(fromY + y) * source->pitch + fromX : nullptr;
+        int x = 0, end = box.w;
+        if (source && source->spans) {
+            // Clear source pixels change nothing: only the row's span is laid over.
+            const RendererRaster::Span& span = source->spans[fromY + y];
+            x = std::max(0, span.from - fromX);
+            end = std::min(box.w, span.to - fromX);
+        }
+        for (; x + 4 <= end; x += 4) {
             __m128i s = from ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x))
                              : _mm_setzero_si128();
             f(s, reinterpret_cast<__m128i*>(to + x));
         }
-        if (x == box.w)
+        if (x >= end)
             continue;
-        int rest = box.w - x;
+        int rest = end - x;
         alignas(16) uint32_t s[4] = {}, d[4] = {};
         std::memcpy(d, to + x, rest * sizeof(uint32_t));
         if (from)
@@ -106,7 +113,7 @@ void RendererRaster::fillBlended(Pixels frame, const Box& box, Color4B c) {
     const uint32_t r = c.r * c.a / 255u, g = c.g * c.a / 255u, b = c.b * c.a / 255u;
     const __m128i add =
         _mm_set1_epi32(static_cast<int>((uint32_t{c.a} << 24) | (r << 16) | (g << 8) | b));
-    eachQuad(frame, box, nullptr, 0, [&](__m128i, __m128i* to) {
+    eachQuad(frame, box, nullptr, 0, 0, [&](__m128i, __m128i* to) {
         Wide w = widen(_mm_loadu_si128(to));
         _mm_storeu_si128(
             to, _mm_add_epi8(
@@ -118,8 +125,7 @@ void RendererRaster::fillBlended(Pixels frame, const Box& box, Color4B c) {
 void RendererRaster::blend(Pixels frame, const Box& box, Pixels source, int fromX, int fromY) {
     // SDL's fast blit: each byte weighed with a shift by 8 rather than a division by 255;
     // clear pixels leave the frame alone and opaque ones replace it.
-    const uint32_t* from = source.data + static_cast<long>(fromY) * source.pitch + fromX;
-    eachQuad(frame, box, from, source.pitch, [](__m128i s, __m128i* to) {
+    eachQuad(frame, box, &source, fromX, fromY, [](__m128i s, __m128i* to) {
         __m128i a = _mm_srli_epi32(s, 24);
         __m128i keep = _mm_cmpeq_epi32(a, _mm_setzero_si128());
         if (_mm_movemask_epi8(keep) == 0xffff)
@@ -148,8 +154,7 @@ void RendererRaster::blendTinted(Pixels frame, const Box& box, Pixels source, in
     const __m128i mod =
         _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
     const Wide mods{mod, mod};
-    const uint32_t* from = source.data + static_cast<long>(fromY) * source.pitch + fromX;
-    eachQuad(frame, box, from, source.pitch, [&](__m128i s, __m128i* to) {
+    eachQuad(frame, box, &source, fromX, fromY, [&](__m128i s, __m128i* to) {
         if (allClear(_mm_srli_epi32(s, 24)))
             return;  // nothing laid over, and d * 255 / 255 is d
         __m128i m = narrow(div255(times(widen(s), mods)));

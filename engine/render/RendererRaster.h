@@ -11,10 +11,16 @@ namespace engine {
 // renderer's tests hold them to it), only several pixels at a time.
 class RendererRaster {
 public:
-    // A 32-bit ARGB picture in memory; pitch counts pixels.
+    // Of one row of a picture, the columns from its first pixel not clear to past its last.
+    struct Span {
+        uint16_t from, to;
+    };
+    // A 32-bit ARGB picture in memory; pitch counts pixels. A source may come with its rows'
+    // spans, so that what is clear around them is not even read.
     struct Pixels {
         uint32_t* data;
         int pitch;
+        const Span* spans = nullptr;
     };
     // A rectangle of whole pixels, rows from the top.
     struct Box {

@@ -35,6 +35,8 @@ public:
     // (the caller leaves drawing it to SDL).
     const Scaled* get(SDL_Texture* texture, const Part& part, int w, int h);
     void clear();
+    // A number for the texture that no other texture ever had, even at the same address.
+    static uintptr_t serialOf(SDL_Texture* texture);
 
 private:
     struct Key {
@@ -45,9 +47,6 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& k) const;
     };
-    // A number for the texture that no other texture ever had, even at the same address.
-    static uintptr_t serialOf(SDL_Texture* texture);
-
     std::unordered_map<Key, Scaled, KeyHash> scaled_;
     std::size_t bytes_ = 0;
 };

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <vector>
@@ -42,6 +43,20 @@ protected:
             }
         }
         return Texture::fromSurface(s, "noise");
+    }
+
+    // Noise in a diamond, clear all around it, as a character picture is.
+    static Ref<Texture> diamond(int side, unsigned seed) {
+        Ref<Texture> t = noise(side, side, seed);
+        SDL_Surface* s = t->surface();
+        for (int y = 0; y < side; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < side; ++x) {
+                if (std::abs(2 * x - side) + std::abs(2 * y - side) > side)
+                    row[x] = 0x00ffffff;
+            }
+        }
+        return t;
     }
 
     // Random colours, every pixel opaque, marked so like such a picture read from a file.
@@ -124,6 +139,16 @@ TEST_F(RendererRasterTest, PicturesWithTheirOwnAlphaMatchSdl) {
     add(noise(90, 31, 5), {180, 80});  // over the right edge
     add(noise(1, 1, 6), {100.2f, 100.7f});
     add(noise(120, 100, 7), {100, 100.4f});
+    EXPECT_EQ(differingPixels(), 0);
+}
+
+TEST_F(RendererRasterTest, PicturesClearAroundTheirMiddleMatchSdl) {
+    background();
+    add(diamond(61, 3), {60, 60});
+    add(diamond(61, 4), {10, 100})->setColor({200, 100, 50});  // over the left edge
+    add(diamond(40, 5), {190, 150})->setOpacity(90);           // over the right edge
+    Node* inside = clip({{100, 20}, {45, 50}});
+    add(diamond(61, 6), {110, 40}, inside);
     EXPECT_EQ(differingPixels(), 0);
 }
 
