@@ -87,7 +87,6 @@ private:
     struct Clip {
         bool on = false;
         RendererRaster::Box pixels{0, 0, 0, 0};
-        bool operator==(const Clip&) const = default;
     };
     // A draw of the frame being kept.
     struct Command {
