@@ -53,20 +53,36 @@ void launchOnTab(int tab) {
     }
 }
 
-void BM_TabFullDraw(benchmark::State& state) {
+// The tab drawn as the frame draws it; with its faster ways off, every draw goes through SDL's
+// own software paths (the frame the faster ways must match, and what a draw cost before them).
+void drawTab(benchmark::State& state, bool fastPaths) {
     int tab = static_cast<int>(state.range(0));
     state.SetLabel(kTabs[tab]);
     engine::Renderer renderer;
     renderer.openOffscreen({640, 1136});
     engine::Director::shared().setRenderer(&renderer);
     launchOnTab(tab);
+    renderer.setFastPaths(fastPaths);
     for (auto _ : state)
         engine::Director::shared().drawScene();
+    if (fastPaths) {
+        state.counters["draws"] = renderer.lastFrame().draws;
+        state.counters["left_out"] = renderer.lastFrame().hidden;
+    }
     engine::Runtime::reset();
     engine::Director::shared().setRenderer(nullptr);
     engine::SettingsStore::shared().close();
     std::filesystem::remove_all(storeFolder());
 }
+
+void BM_TabFullDraw(benchmark::State& state) {
+    drawTab(state, true);
+}
 BENCHMARK(BM_TabFullDraw)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+void BM_TabFullDrawThroughSdl(benchmark::State& state) {
+    drawTab(state, false);
+}
+BENCHMARK(BM_TabFullDrawThroughSdl)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 }  // namespace

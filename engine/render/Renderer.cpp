@@ -27,6 +27,38 @@ unsigned nextRendererId() {
 SDL_Color toSdl(Color4B c) {
     return {c.r, c.g, c.b, c.a};
 }
+
+// Where an unturned picture lands in window pixels (rows from the top): its box, and for one
+// not flipped the whole pixels it is drawn on, which let the software blitter copy rows
+// instead of resampling.
+struct Placement {
+    SDL_FRect dst;
+    SDL_Rect whole;
+    SDL_Rect from;
+    int flip;
+};
+
+Placement placeUpright(float frameHeight, const Rect& src, Size size,
+                       const AffineTransform& toWorld) {
+    Vec2 a = toWorld.apply({0, 0});
+    Vec2 b = toWorld.apply({size.width, size.height});
+    Placement p;
+    p.dst = {std::min(a.x, b.x), frameHeight - std::max(a.y, b.y), std::abs(b.x - a.x),
+             std::abs(b.y - a.y)};
+    p.from = {static_cast<int>(src.minX()), static_cast<int>(src.minY()),
+              static_cast<int>(src.size.width), static_cast<int>(src.size.height)};
+    p.flip = (toWorld.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toWorld.d < 0 ? SDL_FLIP_VERTICAL : 0);
+    p.whole = {static_cast<int>(std::lround(p.dst.x)), static_cast<int>(std::lround(p.dst.y)),
+               static_cast<int>(std::lround(p.dst.w)), static_cast<int>(std::lround(p.dst.h))};
+    return p;
+}
+
+// Whole pixels around a box given by two corners, with a pixel to spare on each side.
+RendererRaster::Box around(Vec2 low, Vec2 high) {
+    int x0 = static_cast<int>(std::floor(low.x)) - 1, y0 = static_cast<int>(std::floor(low.y)) - 1;
+    int x1 = static_cast<int>(std::ceil(high.x)) + 1, y1 = static_cast<int>(std::ceil(high.y)) + 1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 }  // namespace
 
 bool Renderer::isAlive(unsigned id) {
@@ -103,12 +135,21 @@ void Renderer::beginFrame(Color4B clear) {
     if (!renderer_)
         return;
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    setClip({});
+    kept_.clear();
+    counts_ = {};
+    keeping_ = surface_ && fastPaths_;
+    clearKept_ = keeping_;
+    clear_ = clear;
+    if (keeping_)
+        return;
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
 }
 
 void Renderer::endFrame() {
+    flush();
+    keeping_ = false;
     if (renderer_ && window_)
         SDL_RenderPresent(renderer_);
 }
@@ -120,6 +161,70 @@ void Renderer::prepare(const std::vector<Texture*>& pictures) {
 
 void Renderer::drawTexture(Texture& texture, const Rect& src, Size size,
                            const AffineTransform& toWorld, Color4B tint) {
+    if (!keeping_) {
+        drawTextureNow(texture, src, size, toWorld, tint);
+        return;
+    }
+    Command& c = kept_.emplace_back();
+    c.texture = &texture;
+    c.src = src;
+    c.size = size;
+    c.toWorld = toWorld;
+    c.colour = tint;
+    c.clip = clipOf();
+}
+
+void Renderer::drawPolygon(const std::vector<Vec2>& points, const AffineTransform& toWorld,
+                           Color4B fill) {
+    if (!keeping_) {
+        drawPolygonNow(points, toWorld, fill);
+        return;
+    }
+    Command& c = kept_.emplace_back();
+    c.points = points;
+    c.toWorld = toWorld;
+    c.colour = fill;
+    c.clip = clipOf();
+}
+
+void Renderer::flush() {
+    if (!renderer_ || (!clearKept_ && kept_.empty()))
+        return;
+    std::vector<RendererCover::Draw> draws;
+    draws.reserve(kept_.size() + 1);
+    RendererRaster::Box whole{0, 0, surface_->w, surface_->h};
+    draws.push_back({clearKept_ ? whole : RendererRaster::Box{0, 0, 0, 0}, true, false});
+    for (const Command& c : kept_)
+        draws.push_back(coverOf(c));
+    std::vector<RendererCover::Shown> shown = RendererCover::shown(draws);
+    if (clearKept_ && !shown[0].hidden) {
+        setClip({});
+        SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+        SDL_RenderClear(renderer_);
+    }
+    clearKept_ = false;
+    for (std::size_t i = 0; i < kept_.size(); ++i) {
+        const Command& c = kept_[i];
+        const RendererCover::Shown& s = shown[i + 1];
+        ++counts_.draws;
+        if (s.hidden) {
+            ++counts_.hidden;
+            continue;
+        }
+        setClip(c.clip);
+        if (!s.rows.empty())
+            drawRows(c, s.rows);
+        else if (c.texture)
+            drawTextureNow(*c.texture, c.src, c.size, c.toWorld, c.colour);
+        else
+            drawPolygonNow(c.points, c.toWorld, c.colour);
+    }
+    kept_.clear();
+    setClip(clipOf());
+}
+
+void Renderer::drawTextureNow(Texture& texture, const Rect& src, Size size,
+                              const AffineTransform& toWorld, Color4B tint) {
     if (!renderer_ || tint.a == 0 || size.width == 0 || size.height == 0)
         return;
     SDL_Texture* t = texture.forRenderer(renderer_, id_);
@@ -129,7 +234,7 @@ void Renderer::drawTexture(Texture& texture, const Rect& src, Size size,
     bool copy = texture.isOpaque() && tint.a == 255;
     SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (toWorld.b == 0 && toWorld.c == 0) {
-        drawUpright(t, src, size, toWorld, tint);
+        drawUpright(t, src, size, toWorld, tint, copy);
         return;
     }
     if (isQuarterTurn(toWorld)) {
@@ -158,26 +263,154 @@ void Renderer::drawTexture(Texture& texture, const Rect& src, Size size,
 }
 
 void Renderer::drawUpright(SDL_Texture* t, const Rect& src, Size size,
-                           const AffineTransform& toWorld, Color4B tint) {
+                           const AffineTransform& toWorld, Color4B tint, bool copy) {
     // Unrotated pictures take the blitter's fast path; only turned ones need triangles.
-    Vec2 a = toWorld.apply({0, 0});
-    Vec2 b = toWorld.apply({size.width, size.height});
-    SDL_FRect dst{std::min(a.x, b.x), size_.height - std::max(a.y, b.y), std::abs(b.x - a.x),
-                  std::abs(b.y - a.y)};
-    SDL_Rect from{static_cast<int>(src.minX()), static_cast<int>(src.minY()),
-                  static_cast<int>(src.size.width), static_cast<int>(src.size.height)};
-    int flip = (toWorld.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toWorld.d < 0 ? SDL_FLIP_VERTICAL : 0);
+    Placement p = placeUpright(size_.height, src, size, toWorld);
     SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(t, tint.a);
-    if (flip == 0) {
-        // Whole pixels let the software blitter copy rows instead of resampling.
-        SDL_Rect whole{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
-                       static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
-        SDL_RenderCopy(renderer_, t, &from, &whole);
+    if (p.flip == 0) {
+        if (drawRaster(t, p.from, p.whole, tint, copy))
+            ++counts_.direct;
+        else
+            SDL_RenderCopy(renderer_, t, &p.from, &p.whole);
     } else {
-        SDL_RenderCopyExF(renderer_, t, &from, &dst, 0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(renderer_, t, &p.from, &p.dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(p.flip));
     }
+}
+
+RendererCover::Draw Renderer::coverOf(const Command& c) {
+    RendererRaster::Box frame{0, 0, surface_->w, surface_->h};
+    // An empty clip is SDL's to read; the draw is then taken to reach the whole frame.
+    bool clipKnown = !c.clip.on || (c.clip.pixels.w > 0 && c.clip.pixels.h > 0);
+    RendererRaster::Box limit =
+        c.clip.on && clipKnown ? RendererRaster::intersect(c.clip.pixels, frame) : frame;
+    RendererCover::Draw d{{0, 0, 0, 0}, false, false};
+    RendererRaster::Box box{0, 0, 0, 0};
+    if (c.texture) {
+        if (c.colour.a == 0 || c.size.width == 0 || c.size.height == 0 ||
+            !c.texture->forRenderer(renderer_, id_))
+            return d;  // drawn as nothing
+        bool copy = c.texture->isOpaque() && c.colour.a == 255;
+        if (c.toWorld.b == 0 && c.toWorld.c == 0) {
+            Placement p = placeUpright(size_.height, c.src, c.size, c.toWorld);
+            if (p.flip == 0) {
+                box = {p.whole.x, p.whole.y, p.whole.w, p.whole.h};
+                bool inTexture = p.from.x >= 0 && p.from.y >= 0 && p.from.w > 0 && p.from.h > 0 &&
+                                 p.from.x + p.from.w <= c.texture->pixelWidth() &&
+                                 p.from.y + p.from.h <= c.texture->pixelHeight();
+                d.overwrites = copy && clipKnown && inTexture;
+                d.byRows = inTexture && p.from.w == p.whole.w && p.from.h == p.whole.h;
+            } else {
+                box = around({p.dst.x, p.dst.y}, {p.dst.x + p.dst.w, p.dst.y + p.dst.h});
+            }
+        } else {
+            Vec2 corners[4] = {
+                {0, 0}, {c.size.width, 0}, {c.size.width, c.size.height}, {0, c.size.height}};
+            Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+            for (Vec2 corner : corners) {
+                Vec2 w = c.toWorld.apply(corner);
+                low = {std::min(low.x, w.x), std::min(low.y, size_.height - w.y)};
+                high = {std::max(high.x, w.x), std::max(high.y, size_.height - w.y)};
+            }
+            box = around(low, high);
+        }
+    } else {
+        if (c.points.size() < 3 || c.colour.a == 0)
+            return d;
+        std::vector<SDL_Vertex> v(c.points.size());
+        Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+        for (std::size_t i = 0; i < c.points.size(); ++i) {
+            Vec2 w = c.toWorld.apply(c.points[i]);
+            v[i].position = {w.x, size_.height - w.y};
+            low = {std::min(low.x, w.x), std::min(low.y, size_.height - w.y)};
+            high = {std::max(high.x, w.x), std::max(high.y, size_.height - w.y)};
+        }
+        SDL_Rect exact;
+        if (wholePixelBox(v, exact)) {
+            box = {exact.x, exact.y, exact.w, exact.h};
+            d.overwrites = c.colour.a == 255 && clipKnown;
+        } else {
+            box = around(low, high);
+        }
+    }
+    d.touches = RendererRaster::intersect(box, limit);
+    return d;
+}
+
+void Renderer::drawRows(const Command& c, const std::vector<RendererCover::Rows>& rows) {
+    SDL_Texture* t = c.texture->forRenderer(renderer_, id_);
+    if (!t)
+        return;
+    bool copy = c.texture->isOpaque() && c.colour.a == 255;
+    Placement p = placeUpright(size_.height, c.src, c.size, c.toWorld);
+    SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(t, c.colour.r, c.colour.g, c.colour.b);
+    SDL_SetTextureAlphaMod(t, c.colour.a);
+    for (const RendererCover::Rows& r : rows) {
+        SDL_Rect part{p.from.x, p.from.y + (r.top - p.whole.y), p.from.w, r.bottom - r.top};
+        SDL_Rect to{p.whole.x, r.top, p.whole.w, r.bottom - r.top};
+        if (drawRaster(t, part, to, c.colour, copy))
+            ++counts_.direct;
+        else
+            SDL_RenderCopy(renderer_, t, &part, &to);
+    }
+}
+
+bool Renderer::drawRaster(SDL_Texture* t, const SDL_Rect& from, const SDL_Rect& to, Color4B tint,
+                          bool copy) {
+    RendererRaster::Pixels frame;
+    int tw = 0, th = 0;
+    if (!rasterFrame(frame) || to.w <= 0 || to.h <= 0 || from.w <= 0 || from.h <= 0 || from.x < 0 ||
+        from.y < 0 || SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0 ||
+        from.x + from.w > tw || from.y + from.h > th)
+        return false;
+    bool tinted = !(tint == Color4B{255, 255, 255, 255});
+    bool scaled = from.w != to.w || from.h != to.h;
+    // SDL copies an unscaled opaque picture about as fast; a tinted copy is rare.
+    if (copy && (tinted || !scaled))
+        return false;
+    RendererRaster::Box target{to.x, to.y, to.w, to.h};
+    RendererRaster::Box shown = RendererRaster::intersect(target, drawableBox());
+    if (shown.w == 0)
+        return true;  // nothing of it in sight: SDL would change no pixel either
+    int dx = shown.x - to.x, dy = shown.y - to.y;
+    if (!scaled) {
+        const RendererRaster::Span* spans = spans_.of(t);  // found before the lock below
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0)
+            return false;
+        RendererRaster::Pixels source{static_cast<uint32_t*>(pixels), pitch / 4, spans};
+        if (tinted)
+            RendererRaster::blendTinted(frame, shown, source, from.x + dx, from.y + dy, tint);
+        else
+            RendererRaster::blend(frame, shown, source, from.x + dx, from.y + dy);
+        SDL_UnlockTexture(t);
+        return true;
+    }
+    // SDL scales the whole part and then clips, except for a picture inside the frame but cut
+    // by the clip: that one it scales only in part, which is left to it.
+    bool insideFrame =
+        to.x >= 0 && to.y >= 0 && to.x + to.w <= surface_->w && to.y + to.h <= surface_->h;
+    if (insideFrame && (shown.w != to.w || shown.h != to.h))
+        return false;
+    const RendererStretchCache::Scaled* s =
+        stretches_.get(t, {from.x, from.y, from.w, from.h}, to.w, to.h);
+    if (s && s->oneColour && copy) {
+        RendererRaster::fill(frame, shown, s->colour);
+        return true;
+    }
+    if (!s || !s->pixels)
+        return false;
+    RendererRaster::Pixels source{static_cast<uint32_t*>(s->pixels->pixels), s->pixels->pitch / 4};
+    if (copy)
+        RendererRaster::copy(frame, shown, source, dx, dy);
+    else if (tinted)
+        RendererRaster::blendTinted(frame, shown, source, dx, dy, tint);
+    else
+        RendererRaster::blend(frame, shown, source, dx, dy);
+    return true;
 }
 
 bool Renderer::wholePixelBox(const std::vector<SDL_Vertex>& corners, SDL_Rect& box) {
@@ -219,8 +452,8 @@ void Renderer::drawQuarterTurned(SDL_Texture* t, const Rect& src, Size size,
     SDL_RenderCopyExF(renderer_, t, &from, &dst, toWorld.b < 0 ? 90 : 270, nullptr, SDL_FLIP_NONE);
 }
 
-void Renderer::drawPolygon(const std::vector<Vec2>& points, const AffineTransform& toWorld,
-                           Color4B fill) {
+void Renderer::drawPolygonNow(const std::vector<Vec2>& points, const AffineTransform& toWorld,
+                              Color4B fill) {
     if (!renderer_ || points.size() < 3 || fill.a == 0)
         return;
     std::vector<SDL_Vertex> v(points.size());
@@ -234,6 +467,14 @@ void Renderer::drawPolygon(const std::vector<Vec2>& points, const AffineTransfor
     if (wholePixelBox(v, box)) {
         // A coloured layer: filled as a rectangle, many times faster than two triangles.
         // An opaque one is written, not blended, like an opaque picture.
+        RendererRaster::Pixels frame;
+        if (fill.a != 255 && rasterFrame(frame)) {
+            RendererRaster::Box area{box.x, box.y, box.w, box.h};
+            RendererRaster::fillBlended(frame, RendererRaster::intersect(area, drawableBox()),
+                                        fill);
+            ++counts_.direct;
+            return;
+        }
         SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
         SDL_SetRenderDrawBlendMode(renderer_,
                                    fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -270,21 +511,46 @@ void Renderer::popClip() {
 }
 
 void Renderer::applyClip() {
+    // A kept draw remembers its clip; SDL is given it when the draw is made.
+    if (!keeping_)
+        setClip(clipOf());
+}
+
+Renderer::Clip Renderer::clipOf() const {
+    if (clips_.empty())
+        return {};
+    const Rect& r = clips_.back();
+    return {
+        true,
+        {static_cast<int>(std::floor(r.minX())),
+         static_cast<int>(std::floor(size_.height - r.maxY())),
+         static_cast<int>(std::ceil(r.size.width)), static_cast<int>(std::ceil(r.size.height))}};
+}
+
+void Renderer::setClip(const Clip& clip) {
     if (!renderer_)
         return;
-    if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
-    const Rect& r = clips_.back();
-    SDL_Rect px{static_cast<int>(std::floor(r.minX())),
-                static_cast<int>(std::floor(size_.height - r.maxY())),
-                static_cast<int>(std::ceil(r.size.width)),
-                static_cast<int>(std::ceil(r.size.height))};
-    SDL_RenderSetClipRect(renderer_, &px);
+    SDL_Rect px{clip.pixels.x, clip.pixels.y, clip.pixels.w, clip.pixels.h};
+    SDL_RenderSetClipRect(renderer_, clip.on ? &px : nullptr);
+    clip_ = clip;
+}
+
+bool Renderer::rasterFrame(RendererRaster::Pixels& frame) const {
+    // An empty clip is left to SDL, whatever it makes of it.
+    if (!surface_ || !fastPaths_ || !RendererRaster::available() ||
+        (clip_.on && (clip_.pixels.w <= 0 || clip_.pixels.h <= 0)))
+        return false;
+    frame = {static_cast<uint32_t*>(surface_->pixels), surface_->pitch / 4};
+    return true;
+}
+
+RendererRaster::Box Renderer::drawableBox() const {
+    RendererRaster::Box whole{0, 0, surface_ ? surface_->w : 0, surface_ ? surface_->h : 0};
+    return clip_.on ? RendererRaster::intersect(clip_.pixels, whole) : whole;
 }
 
 Color4B Renderer::pixelAt(int x, int y) const {
+    flushKept();
     int w = static_cast<int>(size_.width), h = static_cast<int>(size_.height);
     if (!renderer_ || x < 0 || y < 0 || x >= w || y >= h)
         return {0, 0, 0, 0};
@@ -294,7 +560,19 @@ Color4B Renderer::pixelAt(int x, int y) const {
     return {rgba[0], rgba[1], rgba[2], rgba[3]};
 }
 
+std::vector<Color4B> Renderer::pixels() const {
+    flushKept();
+    static_assert(sizeof(Color4B) == 4, "read as SDL's RGBA32: one byte a channel, in order");
+    int w = static_cast<int>(size_.width), h = static_cast<int>(size_.height);
+    std::vector<Color4B> frame(static_cast<std::size_t>(w) * h);
+    if (!renderer_ || frame.empty() ||
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame.data(), w * 4) != 0)
+        return {};
+    return frame;
+}
+
 bool Renderer::saveFrame(const std::string& path) {
+    flush();
     if (!renderer_)
         return false;
     int w = static_cast<int>(size_.width), h = static_cast<int>(size_.height);

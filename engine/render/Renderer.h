@@ -5,6 +5,10 @@
 
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/RendererCover.h"
+#include "engine/render/RendererRaster.h"
+#include "engine/render/RendererSpans.h"
+#include "engine/render/RendererStretchCache.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -36,6 +40,8 @@ public:
     bool isWindow() const { return window_ != nullptr; }
     Size size() const { return size_; }
 
+    // Offscreen, a frame's draws are kept until it ends (or is read), and then only what later
+    // draws do not paint over is drawn.
     void beginFrame(Color4B clear);
     void endFrame();
 
@@ -48,6 +54,19 @@ public:
     // A filled convex polygon in node points.
     void drawPolygon(const std::vector<Vec2>& points, const AffineTransform& toWorld, Color4B fill);
 
+    // What the last offscreen frame drew: its draws, those left out as painted over, and
+    // those drawn straight into the frame rather than through SDL.
+    struct Counts {
+        int draws = 0;
+        int hidden = 0;
+        int direct = 0;
+    };
+    const Counts& lastFrame() const { return counts_; }
+
+    // Off, every draw goes through SDL's own software paths, even where the offscreen frame has
+    // a faster way to the very same pixels: the reference the faster ways are checked against.
+    void setFastPaths(bool on) { fastPaths_ = on; }
+
     // Clipping to a world rectangle (table views); nested clips intersect.
     void pushClip(const Rect& world);
     void popClip();
@@ -58,6 +77,8 @@ public:
     // One pixel of the frame drawn so far, in window pixels from the bottom-left corner; clear
     // (0, 0, 0, 0) outside the frame.
     Color4B pixelAt(int x, int y) const;
+    // The whole frame drawn so far, row by row from the top; empty when nothing can be read.
+    std::vector<Color4B> pixels() const;
     unsigned id() const { return id_; }
     // Whether the renderer with this id still exists (its textures with it).
     static bool isAlive(unsigned id);
@@ -65,20 +86,66 @@ public:
 private:
     // Finishes opening: true once the renderer exists, else logs failure with SDL's reason.
     bool ready(Size size, const char* failure);
+    // The clip as window pixels, rows from the top, as SDL is given it.
+    struct Clip {
+        bool on = false;
+        RendererRaster::Box pixels{0, 0, 0, 0};
+    };
+    // A draw of the frame being kept.
+    struct Command {
+        Texture* texture = nullptr;  // none for a polygon
+        Rect src;
+        Size size;
+        AffineTransform toWorld;
+        Color4B colour;
+        std::vector<Vec2> points;
+        Clip clip;
+    };
+    // The clip the stack of clips asks for, and giving it to SDL.
+    Clip clipOf() const;
+    void setClip(const Clip& clip);
     void applyClip();
+    void drawTextureNow(Texture& texture, const Rect& src, Size size,
+                        const AffineTransform& toWorld, Color4B tint);
+    void drawPolygonNow(const std::vector<Vec2>& points, const AffineTransform& toWorld,
+                        Color4B fill);
+    // What a kept draw may touch and whether it paints over all of that.
+    RendererCover::Draw coverOf(const Command& command);
+    // Only some rows of a picture drawn at its own size.
+    void drawRows(const Command& command, const std::vector<RendererCover::Rows>& rows);
+    // Draws what is kept of the frame, leaving out what is painted over.
+    void flush();
+    void flushKept() const { const_cast<Renderer*>(this)->flush(); }
+    // The offscreen frame's pixels, or none when drawing goes through SDL alone.
+    bool rasterFrame(RendererRaster::Pixels& frame) const;
+    // The window pixels a draw may touch: the frame, within the clip.
+    RendererRaster::Box drawableBox() const;
     static bool isQuarterTurn(const AffineTransform& t);
     // The window rectangle of four corners when they make one on whole pixels.
     static bool wholePixelBox(const std::vector<SDL_Vertex>& corners, SDL_Rect& box);
     void drawQuarterTurned(SDL_Texture* texture, const Rect& src, Size size,
                            const AffineTransform& toWorld, Color4B tint);
     void drawUpright(SDL_Texture* texture, const Rect& src, Size size,
-                     const AffineTransform& toWorld, Color4B tint);
+                     const AffineTransform& toWorld, Color4B tint, bool copy);
+    // Draws the part from of the texture onto the window pixels to straight into the offscreen
+    // frame, exactly as SDL would; false when this draw is left to SDL.
+    bool drawRaster(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, Color4B tint,
+                    bool copy);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     Size size_;
     std::vector<Rect> clips_;
+    Clip clip_;  // as SDL was given it
+    bool keeping_ = false;
+    Counts counts_;
+    bool clearKept_ = false;
+    Color4B clear_;
+    std::vector<Command> kept_;
+    bool fastPaths_ = true;
+    RendererStretchCache stretches_;
+    RendererSpans spans_;
     unsigned id_ = 0;
     // The window's video system, ended with the renderer.
     bool videoStarted_ = false;

@@ -30,6 +30,11 @@ bool hasNoTransparency(const void* pixels, int pitch, int width, int height) {
     return true;
 }
 
+bool drawsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 // A magenta box with the picture's name, for a picture that cannot be shown.
 SDL_Surface* placeholderSurface(const std::string& path, int width, int height) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -43,15 +48,26 @@ SDL_Surface* placeholderSurface(const std::string& path, int width, int height) 
     return s;
 }
 
-// The renderer's copy in the offscreen frame's format, so drawing it converts nothing.
+// The renderer's copy in the offscreen frame's format, so drawing it converts nothing. A
+// software renderer's copy can be locked (its pixels read where they lie, nothing copied), so
+// the offscreen frame can draw it its own faster way.
 SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* surface) {
-    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888)
-        return SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    bool software = drawsInSoftware(renderer);
+    SDL_Surface* converted = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                                 ? surface
+                                 : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!converted)
         return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted);
-    SDL_FreeSurface(converted);
+    SDL_Texture* texture = nullptr;
+    if (!software) {
+        texture = SDL_CreateTextureFromSurface(renderer, converted);
+    } else if ((texture =
+                    SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, converted->w, converted->h))) {
+        SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch);
+    }
+    if (converted != surface)
+        SDL_FreeSurface(converted);
     return texture;
 }
 }  // namespace
@@ -131,9 +147,7 @@ bool Texture::startDecoding(SDL_Renderer* renderer, unsigned rendererId, Decodin
     texture_ = nullptr;
     owner_ = rendererId;
     decoding.picture = this;
-    SDL_RendererInfo info{};
-    bool software =
-        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    bool software = drawsInSoftware(renderer);
     decoding.copy = SDL_CreateTexture(
         renderer, SDL_PIXELFORMAT_ARGB8888,
         software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width_, height_);

@@ -105,24 +105,38 @@ BENCHMARK(BM_ActionsScaling)
     ->Unit(benchmark::kMicrosecond);
 
 double engineFrameMillis = 0;
+double throughSdlFrameMillis = 0;
 
-void BM_RenderOffscreenFrame(benchmark::State& state) {
+// The frame as the engine draws it; with its faster ways off, every draw goes through SDL's
+// own software paths, which leaves the engine's own cost beside the raw peer's.
+double drawnFrameMillis(benchmark::State& state, bool fastPaths) {
     Renderer renderer;
     renderer.openOffscreen({640, 1136});
+    renderer.setFastPaths(fastPaths);
     Director::shared().setRenderer(&renderer);
     Director::shared().runWithScene(busyScene());
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         Director::shared().drawScene();
     }
-    engineFrameMillis =
+    double millis =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
             .count() /
         static_cast<double>(state.iterations());
     Director::shared().end();
     Director::shared().setRenderer(nullptr);
+    return millis;
+}
+
+void BM_RenderOffscreenFrame(benchmark::State& state) {
+    engineFrameMillis = drawnFrameMillis(state, true);
 }
 BENCHMARK(BM_RenderOffscreenFrame)->Unit(benchmark::kMillisecond);
+
+void BM_RenderOffscreenFrameThroughSdl(benchmark::State& state) {
+    throughSdlFrameMillis = drawnFrameMillis(state, false);
+}
+BENCHMARK(BM_RenderOffscreenFrameThroughSdl)->Unit(benchmark::kMillisecond);
 
 // One picture of the peer: its own SDL texture and where it goes.
 struct RawDraw {
@@ -208,6 +222,8 @@ void BM_RenderOffscreenFrameRawSdl(benchmark::State& state) {
         static_cast<double>(state.iterations());
     if (engineFrameMillis > 0)
         state.counters["engine_over_raw"] = engineFrameMillis / rawMillis;
+    if (throughSdlFrameMillis > 0)
+        state.counters["through_sdl_over_raw"] = throughSdlFrameMillis / rawMillis;
     for (SDL_Texture* t : owned)
         SDL_DestroyTexture(t);
     SDL_FreeSurface(tile);

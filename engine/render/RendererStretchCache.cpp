@@ -1,0 +1,93 @@
+#include "engine/render/RendererStretchCache.h"
+
+#include <SDL.h>
+
+#include <functional>
+
+namespace engine {
+
+namespace {
+constexpr std::size_t kBudget = 512 << 10;
+constexpr std::size_t kLargest = 128 << 10;
+
+bool isOneColour(const SDL_Surface* s, uint32_t& colour) {
+    colour = *static_cast<const uint32_t*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                            y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if (row[x] != colour)
+                return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+RendererStretchCache::~RendererStretchCache() {
+    clear();
+}
+
+std::size_t RendererStretchCache::KeyHash::operator()(const Key& k) const {
+    std::size_t h = std::hash<uintptr_t>()(k.texture);
+    for (int v : {k.x, k.y, k.w, k.h, k.toW, k.toH})
+        h = h * 1000003u ^ static_cast<std::size_t>(v);
+    return h;
+}
+
+uintptr_t RendererStretchCache::serialOf(SDL_Texture* texture) {
+    static uintptr_t counter = 0;
+    auto serial = reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(texture));
+    if (serial == 0) {
+        serial = ++counter;
+        SDL_SetTextureUserData(texture, reinterpret_cast<void*>(serial));
+    }
+    return serial;
+}
+
+const RendererStretchCache::Scaled* RendererStretchCache::get(SDL_Texture* texture,
+                                                              const Part& part, int w, int h) {
+    Key key{serialOf(texture), part.x, part.y, part.w, part.h, w, h};
+    auto found = scaled_.find(key);
+    if (found != scaled_.end())
+        return &found->second;
+    int tw = 0, th = 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 ||
+        SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+        return nullptr;
+    // The whole picture, so the scaling reads exactly what SDL's reads.
+    SDL_Surface* whole =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, tw, th, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect from{part.x, part.y, part.w, part.h};
+    bool ok = whole && out && SDL_SoftStretchLinear(whole, &from, out, nullptr) == 0;
+    SDL_FreeSurface(whole);
+    SDL_UnlockTexture(texture);
+    if (!ok) {
+        SDL_FreeSurface(out);
+        return nullptr;
+    }
+    Scaled made;
+    std::size_t size = static_cast<std::size_t>(w) * h * 4;
+    made.oneColour = isOneColour(out, made.colour);
+    if (made.oneColour || size > kLargest) {
+        SDL_FreeSurface(out);
+    } else {
+        if (bytes_ + size > kBudget)
+            clear();
+        made.pixels = out;
+        bytes_ += size;
+    }
+    return &scaled_.emplace(key, made).first->second;
+}
+
+void RendererStretchCache::clear() {
+    for (auto& [key, scaled] : scaled_)
+        SDL_FreeSurface(scaled.pixels);
+    scaled_.clear();
+    bytes_ = 0;
+}
+
+}  // namespace engine

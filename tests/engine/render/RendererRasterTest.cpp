@@ -1,0 +1,243 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "engine/render/Texture.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
+#include "tests/engine/OffscreenFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// Its children drawn only inside a world rectangle.
+class Clip : public Node {
+public:
+    Rect area;
+    void draw(Renderer& renderer, const AffineTransform&) override { renderer.pushClip(area); }
+    void drawAfterChildren(Renderer& renderer, const AffineTransform&) override {
+        renderer.popClip();
+    }
+};
+
+// The offscreen frame draws some things its own faster way; the frame must come out exactly as
+// SDL alone draws it. Each case builds a scene over a noisy background and draws it both ways.
+class RendererRasterTest : public OffscreenFixture {
+protected:
+    // A picture of random colours; a quarter of its pixels clear, a quarter opaque, the rest
+    // anything between.
+    static Ref<Texture> noise(int w, int h, unsigned seed) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        std::mt19937 random(seed);
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < w; ++x) {
+                Uint32 v = random();
+                Uint32 alpha = v % 4 == 0 ? 0 : v % 4 == 1 ? 255 : v >> 24;
+                row[x] = (v & 0xffffff) | alpha << 24;
+            }
+        }
+        return Texture::fromSurface(s, "noise");
+    }
+
+    // Noise in a diamond, clear all around it, as a character picture is.
+    static Ref<Texture> diamond(int side, unsigned seed) {
+        Ref<Texture> t = noise(side, side, seed);
+        SDL_Surface* s = t->surface();
+        for (int y = 0; y < side; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < side; ++x) {
+                if (std::abs(2 * x - side) + std::abs(2 * y - side) > side)
+                    row[x] = 0x00ffffff;
+            }
+        }
+        return t;
+    }
+
+    // Random colours, every pixel opaque, marked so like such a picture read from a file.
+    static Ref<Texture> opaqueNoise(int w, int h, unsigned seed) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        std::mt19937 random(seed);
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < w; ++x)
+                row[x] = random() | 0xff000000u;
+        }
+        return Texture::fromFile(s, "opaque noise", "", true, 1);
+    }
+
+    // One colour all over, marked opaque like such a picture read from a file.
+    static Ref<Texture> plain(int w, int h, Uint32 argb) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, argb);
+        return Texture::fromFile(s, "plain", "", true, 1);
+    }
+
+    Sprite* add(Ref<Texture> texture, Vec2 at, Node* parent = nullptr) {
+        Ref<Sprite> s = Sprite::createWithTexture(std::move(texture));
+        s->setPosition(at);
+        (parent ? parent : scene.get())->addChild(s);
+        return s.get();
+    }
+
+    Node* clip(Rect area) {
+        Ref<Clip> c = make<Clip>();
+        c->area = area;
+        scene->addChild(c);
+        return c.get();
+    }
+
+    LayerColor* veil(Color4B colour, Rect box) {
+        Ref<LayerColor> layer = LayerColor::create(colour, box.size.width, box.size.height);
+        layer->setPosition(box.origin);
+        scene->addChild(layer);
+        return layer.get();
+    }
+
+    // Two noisy layers under everything, so the frame's own colours and alpha vary too.
+    void background() {
+        add(noise(kSide, kSide, 1), {kSide / 2.0f, kSide / 2.0f});
+        add(noise(kSide, kSide, 2), {kSide / 2.0f + 0.4f, kSide / 2.0f});
+    }
+
+    // The frame drawn by SDL alone and the frame drawn with the faster ways: how many pixels
+    // differ.
+    int differingPixels() {
+        renderer().setFastPaths(false);
+        drawFrame();
+        std::vector<Color4B> reference = renderer().pixels();
+        renderer().setFastPaths(true);
+        drawFrame();
+        std::vector<Color4B> fast = renderer().pixels();
+        EXPECT_EQ(reference.size(), static_cast<std::size_t>(kSide * kSide));
+        EXPECT_EQ(fast.size(), reference.size());
+        int differing = 0;
+        for (std::size_t i = 0; i < reference.size() && i < fast.size(); ++i)
+            differing += reference[i] == fast[i] ? 0 : 1;
+        return differing;
+    }
+};
+
+TEST_F(RendererRasterTest, BlendedColouredBoxesMatchSdl) {
+    background();
+    veil({0, 0, 0, 102}, {{-20, -30}, {kSide + 40.0f, kSide + 60.0f}});  // the whole frame
+    veil({255, 255, 255, 1}, {{10, 10}, {33, 17}});
+    veil({200, 40, 90, 128}, {{150, 120}, {80, 90}});  // over the right and top edges
+    veil({17, 230, 140, 254}, {{3, 160}, {61, 9}});
+    EXPECT_EQ(differingPixels(), 0);
+}
+
+TEST_F(RendererRasterTest, PicturesWithTheirOwnAlphaMatchSdl) {
+    background();
+    add(noise(37, 23, 3), {60, 50});
+    add(noise(64, 64, 4), {5, 190});   // over the left and top edges
+    add(noise(90, 31, 5), {180, 80});  // over the right edge
+    add(noise(1, 1, 6), {100.2f, 100.7f});
+    add(noise(120, 100, 7), {100, 100.4f});
+    EXPECT_EQ(differingPixels(), 0);
+}
+
+TEST_F(RendererRasterTest, PicturesClearAroundTheirMiddleMatchSdl) {
+    background();
+    add(diamond(61, 3), {60, 60});
+    add(diamond(61, 4), {10, 100})->setColor({200, 100, 50});  // over the left edge
+    add(diamond(40, 5), {190, 150})->setOpacity(90);           // over the right edge
+    Node* inside = clip({{100, 20}, {45, 50}});
+    add(diamond(61, 6), {110, 40}, inside);
+    EXPECT_EQ(differingPixels(), 0);
+}
+
+TEST_F(RendererRasterTest, TintedAndFadingPicturesMatchSdl) {
+    background();
+    add(noise(37, 23, 3), {60, 50})->setColor({128, 128, 128});
+    add(noise(64, 64, 4), {5, 190})->setColor({255, 0, 0});
+    Sprite* fading = add(noise(90, 31, 5), {180, 80});
+    fading->setOpacity(77);
+    Sprite* both = add(noise(120, 100, 7), {100, 100.4f});
+    both->setColor({230, 255, 255});
+    both->setOpacity(200);
+    add(noise(41, 36, 8), {120, 30})->setColor({0, 0, 0});
+    EXPECT_EQ(differingPixels(), 0);
+}
+
+TEST_F(RendererRasterTest, ScaledPicturesMatchSdl) {
+    background();
+    // Text from a font sheet of the large set, drawn at half size and less, tinted or not.
+    add(noise(62, 59, 3), {40, 40})->setScale(0.5f);
+    Sprite* glyph = add(noise(41, 39, 4), {80, 40});
+    glyph->setScale(0.8f);
+    glyph->setColor({255, 128, 128});
+    add(noise(76, 73, 5), {120, 40})->setScale(0.32f);
+    add(noise(30, 20, 6), {60, 120})->setScale(2.3f);
+    add(noise(50, 50, 7), {195, 195})->setScale(1.5f);  // over the right and top edges
+    Sprite* faded = add(noise(37, 23, 8), {150, 110});
+    faded->setScale(1.7f);
+    faded->setOpacity(140);
+    // A plain white picture stretched into a window, whole or over the edge.
+    Sprite* window = add(plain(64, 64, 0xffffffff), {100, 80});
+    window->setScaleX(2.5f);
+    window->setScaleY(0.9f);
+    add(plain(64, 64, 0xff2080c0), {-10, 180})->setScale(1.3f);
+    add(noise(64, 64, 9), {170, 15})->setScale(0.7f);
+    add(opaqueNoise(40, 30, 10), {30, 150})->setScale(1.6f);
+    add(opaqueNoise(40, 30, 11), {-5, 60})->setScale(0.6f);  // over the left edge
+    EXPECT_EQ(differingPixels(), 0);
+}
+
+TEST_F(RendererRasterTest, ClippedDrawsMatchSdl) {
+    background();
+    Node* inside = clip({{30, 40}, {101, 77}});
+    add(noise(90, 60, 3), {40, 50}, inside);
+    add(noise(90, 60, 4), {120, 110}, inside)->setColor({0, 0, 0});
+    add(noise(62, 59, 5), {35, 100}, inside)->setScale(0.5f);
+    add(noise(62, 59, 6), {60, 60}, inside)->setScale(1.4f);  // cut by the clip: scaled in part
+    add(plain(64, 64, 0xffffffff), {80, 80}, inside)->setScale(0.3f);
+    Ref<LayerColor> veiled = LayerColor::create({0, 0, 0, 102}, kSide, kSide);
+    inside->addChild(veiled);
+    EXPECT_EQ(differingPixels(), 0);
+}
+
+TEST_F(RendererRasterTest, WhatOpaqueDrawsPaintOverIsLeftOutAndTheFrameStaysTheSame) {
+    add(opaqueNoise(kSide, kSide, 40), {kSide / 2.0f, kSide / 2.0f});  // drawn in bands
+    background();
+    add(noise(37, 23, 3), {60, 50})->setColor({128, 128, 128});
+    add(noise(20, 20, 4), {150, 150});
+    veil({0, 0, 0, 102}, {{0, 0}, {kSide, kSide}});
+    add(noise(30, 30, 5), {100, 100})->setRotation(30);
+    add(noise(30, 30, 6), {40, 140})->setFlipX(true);
+    add(noise(40, 40, 7), {150, 100})->setColor({90, 200, 255});  // drawn in a band, tinted
+    add(noise(40, 40, 8), {60, 104});                             // and untinted
+    // Opaque pictures side by side and a bar below them paint over all of the frame's top
+    // half, and a window over the middle of the bottom half, so of the noisy background only
+    // two bands stay in sight.
+    for (int i = 0; i < 4; ++i)
+        add(opaqueNoise(50, 60, 10 + i), {25.0f + 50 * i, 170});
+    add(opaqueNoise(200, 40, 20), {100, 120});
+    add(plain(64, 64, 0xffffffff), {100, 50})->setScaleX(200 / 64.0f);  // rows 118 to 182
+    // Opaque pictures that paint over nothing whole: one cut by a clip, one half off the frame.
+    Node* inside = clip({{0, 0}, {60, 60}});
+    add(opaqueNoise(100, 100, 30), {50, 50}, inside);
+    add(opaqueNoise(40, 40, 31), {-10, 20});
+    Node* nowhere = clip({{20, 20}, {0, 0}});  // an empty clip: SDL's to read
+    add(opaqueNoise(60, 60, 32), {100, 100}, nowhere);
+    // Two opaque boxes a row apart do not paint over what shows in that row.
+    add(noise(20, 20, 33), {175, 15});
+    LayerColor* opaqueBox = veil({10, 200, 30, 255}, {{150, 0}, {50, 10}});
+    veil({10, 200, 30, 255}, {{150, 11}, {50, 19}});
+    EXPECT_EQ(differingPixels(), 0);
+    EXPECT_EQ(renderer().lastFrame().hidden, 3);  // the tinted, the small and the flipped one
+
+    // A box drawn at full opacity paints over what it covers too.
+    opaqueBox->setContentSize({kSide, kSide});
+    opaqueBox->setPosition(0, 0);
+    EXPECT_EQ(differingPixels(), 0);
+    EXPECT_EQ(renderer().lastFrame().hidden,
+              renderer().lastFrame().draws - 2);  // all but the boxes
+}
+
+}  // namespace
