@@ -1,11 +1,16 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "engine/render/PngFile.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
@@ -59,7 +64,26 @@ protected:
         return t;
     }
 
-    // Random colours, every pixel opaque, marked so like such a picture read from a file.
+    static std::filesystem::path folder() {
+        return std::filesystem::temp_directory_path() / ("raster_test_" + std::to_string(getpid()));
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(folder()); }
+
+    // The surface's pixels as a picture read from a PNG file, found opaque as it is decoded.
+    static Ref<Texture> readFromFile(SDL_Surface* surface, const std::string& name) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        static int made = 0;
+        std::filesystem::create_directories(folder());
+        std::string path = (folder() / (name + "_" + std::to_string(++made) + ".png")).string();
+        std::string error;
+        EXPECT_TRUE(PngFile::write(path, rgba, error)) << error;
+        Ref<Texture> t = Texture::fromFile(name, path, surface->w, surface->h, 1);
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(surface);
+        return t;
+    }
+
+    // Random colours, every pixel opaque, as a picture read from a file.
     static Ref<Texture> opaqueNoise(int w, int h, unsigned seed) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         std::mt19937 random(seed);
@@ -68,14 +92,14 @@ protected:
             for (int x = 0; x < w; ++x)
                 row[x] = random() | 0xff000000u;
         }
-        return Texture::fromFile(s, "opaque noise", "", true, 1);
+        return readFromFile(s, "opaque_noise");
     }
 
-    // One colour all over, marked opaque like such a picture read from a file.
+    // One colour all over, as a picture read from a file.
     static Ref<Texture> plain(int w, int h, Uint32 argb) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(s, nullptr, argb);
-        return Texture::fromFile(s, "plain", "", true, 1);
+        return readFromFile(s, "plain");
     }
 
     Sprite* add(Ref<Texture> texture, Vec2 at, Node* parent = nullptr) {
