@@ -305,11 +305,21 @@ class Bot:
         if i == 7 and not self.num("SAVED_KEY_TUTORIAL53") and \
                 all(self.company_state(c) >= 10 for c in range(1, 9)):
             return True
-        if state in (1, 3, 5, 7, 9):
+        if state in (1, 3, 5, 7, 9) or self.hint_unseen(i):
             return True
         if state in (2, 6):
             return self.num("SAVED_KEY_CURRENT_MONEY") >= self.offer_price.get(i, 0)
         return False
+
+    def hint_unseen(self, i):
+        """The company waits for a group of students to be hired while the hint of one of them
+        was never seen: the game was closed between the opening of the event (which moves the
+        company on) and its hint page. The president shows the hint again when visited."""
+        stage = {4: 1, 8: 2}.get(self.company_state(i))
+        found = self.found_hints()
+        return stage is not None and any(
+            st["company"] == i and st["stage"] == stage and s not in found
+            for s, st in self.content.students.items())
 
     def visit_city(self):
         if self.scene() != "city":
