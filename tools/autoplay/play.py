@@ -72,6 +72,7 @@ class Run:
         bot.acknowledged = dict(store)
         bot.desk_student = None
         bot.seeking = None
+        bot.buying = None
 
     def round_trip(self, what, lines):
         """Commands after which every earned value must read exactly as before."""
