@@ -228,6 +228,11 @@ class Bot:
     def answer_overlay(self):
         """Tutorial texts, dialogs, event pages and panels come first, as they do for a person."""
         s = self.screen
+        if s.find(name="fullScreenAd"):
+            # The advertisement over the whole screen takes every touch until it closes itself,
+            # two seconds after it came, as it says.
+            self.wait(2)
+            return True
         dialog = s.find(type="DialogTutorialView")
         if dialog:
             ok = dialog.find(tag=10026)
