@@ -47,6 +47,7 @@ class Bot:
         self.cards_got = 0
         self.words_taken = 0
         self.words_bought = 0
+        self.hints_again = 0    # visits for a hint a kill cut off
         self.reviewed = False
         self.review_trip = False
         self.buying = None      # (word, stock, money) when the purchase button was tapped
@@ -372,7 +373,12 @@ class Bot:
                 button = self.screen.find(name="companyButton%d" % i)
                 if button:
                     self.open_company = i
-                    self.tap("open company %d" % i, button.item(), settle=0.5)
+                    if self.hint_unseen(i):
+                        self.hints_again += 1
+                        what = "open company %d to see its hint again" % i
+                    else:
+                        what = "open company %d" % i
+                    self.tap(what, button.item(), settle=0.5)
                     return True
         return False
 

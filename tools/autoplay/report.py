@@ -35,6 +35,7 @@ def build(run, steps, real_seconds):
             "sittings": run.sittings,
             "launches": game.launches,
             "kills": game.kills,
+            "hints_seen_again": bot.hints_again,
         },
     }
 
@@ -51,8 +52,9 @@ def text(result):
                  (t["hires"], t["money_earned"], t["money_spent"], t["money_left"],
                   t["cards_used"], t["cards_received"], t["words_taken"], t["words_bought"],
                   t["staff_level"], t["speaker_level"]))
-    lines.append("%d steps, %d driver commands, %d launches, %d kills" %
-                 (r["steps"], r["commands"], r["launches"], r["kills"]))
+    lines.append("%d steps, %d driver commands, %d launches, %d kills; %d visits to see a hint "
+                 "again that a kill cut off" % (r["steps"], r["commands"], r["launches"],
+                                                r["kills"], r["hints_seen_again"]))
     return "\n".join(lines)
 
 
