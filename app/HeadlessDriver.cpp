@@ -285,6 +285,11 @@ bool HeadlessDriver::quit(const std::vector<std::string>&, std::string&) {
 bool HeadlessDriver::dump(const std::vector<std::string>& w, std::string& error) {
     engine::Scene* scene = engine::Director::shared().runningScene();
     nlohmann::ordered_json j = scene ? SceneDump::dump(*scene) : nlohmann::ordered_json(nullptr);
+    // What the host shows over the game (advertisements, web views, alerts) is drawn after the
+    // scene and takes touches before it: the scene's last child, as it is seen on top.
+    engine::Node* overlay = engine::Director::shared().overlay();
+    if (scene && overlay)
+        j["children"].push_back(SceneDump::dump(*overlay));
     if (w.size() == 1) {
         say(jsonText(j));
         return true;

@@ -49,8 +49,10 @@ std::string HostOverlay::stateKey() const {
     return key;
 }
 
-void HostOverlay::addBox(const engine::Rect& box, engine::Color4B fill, const std::string& text) {
+void HostOverlay::addBox(const std::string& name, const engine::Rect& box, engine::Color4B fill,
+                         const std::string& text) {
     auto layer = engine::LayerColor::create(fill, box.size.width, box.size.height);
+    layer->setName(name);
     layer->setPosition(box.origin);
     addChild(layer);
     if (text.empty())
@@ -73,7 +75,8 @@ void HostOverlay::rebuild() {
     float s = DesignSpace::scale();
     const engine::AdNetwork& ads = engine::AdNetwork::shared();
     if (ads.banner().shown)
-        addBox({{0, 0}, {win.width, 50 * s}}, {60, 60, 70, 230}, "広告バナー (デスクトップ)");
+        addBox("adBanner", {{0, 0}, {win.width, 50 * s}}, {60, 60, 70, 230},
+               "広告バナー (デスクトップ)");
     if (host_) {
         for (const auto& v : host_->webViews()) {
             if (v.hidden)
@@ -82,19 +85,20 @@ void HostOverlay::rebuild() {
             engine::Rect box{
                 {static_cast<float>(v.x), win.height - static_cast<float>(v.y + v.height)},
                 {static_cast<float>(v.width), static_cast<float>(v.height)}};
-            addBox(box, {40, 90, 150, 220}, "Web " + std::to_string(v.slot) + "\n" + v.url);
+            addBox("webView" + std::to_string(v.slot), box, {40, 90, 150, 220},
+                   "Web " + std::to_string(v.slot) + "\n" + v.url);
         }
         if (!host_->alerts().empty()) {
             const DesktopHost::Alert& a = host_->alerts().front();
-            addBox({{0, 0}, win}, {0, 0, 0, 150}, "");
-            addBox({{20 * s, win.height / 2 - 80 * s}, {280 * s, 160 * s}}, {250, 250, 245, 255},
-                   a.message + "\n\n[" + a.first + "]   [" + a.second + "]");
+            addBox("alertVeil", {{0, 0}, win}, {0, 0, 0, 150}, "");
+            addBox("alert", {{20 * s, win.height / 2 - 80 * s}, {280 * s, 160 * s}},
+                   {250, 250, 245, 255}, a.message + "\n\n[" + a.first + "]   [" + a.second + "]");
             for (auto& child : children().back()->children())
                 child->setColor({60, 47, 47});
         }
     }
     if (ads.fullScreenOpen())
-        addBox({{0, 0}, win}, {20, 20, 30, 240}, "全画面広告\n(2秒で閉じます)");
+        addBox("fullScreenAd", {{0, 0}, win}, {20, 20, 30, 240}, "全画面広告\n(2秒で閉じます)");
 }
 
 bool HostOverlay::onTouchBegan(engine::Touch&) {

@@ -22,7 +22,9 @@ public:
 private:
     std::string stateKey() const;
     void rebuild();
-    void addBox(const engine::Rect& box, engine::Color4B fill, const std::string& text);
+    // A box of the host's, named for the driver's dump.
+    void addBox(const std::string& name, const engine::Rect& box, engine::Color4B fill,
+                const std::string& text);
 
     DesktopHost* host_;
     std::string shownKey_;

@@ -19,6 +19,8 @@ TABS = 5
 FIRST_LEVEL = 40  # views touched on each tab
 SECOND_LEVEL = 12  # views touched on each screen a touch opened
 TAB_BAR_TYPE = "VeskButtonListView"
+# What the host draws over the game (advertisement stand-ins, web views, alerts) is not a view.
+HOST_OVERLAY_TYPE = "HostOverlay"
 # Every tutorial seen, so no tutorial holds the tab bar.
 DONE_TUTORIALS = ["SAVED_KEY_TUTORIAL%d" % n for n in range(64)]
 
@@ -89,7 +91,7 @@ def targets(tree):
     found = {}
 
     def visit(node):
-        if node.get("type") == TAB_BAR_TYPE or not node.get("shown", True):
+        if node.get("type") in (TAB_BAR_TYPE, HOST_OVERLAY_TYPE) or not node.get("shown", True):
             return
         name, rect = node.get("name"), node.get("rect", [0, 0, 0, 0])
         if name and rect[2] > 0 and rect[3] > 0 and name not in found:

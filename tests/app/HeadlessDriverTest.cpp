@@ -12,6 +12,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/platform/AdNetwork.h"
 #include "engine/platform/AppConfig.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
@@ -193,6 +194,40 @@ TEST(HeadlessDriver, WaitMovesTheVirtualClockAndDumpDescribesTheTree) {
          {"type", "tag", "visible", "shown", "opacity", "color", "z", "children"}) {
         EXPECT_TRUE(tree.contains(key)) << key;
     }
+}
+
+// The box a dump names, searched among the scene's last child (what the host draws on top).
+bool overlayShows(const nlohmann::json& tree, const std::string& name) {
+    if (tree["children"].empty())
+        return false;
+    const nlohmann::json& top = tree["children"].back();
+    if (top["type"] != "HostOverlay")
+        return false;
+    for (const auto& box : top["children"]) {
+        if (box.value("name", "") == name)
+            return true;
+    }
+    return false;
+}
+
+TEST(HeadlessDriver, DumpShowsTheHostsFullScreenAdOnTopWhileItCoversTheGame) {
+    ScriptResult r = runScript("frames 1\ndump\nwait 2.5\ndump\n", tempPath("ad.sqlite"), [] {
+        engine::AdNetwork& ads = engine::AdNetwork::shared();
+        for (const auto& spot : ads.spots()) {
+            if (spot.kind == engine::AdNetwork::SpotKind::FullScreen) {
+                ads.showFullScreen(spot.spotId);
+                break;
+            }
+        }
+    });
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string covered, uncovered;
+    std::getline(lines, covered);
+    std::getline(lines, uncovered);
+    EXPECT_TRUE(overlayShows(nlohmann::json::parse(covered), "fullScreenAd"));
+    EXPECT_TRUE(overlayShows(nlohmann::json::parse(covered), "adBanner"));
+    EXPECT_FALSE(overlayShows(nlohmann::json::parse(uncovered), "fullScreenAd"));
 }
 
 TEST(HeadlessDriver, TextThatIsNotUtf8StillDumpsAndPrints) {

@@ -33,6 +33,7 @@ class Bot:
         self.store = {}
         self.acknowledged = {}
         self.screen = None
+        self.looks = 0
         self.steps = 0
         self.sitting_start = 0.0
         self.progress = None
@@ -43,7 +44,13 @@ class Bot:
         self.money_in = 0
         self.money_out = 0
         self.cards_used = 0
+        self.cards_got = 0
         self.words_taken = 0
+        self.words_bought = 0
+        self.hints_again = 0    # visits for a hint a kill cut off
+        self.reviewed = False
+        self.review_trip = False
+        self.buying = None      # (word, stock, money) when the purchase button was tapped
         self.desk_student = None
         self.desk_word = None
         self.skip_put = set()
@@ -55,6 +62,7 @@ class Bot:
 
     # ---------------------------------------------------------------- looking
     def look(self):
+        self.looks += 1
         self.screen = tree.parse(self.game.dump())
         return self.screen
 
@@ -97,9 +105,15 @@ class Bot:
         self.money_out += max(-d, 0)
         d = number(store, "SAVED_KEY_BOOST_ITEM") - number(old, "SAVED_KEY_BOOST_ITEM")
         self.cards_used += max(-d, 0)
+        self.cards_got += max(d, 0)
+        bought = self.last_action.startswith("buy word")
         for key in store:
             if key.startswith("SAVED_KEY_MATERIAL_STATE"):
-                self.words_taken += max(number(store, key) - number(old, key), 0)
+                more = max(number(store, key) - number(old, key), 0)
+                if bought:
+                    self.words_bought += more
+                else:
+                    self.words_taken += more
         for i in range(1, 9):
             a = number(old, "SAVED_KEY_COMPANY_STATES%d" % i)
             b = number(store, "SAVED_KEY_COMPANY_STATES%d" % i)
@@ -215,17 +229,38 @@ class Bot:
     def answer_overlay(self):
         """Tutorial texts, dialogs, event pages and panels come first, as they do for a person."""
         s = self.screen
+        if s.find(name="fullScreenAd"):
+            # The advertisement over the whole screen takes every touch until it closes itself,
+            # two seconds after it came, as it says.
+            self.wait(2)
+            return True
         dialog = s.find(type="DialogTutorialView")
         if dialog:
             ok = dialog.find(tag=10026)
-            if ok:
+            yes = dialog.find(tag=10027)
+            if yes and not self.reviewed:
+                # The first request for a review is answered yes: the store opens, the player
+                # writes it and comes back to the game, which thanks with three cards.
+                self.reviewed = True
+                self.tap("agree to write a review", yes.item())
+                self.review_trip = True
+            elif ok:
                 self.tap("close message", ok.item())
             else:
                 self.wait(0.3)
             return True
+        if self.review_trip:
+            return self.write_review()
         offer = s.find(name="offerDialog")
         if offer:
             return self.answer_offer(offer)
+        use = s.find(name="boostUseButton")
+        if use:
+            if self.card_worth_using():
+                self.tap("use a business card", use.item(), settle=1.0)
+            else:
+                self.tap("keep the business card", s.find(name="boostCancelButton").item())
+            return True
         for sheet in ("DocDetailView", "CharaDetailView"):
             view = s.find(type=sheet)
             close = view.find(name="closeButton") if view else None
@@ -277,16 +312,24 @@ class Bot:
         if not self.num("SAVED_KEY_TUTORIAL2") or self.event_waiting():
             return self.visit_city()
         upgrade = self.upgrade_wanted()
-        if upgrade or self.screen.find(type="MyCompanyView"):
-            return self.visit_my_company(upgrade)
-        if entries(self.store, "SAVED_KEY_ACTIVE_CHARA_LISTS") or self.selection_due():
-            return self.hire_standing()
+        standing = entries(self.store, "SAVED_KEY_ACTIVE_CHARA_LISTS") or self.selection_due()
         target = self.next_form()
-        if target is not None and self.have_words(target):
-            return self.make_form(target)
+        make = target is not None and self.have_words(target)
         put = self.form_to_put() if self.puttable() > 0 else None
-        if put is not None and self.have_words(put):
+        place = put is not None and self.have_words(put)
+        buy = None
+        if not (upgrade or standing or make or place):
+            buy = self.word_to_buy(target, put)
+        if upgrade or buy or self.screen.find(type="MyCompanyView"):
+            return self.visit_my_company(upgrade, buy)
+        if standing:
+            return self.hire_standing()
+        if make:
+            return self.make_form(target)
+        if place:
             return self.put_form(put)
+        if self.card_worth_using():
+            return self.use_card()
         if target is not None or put is not None:
             return self.harvest()
         if entries(self.store, "SAVED_KEY_ACTIVE_SELECTION_LIST"):
@@ -305,11 +348,21 @@ class Bot:
         if i == 7 and not self.num("SAVED_KEY_TUTORIAL53") and \
                 all(self.company_state(c) >= 10 for c in range(1, 9)):
             return True
-        if state in (1, 3, 5, 7, 9):
+        if state in (1, 3, 5, 7, 9) or self.hint_unseen(i):
             return True
         if state in (2, 6):
             return self.num("SAVED_KEY_CURRENT_MONEY") >= self.offer_price.get(i, 0)
         return False
+
+    def hint_unseen(self, i):
+        """The company waits for a group of students to be hired while the hint of one of them
+        was never seen: the game was closed between the opening of the event (which moves the
+        company on) and its hint page. The president shows the hint again when visited."""
+        stage = {4: 1, 8: 2}.get(self.company_state(i))
+        found = self.found_hints()
+        return stage is not None and any(
+            st["company"] == i and st["stage"] == stage and s not in found
+            for s, st in self.content.students.items())
 
     def visit_city(self):
         if self.scene() != "city":
@@ -320,7 +373,12 @@ class Bot:
                 button = self.screen.find(name="companyButton%d" % i)
                 if button:
                     self.open_company = i
-                    self.tap("open company %d" % i, button.item(), settle=0.5)
+                    if self.hint_unseen(i):
+                        self.hints_again += 1
+                        what = "open company %d to see its hint again" % i
+                    else:
+                        what = "open company %d" % i
+                    self.tap(what, button.item(), settle=0.5)
                     return True
         return False
 
@@ -351,7 +409,7 @@ class Bot:
         return max((p for i, p in self.offer_price.items() if self.company_state(i) in (2, 6)),
                    default=0)
 
-    def visit_my_company(self, kind):
+    def visit_my_company(self, kind, word=None):
         if self.scene() != "city":
             self.go("city")
             return True
@@ -360,6 +418,9 @@ class Bot:
         if not view:
             self.tap("go to my company", s.find(name="backHomeButton").item())
             return True
+        shop = view.find(type="MaterialListTableView")
+        if shop:
+            return self.buy_word(shop, word)
         window = view.find(type="MyCompanyPurchaseItemView")
         if window:
             key, _, _ = self.UPGRADES[self.upgrading]
@@ -382,7 +443,104 @@ class Bot:
             self.upgrading = kind
             self.tap("look at the %s upgrade" % kind, view.find(name=self.UPGRADES[kind][2]))
             return True
+        if word:
+            self.tap("open the word shop for word %d" % word, view.find(name="wordPurchaseButton"))
+            return True
         self.tap("leave my company", view.find(name="myCompanyCloseButton"))
+        return True
+
+    # ---------------------------------------------------------------- buying words
+    def spare_money(self):
+        """What can go on words: the money beyond an offer already seen and the next step of
+        every upgrade not yet at the top (upgrades come first; one whose price was never seen
+        keeps all of it back)."""
+        keep = self.reserve()
+        for kind, (key, top, _) in self.UPGRADES.items():
+            level = max(self.num(key), 1)
+            if level < top:
+                price = self.upgrade_price.get((kind, level))
+                if price is None:
+                    return 0
+                keep += price
+        return self.num("SAVED_KEY_CURRENT_MONEY") - keep
+
+    def word_to_buy(self, target, put):
+        """A word the next form to make (else the next to put, once for every free place on the
+        floor: one trip to the shop for them all) lacks, when it was held once (the shop lists
+        only those) and the spare money pays for it."""
+        for student, times in ((target, 1), (put, self.puttable())):
+            if student is None:
+                continue
+            need = {}
+            for w in self.content.students[student]["recipe"]:
+                need[w] = need.get(w, 0) + times
+            for w, n in sorted(need.items()):
+                if self.stock(w) < n and "SAVED_KEY_MATERIAL_STATE%d" % w in self.store and \
+                        self.spare_money() >= self.content.words[w]["price"]:
+                    return w
+        return None
+
+    def buy_word(self, shop, word):
+        """One tap on the word's purchase button buys one; the list stays open for more."""
+        if self.buying:
+            bought_word, stock, money = self.buying
+            self.buying = None
+            price = self.content.words[bought_word]["price"]
+            now = (self.stock(bought_word), self.num("SAVED_KEY_CURRENT_MONEY"))
+            # Unchanged: the tap met a message coming in, and the word is tried again.
+            if now not in ((stock + 1, money - price), (stock, money)):
+                raise Stop("buying word %d for %d: stock %d -> %d, money %d -> %d" % (
+                    bought_word, price, stock, self.stock(bought_word), money,
+                    self.num("SAVED_KEY_CURRENT_MONEY")), tree.outline(self.screen))
+        if word is None:
+            self.tap("close the word shop", shop.find(name="materialListCancelButton").item())
+            return True
+        try:
+            button = self.seek(shop, "materialButton%d" % word)
+        except LookupError:
+            raise Stop("word %d, held before, is not in the shop" % word,
+                       tree.outline(self.screen))
+        if not button:
+            return True
+        if self.tap_row_button("buy word %d" % word, shop, button):
+            self.buying = (word, self.stock(word), self.num("SAVED_KEY_CURRENT_MONEY"))
+        return True
+
+    # ---------------------------------------------------------------- business cards
+    def write_review(self):
+        """Away to the store's review page and back; the floor then gives three cards (when the
+        answer yes reached the store before a kill)."""
+        self.review_trip = False
+        cards = self.num("SAVED_KEY_BOOST_ITEM")
+        asked = self.num("SAVED_KEY_REVIEW_FLAG") == 1
+        self.do("write a review in the store", "background", "wait 60", "foreground", "wait 0.5")
+        store = self.read_store()
+        if asked and number(store, "SAVED_KEY_REVIEW_FLAG") == 2 and \
+                number(store, "SAVED_KEY_BOOST_ITEM") != cards + 3:
+            raise Stop("the review gave %d cards, not 3" %
+                       (number(store, "SAVED_KEY_BOOST_ITEM") - cards), tree.outline(self.screen))
+        return True
+
+    def card_worth_using(self):
+        """Every selection slot is taken and the last selection still has a minute or more to
+        go: a card ends them all at once."""
+        if self.num("SAVED_KEY_BOOST_ITEM") < 1 or self.puttable() > 0:
+            return False
+        ends = self.selection_ends()
+        return bool(ends) and max(ends) - self.now() >= 60
+
+    def use_card(self):
+        if self.scene() != "hire":
+            self.go("hire")
+            return True
+        if self.put_panels_away():
+            return True
+        cards = self.screen.find(name="boostWindow")
+        button = cards.find(type="MenuItemImage") if cards else None
+        if not button or not button.enabled:
+            self.wait(0.5)
+            return True
+        self.tap("tap the business cards", button)
         return True
 
     # ---------------------------------------------------------------- forms
@@ -467,14 +625,19 @@ class Bot:
     def now(self):
         return self.game.start_time + int(self.game.clock)
 
+    def selection_ends(self):
+        """When each form under selection is done, in the game's clock."""
+        return [int(e.split("_")[1])
+                for e in entries(self.store, "SAVED_KEY_ACTIVE_SELECTION_LIST")]
+
     def selection_due(self):
-        ends = [int(e.split("_")[1]) for e in entries(self.store, "SAVED_KEY_ACTIVE_SELECTION_LIST")]
+        ends = self.selection_ends()
         return any(end <= self.now() for end in ends)
 
     def wait_selection(self):
         if self.put_panels_away():
             return True
-        ends = [int(e.split("_")[1]) for e in entries(self.store, "SAVED_KEY_ACTIVE_SELECTION_LIST")]
+        ends = self.selection_ends()
         self.wait(max(1, min(min(ends) - self.now() + 1, 60)))
         return True
 
@@ -557,16 +720,17 @@ class Bot:
             self.seeking = None
             return None if self.scroll_to(table, button) else button
         rows = table.children[0].rect if table.children else None
-        if self.seeking is None or self.seeking[0] != name:
-            self.seeking = [name, 1, None, 0]
-        _, direction, last, ends = self.seeking
+        # A search goes on only from the look just before; a list opened afresh starts anew.
+        if self.seeking is None or self.seeking[0] != name or self.seeking[4] != self.looks - 1:
+            self.seeking = [name, 1, None, 0, None]
+        _, direction, last, ends, _ = self.seeking
         if last is not None and rows == last:
             ends += 1
             direction = -direction
             if ends >= 2:
                 self.seeking = None
                 raise LookupError(name)
-        self.seeking = [name, direction, rows, ends]
+        self.seeking = [name, direction, rows, ends, self.looks]
         tx, ty, tw, th = table.rect
         a, b = (ty + 40, ty + th - 40) if direction > 0 else (ty + th - 40, ty + 40)
         self.do("look for %s" % name, "drag 30 %s 30 %s 10" % (a, b), "wait 0.6")

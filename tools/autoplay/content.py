@@ -22,5 +22,5 @@ class Content:
         with open(os.path.join(assets, "csv", "material_master.csv"), encoding="utf-8") as f:
             for row in csv.reader(f):
                 if row and row[0].strip().isdigit():
-                    self.words[int(row[0])] = {"name": row[1], "category": int(row[6]),
-                                        "level": int(row[7])}
+                    self.words[int(row[0])] = {"name": row[1], "price": int(row[5]),
+                                               "category": int(row[6]), "level": int(row[7])}

@@ -42,12 +42,16 @@ class Run:
         self.real_start = time.monotonic()
 
     def progress(self):
-        """What counts as getting on: hires, forms, hints, company steps, levels, tutorials (words
-        taken do not: a bot that only harvests is stuck)."""
+        """What counts as getting on: forms, hints, company steps, levels, tutorials, and hires
+        while a company still waits for its count (words taken do not: a bot that only harvests
+        is stuck; nor do hires once every company is open: one that only hires the same
+        students again is stuck too)."""
         s = self.bot.store
-        return tuple(sorted((k, v) for k, v in s.items() if k.startswith((
-            "SAVED_KEY_TOTAL_HIRE_COUNT", "SAVED_KEY_CHARA_STATE", "SAVED_KEY_COMPANY_STATES",
-            "SAVED_KEY_FOUND_RECIPE_HINT_LIST", "SAVED_KEY_ARCHIVE", "SAVED_KEY_TUTORIAL"))))
+        keys = ["SAVED_KEY_CHARA_STATE", "SAVED_KEY_COMPANY_STATES",
+                "SAVED_KEY_FOUND_RECIPE_HINT_LIST", "SAVED_KEY_ARCHIVE", "SAVED_KEY_TUTORIAL"]
+        if any(self.bot.company_state(i) == 0 for i in range(1, 9)):
+            keys.append("SAVED_KEY_TOTAL_HIRE_COUNT")
+        return tuple(sorted((k, v) for k, v in s.items() if k.startswith(tuple(keys))))
 
     def recover(self):
         """The game was killed: launch it again on the same save and check that nothing that had
@@ -68,6 +72,7 @@ class Run:
         bot.acknowledged = dict(store)
         bot.desk_student = None
         bot.seeking = None
+        bot.buying = None
 
     def round_trip(self, what, lines):
         """Commands after which every earned value must read exactly as before."""
@@ -114,6 +119,8 @@ class Run:
                 if not game.kill_fired:
                     raise Stop("the game ended by itself after %r" % bot.last_action,
                                tree.outline(bot.screen) if bot.screen else [])
+                if self.trace:
+                    self.trace.write("%.1f killed during %s\n" % (game.clock, bot.last_action))
                 self.recover()
                 continue
             if self.trace:

@@ -22,7 +22,9 @@ def build(run, steps, real_seconds):
             "money_spent": bot.money_out,
             "money_left": bot.num("SAVED_KEY_CURRENT_MONEY"),
             "cards_used": bot.cards_used,
+            "cards_received": bot.cards_got,
             "words_taken": bot.words_taken,
+            "words_bought": bot.words_bought,
             "staff_level": bot.num("SAVED_KEY_ARCHIVE1"),
             "speaker_level": bot.num("SAVED_KEY_ARCHIVE2"),
         },
@@ -33,6 +35,7 @@ def build(run, steps, real_seconds):
             "sittings": run.sittings,
             "launches": game.launches,
             "kills": game.kills,
+            "hints_seen_again": bot.hints_again,
         },
     }
 
@@ -44,12 +47,14 @@ def text(result):
     lines.append("")
     lines.append("game time %s over %d sittings (10 min play, 1 h away); real time %.1f s" %
                  (clock(t["game_seconds"]), r["sittings"], r["real_seconds"]))
-    lines.append("hires %d; money earned %d, spent %d, left %d; business cards used %d; "
-                 "words taken %d; staff Lv%d, speaker Lv%d" %
+    lines.append("hires %d; money earned %d, spent %d, left %d; business cards used %d "
+                 "(%d received); words harvested %d, bought %d; staff Lv%d, speaker Lv%d" %
                  (t["hires"], t["money_earned"], t["money_spent"], t["money_left"],
-                  t["cards_used"], t["words_taken"], t["staff_level"], t["speaker_level"]))
-    lines.append("%d steps, %d driver commands, %d launches, %d kills" %
-                 (r["steps"], r["commands"], r["launches"], r["kills"]))
+                  t["cards_used"], t["cards_received"], t["words_taken"], t["words_bought"],
+                  t["staff_level"], t["speaker_level"]))
+    lines.append("%d steps, %d driver commands, %d launches, %d kills; %d visits to see a hint "
+                 "again that a kill cut off" % (r["steps"], r["commands"], r["launches"],
+                                                r["kills"], r["hints_seen_again"]))
     return "\n".join(lines)
 
 
