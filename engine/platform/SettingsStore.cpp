@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Clock.h"
@@ -268,6 +269,12 @@ bool SettingsStore::moveAside(const std::string& path) {
 }
 
 void SettingsStore::close() {
+    // Closing rolls an open transaction back: the batch around it is lost.
+    if (batchDepth_ > 0 && !batchFailed_) {
+        batchFailed_ = true;
+        if (db_)
+            Log::write("settings: the store closed inside a batch; its writes are undone");
+    }
     for (sqlite3_stmt** stmt : {&readInt_, &readText_, &upsert_, &listAll_, &readAny_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
@@ -328,10 +335,14 @@ bool SettingsStore::setString(const std::string& key, const std::string& value) 
 }
 
 // Outside a transaction every statement commits on its own, so the write is in the log when
-// this returns and survives the process being killed.
+// this returns and survives the process being killed. Inside a batch it waits for the batch.
 bool SettingsStore::write(const std::string& key, int kind, const std::string& text, int number) {
     if (!db_) {
         Log::once("settings-closed", "settings: write of " + key + " with no store open");
+        return false;
+    }
+    if (batchDepth_ > 0 && batchFailed_) {
+        Log::write("settings: write of " + key + " refused: its batch was given up");
         return false;
     }
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -343,7 +354,58 @@ bool SettingsStore::write(const std::string& key, int kind, const std::string& t
         Log::write("settings: write of " + key + " failed: " + sqlite3_errmsg(db_));
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
+    if (batchDepth_ == 0)
+        commits_ += written ? 1 : 0;
+    else if (!written)
+        giveUpBatch();
     return written;
+}
+
+SettingsStore::Batch::Batch(SettingsStore& store) : store_(&store) {
+    store.beginBatch();
+}
+
+SettingsStore::Batch::~Batch() {
+    end();
+}
+
+bool SettingsStore::Batch::end() {
+    SettingsStore* store = std::exchange(store_, nullptr);
+    return store && store->endBatch();
+}
+
+// A batch that cannot begin is given up from the start: its writes are refused rather than
+// committed one by one.
+void SettingsStore::beginBatch() {
+    if (batchDepth_++ > 0)
+        return;
+    batchFailed_ = !db_;
+    if (db_ && sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Log::write(std::string("settings: a batch could not begin: ") + sqlite3_errmsg(db_));
+        batchFailed_ = true;
+    }
+}
+
+bool SettingsStore::endBatch() {
+    if (--batchDepth_ > 0)
+        return !batchFailed_;
+    if (std::exchange(batchFailed_, false))
+        return false;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        ++commits_;
+        return true;
+    }
+    Log::write(std::string("settings: a batch could not be committed: ") + sqlite3_errmsg(db_));
+    giveUpBatch();
+    batchFailed_ = false;
+    return false;
+}
+
+// SQLite may already have rolled the transaction back on its own after some failures.
+void SettingsStore::giveUpBatch() {
+    batchFailed_ = true;
+    if (db_ && !sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 // Nothing is held back: each write above is already committed.

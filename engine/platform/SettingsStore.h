@@ -11,7 +11,8 @@ struct sqlite3_stmt;
 namespace engine {
 
 // The persistent key-value store: integers and strings under text keys, one SQLite file.
-// Every write is its own committed transaction before it returns.
+// Every write is its own committed transaction before it returns, unless a Batch is open: then
+// the batch's writes are committed together when it ends.
 //
 // A key holds one value of one kind. Writing a key replaces whatever it held, of either kind;
 // reading it as the other kind gives the caller's default, as a key that was never written does.
@@ -45,6 +46,31 @@ public:
     // Writes are already durable when they return; kept for callers that ask for it.
     void flush();
 
+    // The writes of one player action, landing whole or not at all. While a batch lives every
+    // write goes into one transaction, committed when the batch ends; a batch made inside
+    // another joins it and the outermost end commits. Reads see the batch's writes at once.
+    // A write that fails inside a batch is reported as any failed write, and the batch is given
+    // up with it: its earlier writes are undone and its later ones refused, so the file never
+    // holds half of it. Closing the store inside a batch gives it up too.
+    class Batch {
+    public:
+        explicit Batch(SettingsStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        // Ends the batch before it goes out of scope; later calls do nothing and give false.
+        // True when its writes reached the file, or, inside another batch, when none of them
+        // has failed so far.
+        bool end();
+
+    private:
+        SettingsStore* store_;
+    };
+
+    // How many commits reached the file since the store was made: one for each write outside a
+    // batch, one for each outermost batch.
+    int commitCount() const { return commits_; }
+
     // What one key holds, of either kind: the number as stored (even one outside 32 bits) or
     // the text.
     struct Entry {
@@ -71,6 +97,9 @@ private:
     static bool mayReadAndWrite(const std::string& path);
     static bool moveAside(const std::string& path);
     bool write(const std::string& key, int kind, const std::string& text, int number);
+    void beginBatch();
+    bool endBatch();
+    void giveUpBatch();
     void logReadFailure(const std::string& key) const;
     static Entry entryAt(sqlite3_stmt* row);
 
@@ -81,6 +110,9 @@ private:
     sqlite3_stmt* listAll_ = nullptr;
     sqlite3_stmt* readAny_ = nullptr;
     std::string path_;
+    int batchDepth_ = 0;
+    bool batchFailed_ = false;
+    int commits_ = 0;
 };
 
 }  // namespace engine

@@ -525,16 +525,21 @@ void CityEventView::onOfferAnswer(const std::string& name, int detailType) {
             jumpEvent(jumpB_);
             return;
         }
-        VeskUtil::setValueToUserDefault(SAVED_KEY_CURRENT_MONEY, money - cost_,
-                                        VeskUtil::kIntValue);
-        std::string key = companyStateKey(company_);
-        VeskUtil::setValueToUserDefault(key, VeskUtil::getIntValueUserDefault(key) + 1,
-                                        VeskUtil::kIntValue);
+        payOffer(money);
         jumpEvent(jumpA_);
     } else if ((name == ViewEvent::onCommonDialogLeftButton && detailType == kPayDialog) ||
                (name == ViewEvent::onCloseCommonDialogView && detailType == kShortDialog)) {
         jumpEvent(jumpB_);
     }
+}
+
+// The money goes and the company moves on together, or neither does.
+void CityEventView::payOffer(int money) {
+    VeskUtil::SaveBatch batch;
+    VeskUtil::setValueToUserDefault(SAVED_KEY_CURRENT_MONEY, money - cost_, VeskUtil::kIntValue);
+    std::string key = companyStateKey(company_);
+    VeskUtil::setValueToUserDefault(key, VeskUtil::getIntValueUserDefault(key) + 1,
+                                    VeskUtil::kIntValue);
 }
 
 void CityEventView::endBrokenScript(const std::string& why) {

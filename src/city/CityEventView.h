@@ -80,6 +80,7 @@ private:
     void onBranch(const std::string& argument);
     void openHints(const std::string& argument);
     void onOfferAnswer(const std::string& name, int detailType);
+    void payOffer(int money);
     // A script that cannot go on ends like one that reached its last row.
     void endBrokenScript(const std::string& why);
 

@@ -226,10 +226,14 @@ void MyCompanyView::onUpgradePaid(const engine::Value& object) {
         engine::Log::write("my company: an upgrade of no known kind was ignored");
         return;
     }
-    if (CurrentMoneyView* money = moneyWindow())
-        money->addPrice(-paid[1].asInt());
     int level = VeskGlobalData::checkArchive(kind);
-    VeskGlobalData::setArchive(kind, level + 1);
+    {
+        // The price goes and the level rises in one save.
+        VeskUtil::SaveBatch batch;
+        if (CurrentMoneyView* money = moneyWindow())
+            money->addPrice(-paid[1].asInt());
+        VeskGlobalData::setArchive(kind, level + 1);
+    }
     eventFromView(ViewEvent::onDialogMsg, kind == MyCompanyPurchaseItemView::kStaffKind
                                               ? kStaffUpgradedMessage
                                               : kStaffUpgradedMessage + level);
@@ -247,9 +251,13 @@ void MyCompanyView::onWordBought(int wordId) {
         eventFromView(ViewEvent::onDialogMsg, kNotEnoughMoneyMessage);
         return;
     }
-    if (CurrentMoneyView* money = moneyWindow())
-        money->addPrice(-price);
-    VeskGlobalData::addMaterialStock(wordId, 1);
+    {
+        // The price goes and the word is in stock in one save.
+        VeskUtil::SaveBatch batch;
+        if (CurrentMoneyView* money = moneyWindow())
+            money->addPrice(-price);
+        VeskGlobalData::addMaterialStock(wordId, 1);
+    }
     showWordFlash();
     VeskSoundManager::playGlobalSoundDirectly("Sounds/se_pick_material.mp3");
 }

@@ -132,6 +132,13 @@ void VeskUtil::setValueToUserDefault(const std::string& key, const Value& value,
         tellSaveFailure();
 }
 
+VeskUtil::SaveBatch::SaveBatch() : batch_(engine::SettingsStore::shared()) {}
+
+VeskUtil::SaveBatch::~SaveBatch() {
+    if (!batch_.end())
+        tellSaveFailure();
+}
+
 // The player hears once that progress is not being saved; every later write still tries.
 void VeskUtil::tellSaveFailure() {
     VeskGlobalData* data = VeskGlobalData::sharedManager();

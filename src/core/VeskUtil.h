@@ -6,6 +6,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Value.h"
 #include "engine/input/Touch.h"
+#include "engine/platform/SettingsStore.h"
 
 // The game's static helpers: the typed layer over the settings store, the string codecs, the
 // master-table loader and the text, number and touch utilities.
@@ -19,7 +20,7 @@ public:
         kDictValue = 3,
     };
 
-    // Saved values. Every write is flushed before it returns.
+    // Saved values. Every write is flushed before it returns, except inside a SaveBatch.
     static void setValueToUserDefault(const std::string& key, const engine::Value& value, int type);
     // A null value when the key is absent; code 2 always gives an array.
     static engine::Value getValueFromUserDetaul(const std::string& key, int type);
@@ -28,6 +29,21 @@ public:
     static int getIntValueUserDefault(const std::string& key);
     // "SAVED_KEY_TUTORIAL" and 3 give "SAVED_KEY_TUTORIAL3".
     static std::string numberedKey(const std::string& base, int n);
+
+    // The saves of one player action, landing together or not at all: while one lives, every
+    // write above waits and they are committed as one when it goes (one made inside another
+    // joins it). Reads see the waiting writes. If the action's saves cannot all be kept, the
+    // player hears it as for any failed save.
+    class SaveBatch {
+    public:
+        SaveBatch();
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+    private:
+        engine::SettingsStore::Batch batch_;
+    };
 
     // String codecs.
     static std::string serializeHashToString(const engine::Dict& dict);

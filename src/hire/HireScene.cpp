@@ -299,9 +299,14 @@ void HireScene::placeWaitingStudents() {
     }
 }
 
+// The entry leaves its list and the student stands on the floor in one save: a crash between
+// the two would lose the form.
 void HireScene::placeStudent(const Waiting& student) {
-    removeFromActiveList(student.key, student.entry);
-    createChara(student.charaId, 0, true);
+    {
+        VeskUtil::SaveBatch batch;
+        removeFromActiveList(student.key, student.entry);
+        createChara(student.charaId, 0, true);
+    }
     if (student.key == std::string(SAVED_KEY_ACTIVE_SELECTION_LIST))
         sendToParent(ViewEvent::onTutorialEvent, 16);
 }
@@ -544,14 +549,18 @@ void HireScene::execPutHireDoc(int charaId) {
         return;
     }
     VeskSoundManager::playGlobalSoundDirectly(kPutSound);
-    std::string recipe = VeskUtil::fieldAt(VeskGlobalData::getCharaInfo(charaId), 8);
-    for (const auto& [id, amount] :
-         VeskGlobalData::checkAndGetMaterialStateFromRecipeIds(recipe, false))
-        VeskGlobalData::addMaterialStock(VeskUtil::parseInt(id), -amount.asInt());
-    uint32_t now = engine::Clock::now();
-    int pending = HireFloorList::count(SAVED_KEY_ACTIVE_SELECTION_LIST);
-    createSelectionDoc(charaId, pending,
-                       now + static_cast<uint32_t>(kSecondsPerForm * (pending + 1)), true);
+    {
+        // The words go and the selection is saved together, or neither.
+        VeskUtil::SaveBatch batch;
+        std::string recipe = VeskUtil::fieldAt(VeskGlobalData::getCharaInfo(charaId), 8);
+        for (const auto& [id, amount] :
+             VeskGlobalData::checkAndGetMaterialStateFromRecipeIds(recipe, false))
+            VeskGlobalData::addMaterialStock(VeskUtil::parseInt(id), -amount.asInt());
+        uint32_t now = engine::Clock::now();
+        int pending = HireFloorList::count(SAVED_KEY_ACTIVE_SELECTION_LIST);
+        createSelectionDoc(charaId, pending,
+                           now + static_cast<uint32_t>(kSecondsPerForm * (pending + 1)), true);
+    }
     if (auto* list = dynamic_cast<HireListTableView*>(childByTag(kListTag)))
         list->reDrawPuttableCountLabel(getCurrentPuttableCount());
     formPutWhileListOpen_ = true;
@@ -612,7 +621,10 @@ void HireScene::removeFromActiveList(const char* key, const std::string& item) {
 
 // ---- Hiring ----------------------------------------------------------------------------------
 
+// The pay, the hire count and the student leaving the floor are one save, so a crash can
+// neither lose a hire nor let it count twice.
 void HireScene::onHire(HireCharaView& student) {
+    VeskUtil::SaveBatch batch;
     int charaId = student.charaId();
     onCharaPicked(charaId);
     removeFromActiveList(SAVED_KEY_ACTIVE_CHARA_LISTS,

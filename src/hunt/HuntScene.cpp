@@ -413,7 +413,9 @@ void HuntScene::removeFromActiveList(const char* key, const std::string& item) {
     VeskUtil::setValueToUserDefault(key, list, VeskUtil::kStringListValue);
 }
 
+// The word reaches the stock and leaves the field in one save, so it is never picked twice.
 void HuntScene::onMaterialPicked(HuntMaterialView* view) {
+    VeskUtil::SaveBatch batch;
     onSomeMaterialPicked(view->materialId(), 1);
     removeFromActiveList(listKeyOf(view->materialCategory()),
                          slotItem(view->materialId(), view->targetIndex()));

@@ -102,6 +102,8 @@ bool RecipeCreationAnimView::init(const engine::Dict& params, VeskCallBack* sink
 engine::Array RecipeCreationAnimView::spendWordsAndListTexts(const engine::Array& materialIds,
                                                              const engine::Array& hintStrList) {
     engine::Array texts;
+    // Every word of the recipe goes in one save.
+    VeskUtil::SaveBatch batch;
     for (const engine::Value& id : materialIds) {
         engine::Value word = VeskGlobalData::getMaterialInfo(id.asInt());
         texts.emplace_back(VeskUtil::fieldAt(word, 1));

@@ -209,6 +209,21 @@ TEST_F(CityEventViewTest, PaymentNeverTakesMoneySpentWhileTheQuestionWasOpen) {
     EXPECT_TRUE(logged("100 no longer covers 500"));
 }
 
+// The money and the company's new state are one save: a crash never takes the one without the
+// other.
+TEST_F(CityEventViewTest, APaymentSavesTheMoneyAndTheCompanyInOneCommit) {
+    setState(4, 1);
+    setMoney(800);
+    CityEventView* view = openView(4);
+    CommonDialogView* dialog = pageToOffer(view);
+    ASSERT_NE(findNamed("offerPayButton", dialog), nullptr);
+    int commits = store().commitCount();
+    tapMiddle(findNamed("offerPayButton", dialog));
+    EXPECT_EQ(store().commitCount(), commits + 1);
+    EXPECT_EQ(money(), 300);
+    EXPECT_EQ(state(4), 3);
+}
+
 TEST_F(CityEventViewTest, LastRowWhitesOutThenReportsTheFinish) {
     useScripts({{"event_hills_2.csv", "1,2,さようなら\n"}});
     setState(4, 3);

@@ -191,6 +191,24 @@ TEST_F(MyCompanyViewTest, AWordCostsItsValueOrIsRefused) {
     }
 }
 
+// A purchase saves the price and what it bought in one commit: a crash never keeps the one
+// without the other.
+TEST_F(MyCompanyViewTest, AWordOrAnUpgradeIsPaidAndGivenInOneCommit) {
+    store().setInt(SAVED_KEY_CURRENT_MONEY, 30000);
+    MyCompanyView* view = openCompany();
+    int commits = store().commitCount();
+    view->eventFromView("onMaterialSelected", 3);
+    EXPECT_EQ(store().commitCount(), commits + 1) << "a word";
+    EXPECT_EQ(VeskGlobalData::getMaterialStock(3), 1);
+
+    tapNamed("staffUpgradeButton");
+    commits = store().commitCount();
+    tapNamed("upgradeYesButton");
+    EXPECT_EQ(store().commitCount(), commits + 1) << "an upgrade";
+    EXPECT_EQ(VeskGlobalData::checkArchive(1), 2);
+    EXPECT_LT(money(), 29950);
+}
+
 TEST_F(MyCompanyViewTest, AWordThatIsNotInTheTablesIsNotSold) {
     store().setInt(SAVED_KEY_CURRENT_MONEY, 500);
     MyCompanyView* view = openCompany();

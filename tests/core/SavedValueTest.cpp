@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CoreTestFixture.h"
+#include "src/core/VeskRootLayer.h"
 #include "src/core/VeskUtil.h"
 
 using engine::Array;
@@ -80,6 +81,41 @@ TEST_F(SavedValue, EveryWriteIsInTheFileWhenItReturns) {
     ASSERT_TRUE(store().open(path));
     EXPECT_EQ(VeskUtil::getIntValueUserDefault("SAVED_KEY_I"), 7);
     EXPECT_EQ(VeskUtil::getValueFromUserDetaul("SAVED_KEY_L", 2), Value(Array{"1_2"}));
+}
+
+struct CountingRoot : VeskRootLayer {
+    void lockScreen() override {}
+    void unLockScreen() override {}
+    void showSaveFailure() override { ++failuresShown; }
+    int failuresShown = 0;
+};
+
+// The saves of one action wait for their batch and go in one commit; a batch that cannot be
+// kept (here the store closes under it) tells the player, once.
+TEST_F(SavedValue, ASaveBatchCommitsOnceAndAFailedOneTellsThePlayer) {
+    CountingRoot root;
+    VeskGlobalData::sharedManager()->rootLayer = &root;
+    int commits = store().commitCount();
+    {
+        VeskUtil::SaveBatch batch;
+        VeskUtil::setValueToUserDefault("SAVED_KEY_I", 7, 0);
+        VeskUtil::setValueToUserDefault("SAVED_KEY_L", Array{"1_2"}, 2);
+        EXPECT_EQ(VeskUtil::getIntValueUserDefault("SAVED_KEY_I"), 7);
+        EXPECT_EQ(store().commitCount(), commits);
+    }
+    EXPECT_EQ(store().commitCount(), commits + 1);
+    EXPECT_EQ(root.failuresShown, 0);
+    std::string path = store().path();
+    {
+        VeskUtil::SaveBatch batch;
+        VeskUtil::setValueToUserDefault("SAVED_KEY_I", 8, 0);
+        store().close();
+        EXPECT_TRUE(store().open(path));
+    }
+    EXPECT_EQ(root.failuresShown, 1);
+    EXPECT_EQ(VeskUtil::getIntValueUserDefault("SAVED_KEY_I"), 7);
+    VeskGlobalData::sharedManager()->rootLayer = nullptr;
+    VeskGlobalData::sharedManager()->saveFailureShown = false;
 }
 
 TEST_F(SavedValue, AValueOfTheWrongKindIsNotWritten) {

@@ -264,6 +264,41 @@ TEST_F(HireSceneTest, ASelectionEndingOnAFullFloorWaitsSavedUntilASlotIsFree) {
     EXPECT_TRUE(sent("onTutorialEvent", 16));
 }
 
+// Putting a form, a selection ending on the floor and a hire each save all they change in one
+// commit: a crash keeps the whole action or none of it, never the words gone without the form,
+// a form gone without its student, or a hire paid while the student still stands.
+TEST_F(HireSceneTest, PuttingEndingAndHiringEachSaveInOneCommit) {
+    setStock(31, 2);
+    setStock(32, 1);
+    setStock(11, 1);
+    setStock(12, 1);
+    setCharaState(5, 1);
+    open();
+    engine::SettingsStore& store = engine::SettingsStore::shared();
+    floor->onExecButton();
+    int commits = store.commitCount();
+    floor->eventFromView("onExecHire", 5);
+    EXPECT_EQ(store.commitCount(), commits + 1) << "putting a form";
+    EXPECT_EQ(storedInt(VeskUtil::numberedKey(SAVED_KEY_MATERIAL_STATE, 31)), 0);
+    EXPECT_EQ(saved(SAVED_KEY_ACTIVE_SELECTION_LIST).size(), 1u);
+    closeList();
+
+    seconds(18.5);
+    commits = store.commitCount();
+    seconds(1);
+    EXPECT_EQ(store.commitCount(), commits + 1) << "a selection ending";
+    ASSERT_EQ(students().size(), 1u);
+    EXPECT_TRUE(saved(SAVED_KEY_ACTIVE_SELECTION_LIST).empty());
+
+    seconds(3);
+    commits = store.commitCount();
+    tapSlot(students()[0]->slot());
+    frames(2);
+    EXPECT_EQ(store.commitCount(), commits + 1) << "a hire";
+    EXPECT_EQ(storedInt(SAVED_KEY_TOTAL_HIRE_COUNT), 1);
+    EXPECT_TRUE(saved(SAVED_KEY_ACTIVE_CHARA_LISTS).empty());
+}
+
 // ---- Hiring ----------------------------------------------------------------------------------
 
 TEST_F(HireSceneTest, AFirstHireOpensTheResumeAndPausesTheFloor) {

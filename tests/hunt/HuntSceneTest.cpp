@@ -114,6 +114,20 @@ TEST_P(HuntTouchTest, ATapHarvestsTheWordUnderTheFinger) {
 
 INSTANTIATE_TEST_SUITE_P(Heights, HuntTouchTest, ::testing::Values(960, 1136));
 
+// The harvested word reaches the stock and leaves the field in one commit: a crash between the
+// two would let it be picked again.
+TEST_F(HuntSceneTest, AHarvestedWordIsStockedAndGoneInOneCommit) {
+    HuntScene* scene = enterWithRow();
+    HuntMaterialView* word = wordIn(scene, 1);
+    ASSERT_NE(word, nullptr);
+    int commits = store().commitCount();
+    engine::Vec2 at = drawnAt(word);
+    tap(at.x, at.y);
+    seconds(1);
+    EXPECT_EQ(store().commitCount(), commits + 1);
+    EXPECT_EQ(stockOf(13), 1);
+}
+
 TEST_F(HuntSceneTest, ASweepAcrossThreeWordsHarvestsAllWithOneSoundPerTouchThatHit) {
     HuntScene* scene = enterWithRow();
     HuntMaterialView* left = wordIn(scene, 2);
