@@ -28,6 +28,7 @@ public:
 
     int charaId() const { return charaId_; }
     uint32_t endTime() const { return endTime_; }
+    void setEndTime(uint32_t endTime) { endTime_ = endTime; }
     int posIndex() const { return posIndex_; }
     int state() const { return state_; }
     engine::Vec2 iconPosition() const { return iconPosition_; }

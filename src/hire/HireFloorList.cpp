@@ -90,6 +90,18 @@ void HireFloorList::remove(const std::string& key, const std::string& entry) {
     write(key, entries);
 }
 
+void HireFloorList::replace(const std::string& key, const std::string& entry,
+                            const std::string& replacement) {
+    engine::Array entries = read(key);
+    for (engine::Value& element : entries) {
+        if (element.isString() && element.asString() == entry) {
+            element = engine::Value(replacement);
+            write(key, entries);
+            return;
+        }
+    }
+}
+
 void HireFloorList::write(const std::string& key, const engine::Array& entries) {
     VeskUtil::setValueToUserDefault(key, entries, VeskUtil::kStringListValue);
 }

@@ -36,5 +36,9 @@ public:
     static void append(const std::string& key, const std::string& entry);
     // Deletes the first element equal to entry; the list is written back either way.
     static void remove(const std::string& key, const std::string& entry);
+    // Puts replacement in place of the first element equal to entry; nothing is written when
+    // there is none.
+    static void replace(const std::string& key, const std::string& entry,
+                        const std::string& replacement);
     static void write(const std::string& key, const engine::Array& entries);
 };

@@ -797,7 +797,10 @@ void HireScene::onBoostDialogCheckBoxButton(engine::Menu* menu) {
         ViewHelper::changeSingleMenuButtonImage(menu, wasCut ? kCheckBoxOff : kCheckBoxOn);
 }
 
+// The card goes and the selections it ends are saved as ended in one save: a crash while their
+// forms fade out must not take the card and leave the selections running.
 void HireScene::execHireBoost() {
+    VeskUtil::SaveBatch batch;
     if (auto* cards = dynamic_cast<BusinessCardWindow*>(getObject("boostWindow"))) {
         cards->drawMessageWindow(1);
         cards->addValue(-1);
@@ -807,7 +810,18 @@ void HireScene::execHireBoost() {
     VeskSoundManager::playGlobalSoundDirectly(kCheerSound);
     uint32_t now = engine::Clock::now();
     for (const Ref<engine::Node>& child : heldChildren(getObject("docPutLayer"))) {
-        if (auto* doc = dynamic_cast<HireDocIconView*>(child.get()))
+        if (auto* doc = dynamic_cast<HireDocIconView*>(child.get())) {
+            if (doc->endTime() > now && doc->endTime() < now + kBoostLead)
+                endSelectionAt(*doc, now);
             doc->onFrame(now + kBoostLead);
+        }
     }
+}
+
+void HireScene::endSelectionAt(HireDocIconView& doc, uint32_t end) {
+    HireFloorList::Selection saved{doc.charaId(), doc.endTime(), doc.posIndex()};
+    HireFloorList::Selection ended{doc.charaId(), end, doc.posIndex()};
+    HireFloorList::replace(SAVED_KEY_ACTIVE_SELECTION_LIST, HireFloorList::format(saved),
+                           HireFloorList::format(ended));
+    doc.setEndTime(end);
 }

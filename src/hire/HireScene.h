@@ -55,6 +55,8 @@ public:
     void calcCompanyUpdate(int charaId);
     void popUpCheckerMsg(int bubble);
     void execHireBoost();
+    // Saves the doc's selection, and the doc itself, as ending at end.
+    void endSelectionAt(HireDocIconView& doc, uint32_t end);
     void drawBoostDialog();
     void onBoostDialogCheckBoxButton(engine::Menu* menu);
 

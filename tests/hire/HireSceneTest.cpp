@@ -491,6 +491,29 @@ TEST_F(HireSceneTest, WithTheBoxTickedOneCardEndsEverySelectionAtOnce) {
     EXPECT_TRUE(directChildren<CommonDialogView>().empty());
 }
 
+// The game killed while the forms a card ended fade out: the card and the selections' new end
+// are saved in one commit, so the students come in at the next start.
+TEST_F(HireSceneTest, ACardsEndedSelectionsAreSavedEndedBeforeTheirFormsFadeOut) {
+    setStaff(2);
+    storeInt(SAVED_KEY_BOOST_ITEM, 1);
+    storeInt(SAVED_KEY_BOOST_ITEM_DIALOG_CUT, 1);
+    open();
+    putForms({1, 2});
+    uint32_t now = engine::Clock::now();
+    int commits = engine::SettingsStore::shared().commitCount();
+    floor->eventFromView("onBusinessCardTouch", Value());
+    EXPECT_EQ(engine::SettingsStore::shared().commitCount(), commits + 1);
+    EXPECT_EQ(storedInt(SAVED_KEY_BOOST_ITEM), 0);
+    EXPECT_EQ(saved(SAVED_KEY_ACTIVE_SELECTION_LIST),
+              (std::vector<std::string>{entry(1, now, 0), entry(2, now, 1)}));
+    close();
+    seconds(1);
+    open();
+    frames(32);
+    EXPECT_EQ(students().size(), 2u);
+    EXPECT_TRUE(saved(SAVED_KEY_ACTIVE_SELECTION_LIST).empty());
+}
+
 TEST_F(HireSceneTest, ACardWithNothingToEndOrNoCardIsKept) {
     struct Case {
         int cards;
