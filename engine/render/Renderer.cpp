@@ -59,6 +59,23 @@ RendererRaster::Box around(Vec2 low, Vec2 high) {
     int x1 = static_cast<int>(std::ceil(high.x)) + 1, y1 = static_cast<int>(std::ceil(high.y)) + 1;
     return {x0, y0, x1 - x0, y1 - y0};
 }
+
+// Whole pixels around node-space corners once they are in the window (rows from the top).
+RendererRaster::Box aroundCorners(const std::vector<Vec2>& corners, const AffineTransform& toWorld,
+                                  float frameHeight) {
+    Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (Vec2 corner : corners) {
+        Vec2 w = toWorld.apply(corner);
+        low = {std::min(low.x, w.x), std::min(low.y, frameHeight - w.y)};
+        high = {std::max(high.x, w.x), std::max(high.y, frameHeight - w.y)};
+    }
+    return around(low, high);
+}
+
+// An opaque picture drawn at full opacity is copied: blending it would change nothing.
+bool copiesWithoutBlending(const Texture& texture, Color4B tint) {
+    return texture.isOpaque() && tint.a == 255;
+}
 }  // namespace
 
 bool Renderer::isAlive(unsigned id) {
@@ -230,8 +247,7 @@ void Renderer::drawTextureNow(Texture& texture, const Rect& src, Size size,
     SDL_Texture* t = texture.forRenderer(renderer_, id_);
     if (!t)
         return;
-    // An opaque picture drawn at full opacity is copied: blending it would change nothing.
-    bool copy = texture.isOpaque() && tint.a == 255;
+    bool copy = copiesWithoutBlending(texture, tint);
     SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (toWorld.b == 0 && toWorld.c == 0) {
         drawUpright(t, src, size, toWorld, tint, copy);
@@ -291,7 +307,7 @@ RendererCover::Draw Renderer::coverOf(const Command& c) {
         if (c.colour.a == 0 || c.size.width == 0 || c.size.height == 0 ||
             !c.texture->forRenderer(renderer_, id_))
             return d;  // drawn as nothing
-        bool copy = c.texture->isOpaque() && c.colour.a == 255;
+        bool copy = copiesWithoutBlending(*c.texture, c.colour);
         if (c.toWorld.b == 0 && c.toWorld.c == 0) {
             Placement p = placeUpright(size_.height, c.src, c.size, c.toWorld);
             if (p.flip == 0) {
@@ -305,33 +321,24 @@ RendererCover::Draw Renderer::coverOf(const Command& c) {
                 box = around({p.dst.x, p.dst.y}, {p.dst.x + p.dst.w, p.dst.y + p.dst.h});
             }
         } else {
-            Vec2 corners[4] = {
-                {0, 0}, {c.size.width, 0}, {c.size.width, c.size.height}, {0, c.size.height}};
-            Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
-            for (Vec2 corner : corners) {
-                Vec2 w = c.toWorld.apply(corner);
-                low = {std::min(low.x, w.x), std::min(low.y, size_.height - w.y)};
-                high = {std::max(high.x, w.x), std::max(high.y, size_.height - w.y)};
-            }
-            box = around(low, high);
+            box = aroundCorners(
+                {{0, 0}, {c.size.width, 0}, {c.size.width, c.size.height}, {0, c.size.height}},
+                c.toWorld, size_.height);
         }
     } else {
         if (c.points.size() < 3 || c.colour.a == 0)
             return d;
         std::vector<SDL_Vertex> v(c.points.size());
-        Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
         for (std::size_t i = 0; i < c.points.size(); ++i) {
             Vec2 w = c.toWorld.apply(c.points[i]);
             v[i].position = {w.x, size_.height - w.y};
-            low = {std::min(low.x, w.x), std::min(low.y, size_.height - w.y)};
-            high = {std::max(high.x, w.x), std::max(high.y, size_.height - w.y)};
         }
         SDL_Rect exact;
         if (wholePixelBox(v, exact)) {
             box = {exact.x, exact.y, exact.w, exact.h};
             d.overwrites = c.colour.a == 255 && clipKnown;
         } else {
-            box = around(low, high);
+            box = aroundCorners(c.points, c.toWorld, size_.height);
         }
     }
     d.touches = RendererRaster::intersect(box, limit);
@@ -342,7 +349,7 @@ void Renderer::drawRows(const Command& c, const std::vector<RendererCover::Rows>
     SDL_Texture* t = c.texture->forRenderer(renderer_, id_);
     if (!t)
         return;
-    bool copy = c.texture->isOpaque() && c.colour.a == 255;
+    bool copy = copiesWithoutBlending(*c.texture, c.colour);
     Placement p = placeUpright(size_.height, c.src, c.size, c.toWorld);
     SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(t, c.colour.r, c.colour.g, c.colour.b);
