@@ -48,24 +48,25 @@ SDL_Surface* placeholderSurface(const std::string& path, int width, int height) 
     return s;
 }
 
-// The renderer's copy in the offscreen frame's format, so drawing it converts nothing. A
-// software renderer's copy can be locked (its pixels read where they lie, nothing copied), so
-// the offscreen frame can draw it its own faster way.
+// A renderer's copy of a picture, in the offscreen frame's format so drawing it converts nothing.
+// A software renderer's copy can be locked (its pixels read and written where they lie, nothing
+// copied), so pictures are decoded into it and the offscreen frame draws it its own faster way.
+SDL_Texture* newCopy(SDL_Renderer* renderer, int width, int height) {
+    return SDL_CreateTexture(
+        renderer, SDL_PIXELFORMAT_ARGB8888,
+        drawsInSoftware(renderer) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width,
+        height);
+}
+
 SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* surface) {
-    bool software = drawsInSoftware(renderer);
     SDL_Surface* converted = surface->format->format == SDL_PIXELFORMAT_ARGB8888
                                  ? surface
                                  : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!converted)
         return nullptr;
-    SDL_Texture* texture = nullptr;
-    if (!software) {
-        texture = SDL_CreateTextureFromSurface(renderer, converted);
-    } else if ((texture =
-                    SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, converted->w, converted->h))) {
+    SDL_Texture* texture = newCopy(renderer, converted->w, converted->h);
+    if (texture)
         SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch);
-    }
     if (converted != surface)
         SDL_FreeSurface(converted);
     return texture;
@@ -148,9 +149,7 @@ bool Texture::startDecoding(SDL_Renderer* renderer, unsigned rendererId, Decodin
     owner_ = rendererId;
     decoding.picture = this;
     bool software = drawsInSoftware(renderer);
-    decoding.copy = SDL_CreateTexture(
-        renderer, SDL_PIXELFORMAT_ARGB8888,
-        software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width_, height_);
+    decoding.copy = newCopy(renderer, width_, height_);
     if (decoding.copy && !software) {
         decoding.pitch = width_ * 4;
         decoding.own.reset(new (std::nothrow)
