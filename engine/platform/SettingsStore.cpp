@@ -396,14 +396,17 @@ bool SettingsStore::endBatch() {
         return true;
     }
     Log::write(std::string("settings: a batch could not be committed: ") + sqlite3_errmsg(db_));
-    giveUpBatch();
-    batchFailed_ = false;
+    rollBack();
     return false;
 }
 
-// SQLite may already have rolled the transaction back on its own after some failures.
 void SettingsStore::giveUpBatch() {
     batchFailed_ = true;
+    rollBack();
+}
+
+// SQLite may already have rolled the transaction back on its own after some failures.
+void SettingsStore::rollBack() {
     if (db_ && !sqlite3_get_autocommit(db_))
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }

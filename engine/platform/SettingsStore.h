@@ -100,6 +100,7 @@ private:
     void beginBatch();
     bool endBatch();
     void giveUpBatch();
+    void rollBack();
     void logReadFailure(const std::string& key) const;
     static Entry entryAt(sqlite3_stmt* row);
 
