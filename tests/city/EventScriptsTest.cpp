@@ -67,6 +67,32 @@ TEST_F(EventScriptsTest, EveryShippedScriptPlaysToItsEndFromEveryState) {
     }
 }
 
+// After the clear, a player who pays every offer is asked each one once, and the last payment
+// brings the company to its after-story.
+TEST_F(EventScriptsTest, EveryOfferAfterTheClearIsSoldOnce) {
+    store().setInt("SAVED_KEY_TUTORIAL37", 1);
+    store().setInt("SAVED_KEY_TUTORIAL53", 1);
+    openCity();
+    for (int company = 1; company <= 8; ++company) {
+        setState(company, 11);
+        std::set<int> prices;
+        for (int visit = 0; visit < 6 && state(company) < 15; ++visit) {
+            setMoney(1000000);
+            tapCompany(company);
+            ASSERT_GE(playToEnd(Answer::Pay), 0) << company;
+            EXPECT_TRUE(prices.insert(1000000 - money()).second)
+                << company << " asks " << 1000000 - money() << " again";
+            seconds(0.3);
+        }
+        EXPECT_EQ(state(company), 15) << company;
+        EXPECT_EQ(prices.size(), 3u) << company;
+        EXPECT_EQ(openEvent(company)->scriptPath(),
+                  std::string("csv/events/event_") + kKeys[company] + "_4.csv");
+        ASSERT_GE(playToEnd(Answer::Pay), 0);
+        seconds(0.3);
+    }
+}
+
 TEST_F(EventScriptsTest, TheEndingPlaysToItsEnd) {
     std::set<std::string> seen;
     openCity();

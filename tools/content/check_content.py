@@ -20,6 +20,8 @@ COMPANY_KEY = {1: "hikarie", 2: "markcity", 3: "dqn", 4: "hills", 5: "midtown", 
                7: "chiyoda", 8: "ginko"}
 ENDING_KEY = "ore"
 SCRIPT_NUMBERS = (1, 2, 3, 0, 4)
+HIGHEST_STATE = 16  # past every state a script branches on
+END_COMMANDS = {100, 101, 102}
 MAX_WORD_ID = 49
 MAX_SPEAKER_LEVEL = 8
 MAX_RECIPE_WORDS = 4
@@ -117,6 +119,7 @@ class Checker:
     def __init__(self, root):
         self.root = root
         self.problems = []
+        self.script_rows = {}
 
     # -- reporting -------------------------------------------------------------------------
 
@@ -489,6 +492,7 @@ class Checker:
                             handed.setdefault(ident, []).append((company, row))
                     elif kind == "PurchaseFlag":
                         offers.setdefault(company, []).append((number, row, value, extra))
+            self.check_offers_sold_once(company, key)
         name = f"events/event_{ENDING_KEY}_1.csv"
         if not os.path.exists(os.path.join(self.root, name)):
             self.fail((name, 0), "missing-script", "the ending has no script 1")
@@ -498,6 +502,7 @@ class Checker:
 
     def check_script(self, name, hints):
         rows = self.load(name, (2, 3)) or []
+        self.script_rows[name] = rows
         ids = {self.integer(row, 0, "row id", 0) for row in rows}
         found = []
         for row in rows:
@@ -515,6 +520,69 @@ class Checker:
                 if not INTEGER.fullmatch(argument) or leading_int(argument) not in ids:
                     self.fail(row, "reference", f"jump target '{argument}' is no row id")
         return found
+
+    # -- offers paid once ------------------------------------------------------------------
+
+    @staticmethod
+    def script_for_state(state):
+        for number, top in ((1, 2), (2, 6), (3, 10), (0, 14)):
+            if state <= top:
+                return number
+        return 4
+
+    @staticmethod
+    def opened_state(company, state):
+        """The state the company is saved in once its event opens."""
+        if state == 1:
+            return 3 if COMPANY_UNLOCK[company] == 0 else 2
+        return state + 1 if state in (3, 5, 7, 9, 11) else state
+
+    def walk_event(self, rows, opening, stored):
+        """Every offer an event opened at this state can ask: (row, the state once it is paid)."""
+        first = {}
+        for index, row in enumerate(rows):
+            first.setdefault(leading_int(row[0]), index)
+        asked, todo, seen = [], [(0, stored)], set()
+        while todo:
+            index, state = todo.pop()
+            while 0 <= index < len(rows) and (index, state) not in seen:
+                seen.add((index, state))
+                row, command = rows[index], leading_int(rows[index][1])
+                if command in END_COMMANDS:
+                    break
+                if command == 5:
+                    index = first.get(leading_int(row[2]), -1)
+                    continue
+                if command != 3 or row[2].count("+") < 2 or "_" not in row[2]:
+                    index += 1
+                    continue
+                parts = row[2].split("+")
+                kind, value = parts[0].split("_", 1)
+                jump_a, jump_b = (first.get(leading_int(p.split("_", 1)[-1]), -1)
+                                  for p in parts[1:3])
+                if kind == "PurchaseFlag":
+                    asked.append((row, state + 1))
+                    todo.append((jump_a, state + 1))
+                    index = jump_b
+                elif kind == "ArchiveFlag":
+                    index = jump_b if opening < leading_int(value) else jump_a
+                else:
+                    break
+        return asked
+
+    def check_offers_sold_once(self, company, key):
+        """An offer the player has paid is never asked again at the state the payment left."""
+        def asked_at(state):
+            rows = self.script_rows.get(f"events/event_{key}_{self.script_for_state(state)}.csv")
+            return self.walk_event(rows or [], state, self.opened_state(company, state))
+        reported = set()
+        for state in range(1, HIGHEST_STATE + 1):
+            for row, paid in asked_at(state):
+                again = {id(other) for other, _ in asked_at(paid)}
+                if id(row) in again and id(row) not in reported:
+                    reported.add(id(row))
+                    self.fail(row, "offer-twice", f"paid when opened at state {state}, it is "
+                              f"asked again at state {paid}")
 
     def check_event_text(self, row, text):
         lines = split_string(text, "+")
