@@ -89,10 +89,15 @@ bool CityScene::init(VeskCallBack* parent) {
     addObject("secondView", secondView);
     sendToParent(ViewEvent::onTutorialEvent, 0);
     // An ending the game was closed before showing (every company cleared, the ending not yet
-    // seen) plays as soon as the city is open again, so a player is never left without it.
-    if (!firstTutorial_ && checkGameClear())
+    // seen) plays as soon as the city is open again, so a player is never left without it. It
+    // holds the screen as the first one does: from this moment nothing else opens over it or
+    // under it.
+    if (!firstTutorial_ && checkGameClear()) {
+        sendToParent(ViewEvent::lockBottomTab);
+        enableButtons(false);
         scheduleOnce(
             "missedEnding", [this] { onGotoEndingEvent(); }, 0);
+    }
     return true;
 }
 

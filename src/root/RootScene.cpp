@@ -142,6 +142,9 @@ void RootScene::changeScene(int number) {
     currentSceneNumber_ = number;
     if (currentScene_) {
         prepareForRelease();
+        // The receivers of the host's answers are views of the tab that goes.
+        purchaseReceiver_ = nullptr;
+        adMovieReceiver_ = nullptr;
         engine::Ref<BaseScene> leaving(currentScene_);
         currentScene_ = nullptr;
         removeChild(leaving.get());

@@ -187,6 +187,18 @@ TEST_F(CitySceneTest, BackHomeOpensMyCompanyWhichTakesTheStoreAnswersUntilItClos
     EXPECT_EQ(root()->currentSceneNumber(), 0);
 }
 
+// Whatever way the tab goes while my company is open, the store's answers never reach the
+// company screen that went with it.
+TEST_F(CitySceneTest, TheStoreAnswersNoScreenOfATabThatWent) {
+    openCity();
+    tapButton(city()->getObject("backHomeButton"));
+    ASSERT_EQ(childrenOf<MyCompanyView>(secondView()).size(), 1u);
+    root()->changeSceneFromChild(0);
+    clearLog();
+    root()->eventFromNative("InAppPurchase_CancelPurchase", "magic_card_10", 0);
+    EXPECT_FALSE(logged("store answer"));
+}
+
 TEST_F(CitySceneTest, FirstTutorialRunsThroughTheFirstCompanysEvent) {
     launch();
     readTextTutorials(*this);
@@ -279,6 +291,8 @@ TEST_F(CitySceneTest, EndingPlaysOnceAfterTheLastCompanyIsCleared) {
 
 // The game closed after the last company was cleared but before the ending was seen: the ending
 // opens as soon as the city is open again, and only then.
+// It holds the screen as the first one does from the moment the city opens: the map and the tabs
+// take nothing until its last page.
 TEST_F(CitySceneTest, AnEndingNeverSeenOpensWithTheCity) {
     for (int company = 1; company <= 8; ++company)
         setState(company, 10);
@@ -287,9 +301,19 @@ TEST_F(CitySceneTest, AnEndingNeverSeenOpensWithTheCity) {
     frames(2);
     ASSERT_NE(event(), nullptr);
     EXPECT_EQ(event()->company(), 100);
+    // Taps during its opening second: a company, the way home, a tab.
+    tapCompany(3);
+    tapButton(city()->getObject("backHomeButton"));
+    tapTab(1);
+    EXPECT_EQ(root()->currentSceneNumber(), 3);
+    EXPECT_EQ(childrenOf<CityEventView>(secondView()).size(), 1u);
+    EXPECT_TRUE(childrenOf<MyCompanyView>(secondView()).empty());
+    EXPECT_FALSE(enabled("companyButton3"));
+    EXPECT_FALSE(enabled("backHomeButton"));
     EXPECT_GE(playToEnd(Answer::Decline), 0);
     EXPECT_EQ(VeskGlobalData::getTutorialState(53), 1);
     readTextTutorials(*this);
+    EXPECT_TRUE(enabled("backHomeButton"));
 
     tapTab(5);
     tapTab(4);
