@@ -145,6 +145,7 @@ bool CityEventView::init(const engine::Dict& params, VeskCallBack* sink) {
     setName("cityEventView");
     company_ = params.get("objId").asInt();
     bool reborn = params.contains("isReborn");
+    eventRows_ = params.get("rows").isNull() ? 0 : params.get("rows").asInt();
     stateAtOpening_ =
         company_ == kOwnCompany ? 0 : VeskUtil::getIntValueUserDefault(companyStateKey(company_));
     inside_ = stateAtOpening_ > 2;
@@ -341,6 +342,11 @@ void CityEventView::drawOnePage() {
         endBrokenScript("the rows jump in a circle");
         return;
     }
+    // Pages shown in a circle, or views handing over to each other for ever, stop here.
+    if (++eventRows_ > kMaxEventRows) {
+        endBrokenScript("more than " + std::to_string(kMaxEventRows) + " rows in one event");
+        return;
+    }
     const engine::Value& row = script_[static_cast<std::size_t>(page_)];
     if (row.asArray().size() < 2) {
         endBrokenScript("row " + std::to_string(page_ + 1) + " has no command");
@@ -427,7 +433,7 @@ void CityEventView::handOver(bool reborn) {
         return;
     }
     busy_ = true;
-    engine::Dict next{{"objId", company_}};
+    engine::Dict next{{"objId", company_}, {"rows", eventRows_}};
     if (reborn)
         next.set("isReborn", 1);
     tellSink(ViewEvent::onCityEventGotoNextEvent, next);

@@ -33,8 +33,12 @@ public:
     static constexpr int kUpperNameTag = 10033;
     static constexpr int kLowerNameTag = 10034;
 
+    // Rows one event may carry out, the views it hands over to included: past that it loops.
+    static constexpr int kMaxEventRows = 200;
+
     // Parameters: "objId" (company), "isReborn" (any: open without the opening animation),
-    // "isDBG" (a script number to play instead of the one the state chooses).
+    // "isDBG" (a script number to play instead of the one the state chooses), "rows" (the rows
+    // the views before this one carried out, when one hands over to it).
     static engine::Ref<CityEventView> createWithParamParent(const engine::Dict& params,
                                                             VeskCallBack* sink);
     // Takes the touches that reach it from now on: above the menus, below the dialogs.
@@ -102,4 +106,6 @@ private:
     bool pageShown_ = false;
     // Rows carried out since the last page the player saw: more than the script has is a loop.
     int rowsWithoutPage_ = 0;
+    // Rows carried out since the player opened the event, in this view and those before it.
+    int eventRows_ = 0;
 };

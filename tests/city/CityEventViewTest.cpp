@@ -312,7 +312,9 @@ TEST_F(CityEventViewTest, BrokenScriptsEndTheEventCleanly) {
                    Case{"offer without parts", "1,2,あ\n2,3,PurchaseFlag\n3,2,い\n", 4},
                    Case{"jumps in a circle", "1,2,あ\n2,5,3\n3,5,2\n", 4},
                    Case{"hands over to itself", "1,101\n", 4},
-                   Case{"hands over to itself at once", "1,102\n", 4}}) {
+                   Case{"hands over to itself at once", "1,102\n", 4},
+                   Case{"pages in a circle", "1,2,あ\n2,5,1\n", 4},
+                   Case{"hands over to itself after a page", "1,2,あ\n2,102\n", 4}}) {
         if (!c.script) {
             useScripts({});
             engine::FileUtils::setSearchPaths({"/nonexistent"});
@@ -331,6 +333,20 @@ TEST_F(CityEventViewTest, BrokenScriptsEndTheEventCleanly) {
             << c.what;
         engine::FileUtils::setSearchPaths({TENKORO_ASSETS_DIR});
     }
+}
+
+// The first company at state 2 (only an edited save has it) hands its first script over to
+// itself after its pages: the event ends after its rows run out, with the line in the log.
+TEST_F(CityEventViewTest, AHandOverLoopThatShowsPagesEndsAfterItsRows) {
+    setState(7, 2);
+    clearLog();
+    tapCompany(7);
+    int steps = -1;
+    for (int round = 0; round < 10 && steps < 0; ++round)
+        steps = playToEnd(Answer::Decline);
+    EXPECT_GE(steps, 0);
+    EXPECT_TRUE(logged("event script csv/events/event_chiyoda_1.csv: more than 200 rows"));
+    EXPECT_TRUE(static_cast<engine::Menu*>(city()->getObject("companyButton7"))->isEnabled());
 }
 
 }  // namespace
