@@ -47,6 +47,7 @@ constexpr int kNotEnoughMoneyMessage = 24;
 constexpr int kStaffUpgradedMessage = 27;
 constexpr int kCardsBoughtMessage = 46;
 constexpr int kPurchaseFailedMessage = 47;
+constexpr int kStockFullMessage = 48;
 constexpr int kWordListTutorial = 35;
 constexpr int kCardShopTutorial = 45;
 constexpr float kAnswerDelay = 0.01f;
@@ -247,6 +248,11 @@ void MyCompanyView::onWordBought(int wordId) {
         return;
     }
     int price = VeskUtil::intFieldAt(row, 5);
+    // A word held as often as it can be is not sold again: the price would buy nothing.
+    if (VeskGlobalData::getMaterialStock(wordId) >= VeskGlobalData::kMaxMaterialStock) {
+        eventFromView(ViewEvent::onDialogMsg, kStockFullMessage);
+        return;
+    }
     if (VeskUtil::getIntValueUserDefault(SAVED_KEY_CURRENT_MONEY) < price) {
         eventFromView(ViewEvent::onDialogMsg, kNotEnoughMoneyMessage);
         return;
@@ -293,17 +299,43 @@ void MyCompanyView::execActualPurchaseEvent(int itemNumber) {
     addChild(PurchaseConnectionLoadingView::create({}, this), 0, kLoadingViewTag);
     pendingCardCount_ = cards;
     pendingProductId_ = productId;
+    scheduleOnce(
+        "storeSilent", [this] { onStoreSilent(); }, kStoreAnswerSeconds);
     InAppPurchase::execInAppPurchase(productId);
 }
 
+void MyCompanyView::onStoreSilent() {
+    engine::Log::write("my company: the store gave no answer for " + pendingProductId_ +
+                       "; taken as failed");
+    lateProductId_ = pendingProductId_;
+    lateCardCount_ = pendingCardCount_;
+    pendingProductId_.clear();
+    onFailedPurchase();
+}
+
+bool MyCompanyView::takeLateSuccess(const std::string& name, const std::string& product) {
+    // An answer without a product name is the one asked for last.
+    if (name != ViewEvent::PurchaseSuccess || lateProductId_.empty() ||
+        (!product.empty() && product != lateProductId_))
+        return false;
+    engine::Log::write("my company: the store's late success for " + product + " is taken");
+    pendingCardCount_ = lateCardCount_;
+    lateProductId_.clear();
+    lateCardCount_ = 0;
+    scheduleOnce(
+        "storeAnswer", [this] { onActualPurchaseDone(); }, kAnswerDelay);
+    return true;
+}
+
 void MyCompanyView::onStoreAnswer(const std::string& name, const engine::Value& object) {
-    if (pendingProductId_.empty()) {
-        engine::Log::write("my company: store answer " + name +
-                           " with no purchase pending ignored");
-        return;
-    }
     const engine::Array& answer = object.asArray();
     std::string product = !answer.empty() && answer[0].isString() ? answer[0].asString() : "";
+    if (pendingProductId_.empty()) {
+        if (!takeLateSuccess(name, product))
+            engine::Log::write("my company: store answer " + name +
+                               " with no purchase pending ignored");
+        return;
+    }
     // The host names the product it answers for; an answer without a name is the pending one's.
     if (!product.empty() && product != pendingProductId_) {
         engine::Log::write("my company: store answer " + name + " for " + product +
@@ -311,6 +343,7 @@ void MyCompanyView::onStoreAnswer(const std::string& name, const engine::Value& 
         return;
     }
     pendingProductId_.clear();
+    unschedule("storeSilent");
     if (name == ViewEvent::PurchaseSuccess)
         scheduleOnce(
             "storeAnswer", [this] { onActualPurchaseDone(); }, kAnswerDelay);

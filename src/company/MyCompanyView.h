@@ -20,6 +20,8 @@ public:
     static constexpr int kFirstUpgradeButtonTag = 10027;
     static constexpr int kLoadingViewTag = 10045;
     static constexpr int kCardShopTag = 10046;
+    // How long the loading screen waits for the store's answer.
+    static constexpr float kStoreAnswerSeconds = 120;
 
     static engine::Ref<MyCompanyView> create(const engine::Dict& params, VeskCallBack* sink);
 
@@ -56,9 +58,17 @@ private:
     // A store answer: taken for the purchase under way, or logged and dropped.
     void onStoreAnswer(const std::string& name, const engine::Value& object);
     void closeLoadingView();
+    // The store kept the player waiting too long: the wait ends as a failed purchase.
+    void onStoreSilent();
+    // A success the store reports for a purchase that was taken as failed.
+    bool takeLateSuccess(const std::string& name, const std::string& product);
 
     VeskCallBack* sink_ = nullptr;
     int pendingCardCount_ = 0;
     // The product asked of the store; empty once its answer is in.
     std::string pendingProductId_;
+    // A purchase whose answer never came in time, and its cards: should the store still say it
+    // went through, the cards are given.
+    std::string lateProductId_;
+    int lateCardCount_ = 0;
 };

@@ -19,7 +19,6 @@ using engine::Value;
 
 namespace {
 
-constexpr int kMaxMaterialStock = 999;
 // A share reward keeps the boost running this long.
 constexpr uint32_t kShareBoostSeconds = 60;
 constexpr uint32_t kSessionAppearBackdate = 1200;

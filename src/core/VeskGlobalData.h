@@ -32,6 +32,8 @@ public:
     static int checkArchive(int n);
     static void setArchive(int n, int value);
 
+    // The most of one word a player can hold.
+    static constexpr int kMaxMaterialStock = 999;
     static int getMaterialStock(int id);
     // Adds to the stock within 0..999; true when the word had never been found before.
     static bool addMaterialStock(int id, int delta);

@@ -167,23 +167,32 @@ TEST_F(MyCompanyViewTest, TheBoardsBehindAnOpenDialogDoNotRespond) {
 }
 
 TEST_F(MyCompanyViewTest, AWordCostsItsValueOrIsRefused) {
+    // A word held 999 times is refused as well: the price would buy nothing.
     struct Case {
         int money;
+        int held;  // -1: never held
         int left, stock;
         std::vector<int> messages;
-    } cases[] = {{40, 40, 0, {24}}, {60, 10, 1, {}}, {50, 0, 1, {}}};
+    } cases[] = {{40, -1, 40, 0, {24}},
+                 {60, -1, 10, 1, {}},
+                 {50, -1, 0, 1, {}},
+                 {60, 999, 60, 999, {48}},
+                 {60, 998, 10, 999, {}}};
     for (const Case& c : cases) {
         sink.events.clear();
         store().setInt(SAVED_KEY_CURRENT_MONEY, c.money);
-        VeskUtil::removeValueFromUserDefault(VeskUtil::numberedKey(SAVED_KEY_MATERIAL_STATE, 3),
-                                             VeskUtil::kIntValue);
+        std::string key = VeskUtil::numberedKey(SAVED_KEY_MATERIAL_STATE, 3);
+        if (c.held < 0)
+            VeskUtil::removeValueFromUserDefault(key, VeskUtil::kIntValue);
+        else
+            store().setInt(key, c.held);
         MyCompanyView* view = openCompany();
         int picks = soundsPlayed("Sounds/se_pick_material.mp3");
         view->eventFromView("onMaterialSelected", 3);
         EXPECT_EQ(money(), c.left) << c.money;
         EXPECT_EQ(VeskGlobalData::getMaterialStock(3), c.stock) << c.money;
         EXPECT_EQ(messages(), c.messages) << c.money;
-        bool bought = c.stock == 1;
+        bool bought = c.left != c.money;
         EXPECT_EQ(childrenOf<AutoFadeSpriteView>(view).size(), bought ? 1u : 0u);
         EXPECT_EQ(soundsPlayed("Sounds/se_pick_material.mp3"), picks + (bought ? 1 : 0));
         view->removeFromParent();

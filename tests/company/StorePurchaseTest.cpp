@@ -165,6 +165,39 @@ TEST_F(StorePurchaseTest, AnAnswerCountsOnceAndAnAnswerWithoutProductIsThePendin
     EXPECT_EQ(messages(), std::vector<int>{46});
 }
 
+// A store that answers for another product (or not at all) keeps the loading screen up only
+// for a while: then the purchase is taken as failed. Should the store still say later that it
+// went through, the cards are given.
+TEST_F(StorePurchaseTest, AStoreThatNeverAnswersForThePurchaseEndsTheWaitAsAFailure) {
+    for (bool late : {false, true}) {
+        sink.events.clear();
+        root()->setPurchaseEventCallBackForChild(nullptr);
+        company->execActualPurchaseEvent(1);
+        company->eventFromView("PurchaseSuccess", engine::Array{"magic_card_50", 0});
+        seconds(MyCompanyView::kStoreAnswerSeconds - 1);
+        ASSERT_NE(loading(), nullptr) << late;
+        EXPECT_TRUE(messages().empty()) << late;
+        clearLog();
+        seconds(1.1);
+        EXPECT_EQ(loading(), nullptr) << late;
+        EXPECT_EQ(messages(), std::vector<int>{47}) << late;
+        EXPECT_TRUE(logged("the store gave no answer for magic_card_10")) << late;
+        EXPECT_EQ(cards(), 3) << late;
+        EXPECT_EQ(company->pendingCardCount(), 0) << late;
+        if (late) {
+            company->eventFromView("PurchaseSuccess", engine::Array{"magic_card_10", 0});
+            company->eventFromView("PurchaseSuccess", engine::Array{"magic_card_10", 0});
+            seconds(0.1);
+            EXPECT_EQ(cards(), 13);
+        }
+    }
+    // The next purchase starts as any other.
+    root()->setPurchaseEventCallBackForChild(company);
+    company->execActualPurchaseEvent(2);
+    seconds(0.6);
+    EXPECT_EQ(cards(), 43);
+}
+
 TEST_F(StorePurchaseTest, PacksTheStoreDoesNotSellStartNoPurchase) {
     struct Case {
         engine::Array itemList;

@@ -31,7 +31,7 @@ MAX_HINTS_PER_WINDOW = 2  # the event-hint window reveals only the first two
 
 # Message ids the scenes send, and the kind of row their reader needs.
 LOCKED_COMPANY_MESSAGES = {8: 18, 30: 19, 100: 20, 200: 21, 400: 22}
-DIALOG_MESSAGES = ({7, 11, 13, 23, 24, 25, 26, 27, 43, 46, 47, 49, 50, 51, 52, 54}
+DIALOG_MESSAGES = ({7, 11, 13, 23, 24, 25, 26, 27, 43, 46, 47, 48, 49, 50, 51, 52, 54}
                    | set(range(28, 35)) | set(LOCKED_COMPANY_MESSAGES.values()))
 DIALOG_TUTORIALS = {39, 40, 41, 42}  # answered with onTutorialDialogDone(WithYes)
 PAGED_TUTORIALS = {1, 2, 44}  # the scenes wait for onTextTutorialDone
