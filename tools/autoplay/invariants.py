@@ -7,6 +7,10 @@ import re
 EARNED = re.compile(r"SAVED_KEY_(CURRENT_MONEY|BOOST_ITEM|TOTAL_HIRE_COUNT|MATERIAL_STATE\d+|"
                     r"CHARA_STATE\d+|COMPANY_STATES\d+|FOUND_RECIPE_HINT_LIST\d+|ARCHIVE\d+|"
                     r"TUTORIAL\d+)$")
+# What a player earns by playing: compared both ways, so a value that vanished or came from
+# nowhere is caught as surely as one that changed.
+EARNED_VALUES = re.compile(r"SAVED_KEY_(CURRENT_MONEY|BOOST_ITEM|TOTAL_HIRE_COUNT|"
+                           r"MATERIAL_STATE\d+|CHARA_STATE\d+|COMPANY_STATES\d+)$")
 # What only ever grows, even when the game is killed in the middle of a step.
 MONOTONE = re.compile(r"SAVED_KEY_(TOTAL_HIRE_COUNT|CHARA_STATE\d+|COMPANY_STATES\d+|ARCHIVE\d+|"
                       r"TUTORIAL\d+)$")
@@ -21,7 +25,8 @@ LISTS = {
 def value(raw):
     """A store value as the driver prints it: a whole number, or a JSON-quoted string."""
     if raw.startswith('"'):
-        return json.loads(raw)
+        # Most texts hold nothing to unescape (saved numbers and lists).
+        return raw[1:-1] if "\\" not in raw else json.loads(raw)
     try:
         return int(raw)
     except ValueError:
@@ -32,6 +37,11 @@ def number(store, key):
     v = store.get(key)
     if v is None:
         return 0
+    if not v.startswith('"'):
+        try:
+            return int(v)
+        except ValueError:
+            pass
     v = value(v)
     return v if isinstance(v, int) else int(v or 0)
 
@@ -85,12 +95,17 @@ def check(store, previous):
     return problems
 
 
-def lost(store, acknowledged, exact):
-    """Earned values that differ from (exact) or fell below (not exact) what was acknowledged."""
+def lost(store, acknowledged, exact, allowed=()):
+    """Earned values that differ from (exact) or fell below (not exact) what was acknowledged;
+    the keys in allowed may change."""
     problems = []
+    if exact:
+        keys = set(acknowledged) | {key for key in store if EARNED_VALUES.match(key)}
+        for key in sorted(keys - set(allowed)):
+            if EARNED.match(key) and store.get(key) != acknowledged.get(key):
+                problems.append("%s changed: %s -> %s" % (key, acknowledged.get(key, "absent"),
+                                                          store.get(key, "absent")))
     for key, raw in acknowledged.items():
-        if exact and EARNED.match(key) and store.get(key) != raw:
-            problems.append("%s changed: %s -> %s" % (key, raw, store.get(key)))
         if not exact and MONOTONE.match(key) and number(store, key) < number(acknowledged, key):
             problems.append("%s lost: %s -> %s" % (key, raw, store.get(key)))
         if not exact and key.startswith("SAVED_KEY_FOUND_RECIPE_HINT_LIST") and \

@@ -65,6 +65,23 @@ class StoreChecks(unittest.TestCase):
         gone = dict(SOUND)
         del gone["SAVED_KEY_CHARA_STATE4"]
         self.assertTrue(lost(gone, SOUND, exact=False))
+        # Across a restart or a trip to the background nothing earned may vanish, change or
+        # come from nowhere: money, hires, states, stock and cards alike.
+        for key in ("SAVED_KEY_CURRENT_MONEY", "SAVED_KEY_BOOST_ITEM", "SAVED_KEY_TOTAL_HIRE_COUNT",
+                    "SAVED_KEY_MATERIAL_STATE11", "SAVED_KEY_CHARA_STATE4",
+                    "SAVED_KEY_COMPANY_STATES7"):
+            with self.subTest(vanished=key):
+                gone = dict(SOUND)
+                del gone[key]
+                self.assertTrue(any(key in p for p in lost(gone, SOUND, exact=True)))
+                self.assertTrue(any(key in p for p in lost(SOUND, gone, exact=True)))
+        for key in ("SAVED_KEY_MATERIAL_STATE12", "SAVED_KEY_CHARA_STATE9",
+                    "SAVED_KEY_COMPANY_STATES2"):
+            with self.subTest(from_nowhere=key):
+                self.assertTrue(lost(changed(**{key: "1"}), SOUND, exact=True))
+        more = changed(SAVED_KEY_BOOST_ITEM="6")
+        self.assertTrue(lost(more, SOUND, exact=True))
+        self.assertEqual(lost(more, SOUND, exact=True, allowed={"SAVED_KEY_BOOST_ITEM"}), [])
         # A list of floating words comes and goes; it is no earned value.
         self.assertEqual(lost(changed(SAVED_KEY_ACTIVE_COMPANY_MATERIAL_LIST='""'), SOUND,
                               exact=True), [])
