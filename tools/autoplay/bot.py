@@ -3,7 +3,7 @@
 import random
 import re
 
-from invariants import check, entries, number, value
+from invariants import check, entries, lost, number, value
 import tree
 
 TABS = {"hire": 1, "recipe": 2, "hunt": 3, "city": 4, "info": 5}
@@ -31,6 +31,7 @@ class Bot:
         self.kill_rate = kill_rate
         self.kill_rng = random.Random(kill_seed)
         self.store = {}
+        self._hints, self._hints_of = [], None
         self.acknowledged = {}
         self.screen = None
         self.looks = 0
@@ -87,11 +88,14 @@ class Bot:
         return self.num("SAVED_KEY_CHARA_STATE%d" % i)
 
     def found_hints(self):
-        out = []
-        for key, raw in self.store.items():
-            if key.startswith("SAVED_KEY_FOUND_RECIPE_HINT_LIST") and value(raw):
-                out.append(int(key[len("SAVED_KEY_FOUND_RECIPE_HINT_LIST"):]))
-        return sorted(out)
+        # Read once for each store read: the store is replaced, never changed in place.
+        if self._hints_of is not self.store:
+            out = []
+            for key, raw in self.store.items():
+                if key.startswith("SAVED_KEY_FOUND_RECIPE_HINT_LIST") and value(raw):
+                    out.append(int(key[len("SAVED_KEY_FOUND_RECIPE_HINT_LIST"):]))
+            self._hints, self._hints_of = sorted(out), self.store
+        return list(self._hints)
 
     def stock(self, word):
         return self.num("SAVED_KEY_MATERIAL_STATE%d" % word)
@@ -138,6 +142,18 @@ class Bot:
             if number(store, key) > number(old, key):
                 self.milestone("%s level %d" % ("staff" if n == 1 else "speaker",
                                                 number(store, key)))
+
+    def forget_screen(self):
+        """What the bot was in the middle of on a screen that is gone (a restart, a kill)."""
+        self.desk_student = None
+        self.seeking = None
+        self.buying = None
+
+    def end_sitting(self):
+        """The phone is put away: what was under way in this sitting is not carried to the next
+        (a purchase is judged against the money of its own moment, not that after more hires)."""
+        self.buying = None
+        self.skip_put.clear()
 
     def milestone(self, what):
         self.milestones.append((self.game.clock, what))
@@ -513,8 +529,15 @@ class Bot:
         self.review_trip = False
         cards = self.num("SAVED_KEY_BOOST_ITEM")
         asked = self.num("SAVED_KEY_REVIEW_FLAG") == 1
+        before = dict(self.store)
         self.do("write a review in the store", "background", "wait 60", "foreground", "wait 0.5")
         store = self.read_store()
+        # Away in the background nothing earned changes but the cards the review brings.
+        problems = lost(store, before, exact=True,
+                        allowed={"SAVED_KEY_BOOST_ITEM"} if asked else ())
+        if problems:
+            raise Stop("after the trip to the store: " + "; ".join(problems),
+                       tree.outline(self.screen))
         if asked and number(store, "SAVED_KEY_REVIEW_FLAG") == 2 and \
                 number(store, "SAVED_KEY_BOOST_ITEM") != cards + 3:
             raise Stop("the review gave %d cards, not 3" %

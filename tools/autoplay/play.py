@@ -70,9 +70,7 @@ class Run:
         bot.note_changes(store)
         bot.store = store
         bot.acknowledged = dict(store)
-        bot.desk_student = None
-        bot.seeking = None
-        bot.buying = None
+        bot.forget_screen()
 
     def round_trip(self, what, lines):
         """Commands after which every earned value must read exactly as before."""
@@ -93,11 +91,12 @@ class Run:
         # The next sitting starts when the player comes back, even if the game dies meanwhile.
         self.sittings += 1
         self.bot.sitting_start = self.game.clock + AWAY_SECONDS
-        self.bot.skip_put.clear()
+        self.bot.end_sitting()
         self.round_trip("background and an hour away",
                         ["background", "wait %d" % AWAY_SECONDS, "foreground"])
         if self.sittings % 2 == 1:
             self.round_trip("restart", ["restart", "wait 1"])
+            self.bot.forget_screen()
 
     def play(self, goal):
         bot, game = self.bot, self.game
