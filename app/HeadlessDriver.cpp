@@ -145,7 +145,7 @@ const HeadlessDriver::Command HeadlessDriver::kCommands[] = {
     {"log", "log", 0, 0, &HeadlessDriver::log},
     {"store", "store set KEY int|str VALUE, store get KEY or store dump", 1, kAnyCount,
      &HeadlessDriver::store},
-    {"dump", "dump [FILE]", 0, 1, &HeadlessDriver::dump},
+    {"dump", "dump [FILE] or dump shown [NAME]", 0, 2, &HeadlessDriver::dump},
     {"screenshot", "screenshot FILE", 1, 1, &HeadlessDriver::screenshot},
     {"draw", "draw", 0, 0, &HeadlessDriver::draw},
     {"quit", "quit", 0, 0, &HeadlessDriver::quit},
@@ -262,6 +262,29 @@ bool HeadlessDriver::log(const std::vector<std::string>&, std::string&) {
     return true;
 }
 
+// The shown tree, the host's overlay last as in the whole dump; or the shown subtree of the
+// first node of that name (null when none is shown).
+bool HeadlessDriver::dumpShown(const std::vector<std::string>& w) {
+    engine::Scene* scene = engine::Director::shared().runningScene();
+    engine::Node* overlay = engine::Director::shared().overlay();
+    if (!scene) {
+        say("null");
+        return true;
+    }
+    if (w.size() == 3) {
+        const engine::Node* node = SceneDump::findShown(*scene, w[2]);
+        if (!node && overlay)
+            node = SceneDump::findShown(*overlay, w[2]);
+        say(node ? jsonText(SceneDump::dumpShown(*node)) : "null");
+        return true;
+    }
+    nlohmann::ordered_json j = SceneDump::dumpShown(*scene);
+    if (overlay && overlay->isShown() && j.is_object())
+        j["children"].push_back(SceneDump::dumpShown(*overlay));
+    say(jsonText(j));
+    return true;
+}
+
 bool HeadlessDriver::screenshot(const std::vector<std::string>& w, std::string& error) {
     engine::Director::shared().drawScene();
     if (runtime_.renderer().saveFrame(w[1]))
@@ -283,6 +306,12 @@ bool HeadlessDriver::quit(const std::vector<std::string>&, std::string&) {
 }
 
 bool HeadlessDriver::dump(const std::vector<std::string>& w, std::string& error) {
+    if (w.size() > 1 && w[1] == "shown")
+        return dumpShown(w);
+    if (w.size() > 2) {
+        error = "dump takes one file";
+        return false;
+    }
     engine::Scene* scene = engine::Director::shared().runningScene();
     nlohmann::ordered_json j = scene ? SceneDump::dump(*scene) : nlohmann::ordered_json(nullptr);
     // What the host shows over the game (advertisements, web views, alerts) is drawn after the
@@ -306,8 +335,12 @@ bool HeadlessDriver::dump(const std::vector<std::string>& w, std::string& error)
 bool HeadlessDriver::store(const std::vector<std::string>& w, std::string& error) {
     engine::SettingsStore& s = engine::SettingsStore::shared();
     if (w.size() == 2 && w[1] == "dump") {
+        // One write for the whole store: a reader gets it at once, not a line at a time.
+        std::string lines;
         for (const engine::SettingsStore::Entry& entry : s.dump())
-            say(entry.key + "=" + printed(entry));
+            lines += entry.key + "=" + printed(entry) + "\n";
+        std::fputs(lines.c_str(), stdout);
+        std::fflush(stdout);
         return true;
     }
     if (w.size() == 3 && w[1] == "get") {

@@ -43,6 +43,7 @@ private:
     bool store(const std::vector<std::string>& words, std::string& error);
     bool storeSet(const std::vector<std::string>& words, std::string& error);
     bool dump(const std::vector<std::string>& words, std::string& error);
+    bool dumpShown(const std::vector<std::string>& words);
     bool screenshot(const std::vector<std::string>& words, std::string& error);
     bool draw(const std::vector<std::string>& words, std::string& error);
     bool quit(const std::vector<std::string>& words, std::string& error);

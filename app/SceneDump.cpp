@@ -16,18 +16,22 @@ double tidy(double v) {
     return std::round(v * 100.0) / 100.0;
 }
 
-nlohmann::ordered_json dumpNode(const engine::Node& node) {
+// What the whole dump says of a node, or (shownOnly) the part of it that a shown tree keeps.
+nlohmann::ordered_json describe(const engine::Node& node, bool shownOnly) {
     nlohmann::ordered_json j;
     j["type"] = node.typeName();
     j["tag"] = node.tag();
     if (!node.name().empty())
         j["name"] = node.name();
-    j["visible"] = node.isVisible();
-    j["shown"] = node.isShown();
+    if (!shownOnly)
+        j["visible"] = node.isVisible();
+    j["shown"] = shownOnly || node.isShown();
     j["opacity"] = node.opacity();
-    engine::Color3B c = node.color();
-    j["color"] = {c.r, c.g, c.b};
-    j["z"] = node.zOrder();
+    if (!shownOnly) {
+        engine::Color3B c = node.color();
+        j["color"] = {c.r, c.g, c.b};
+        j["z"] = node.zOrder();
+    }
     engine::Rect r = DesignSpace::toDesign(node.worldBoundingBox());
     j["rect"] = {tidy(r.minX()), tidy(r.minY()), tidy(r.size.width), tidy(r.size.height)};
     if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->texture()) {
@@ -41,14 +45,53 @@ nlohmann::ordered_json dumpNode(const engine::Node& node) {
         j["enabled"] = menu->isEnabled();
     if (auto* item = dynamic_cast<const engine::MenuItem*>(&node))
         j["enabled"] = item->isEnabled();
+    return j;
+}
+
+nlohmann::ordered_json dumpNode(const engine::Node& node) {
+    nlohmann::ordered_json j = describe(node, false);
     nlohmann::ordered_json children = nlohmann::ordered_json::array();
     for (const auto& child : node.children())
         children.push_back(dumpNode(*child));
     j["children"] = std::move(children);
     return j;
 }
+
+// The node is shown: its parent is, and it is visible.
+nlohmann::ordered_json dumpShownNode(const engine::Node& node) {
+    nlohmann::ordered_json j = describe(node, true);
+    nlohmann::ordered_json children = nlohmann::ordered_json::array();
+    if (!dynamic_cast<const engine::LabelBMFont*>(&node)) {
+        for (const auto& child : node.children()) {
+            if (child->isVisible())
+                children.push_back(dumpShownNode(*child));
+        }
+    }
+    j["children"] = std::move(children);
+    return j;
+}
+
+const engine::Node* findVisible(const engine::Node& node, const std::string& name) {
+    if (node.name() == name)
+        return &node;
+    for (const auto& child : node.children()) {
+        if (!child->isVisible())
+            continue;
+        if (const engine::Node* found = findVisible(*child, name))
+            return found;
+    }
+    return nullptr;
+}
 }  // namespace
 
 nlohmann::ordered_json SceneDump::dump(const engine::Node& root) {
     return dumpNode(root);
+}
+
+nlohmann::ordered_json SceneDump::dumpShown(const engine::Node& root) {
+    return root.isShown() ? dumpShownNode(root) : nlohmann::ordered_json(nullptr);
+}
+
+const engine::Node* SceneDump::findShown(const engine::Node& root, const std::string& name) {
+    return root.isShown() ? findVisible(root, name) : nullptr;
 }

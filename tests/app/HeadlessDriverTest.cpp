@@ -16,6 +16,7 @@
 #include "engine/platform/AppConfig.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -92,7 +93,9 @@ TEST(HeadlessDriver, BadLinesStopWithTheirLineNumberAndCode2) {
          "success|fail|timeout|cancel, host info success|timeout|invalid|fail or host share "
          "done|cancel\n"},
         {"restart now\n", "error: line 1: usage: restart\n"},
-        {"dump a b\n", "error: line 1: usage: dump [FILE]\n"},
+        {"dump a b\n",
+         "error: line 1: dump takes one file; usage: dump [FILE] or dump shown [NAME]\n"},
+        {"dump shown a b\n", "error: line 1: usage: dump [FILE] or dump shown [NAME]\n"},
         // Decimal numbers only, and coordinates that fit a float with room to spare.
         {"frames 0x10\n", "error: line 1: not a number: 0x10; usage: frames N\n"},
         {"wait 1e3\n", "error: line 1: not a number: 1e3; usage: wait SECONDS\n"},
@@ -250,6 +253,59 @@ TEST(HeadlessDriver, TextThatIsNotUtf8StillDumpsAndPrints) {
         }
     }
     EXPECT_TRUE(found);
+}
+
+// The nodes of a whole dump a player can see, depth first: shown, and not a bitmap label's
+// letter.
+void seenNodes(const nlohmann::json& node, std::vector<std::string>& out) {
+    if (!node["shown"].get<bool>())
+        return;
+    out.push_back(node["type"].get<std::string>() + " " + node.value("name", "") + " " +
+                  node["rect"].dump());
+    if (node["type"] == "LabelBMFont")
+        return;
+    for (const auto& child : node["children"])
+        seenNodes(child, out);
+}
+
+// The shown dump is the whole dump with what no one sees left out, node for node; by name it
+// is the subtree of the first shown node of that name.
+TEST(HeadlessDriver, TheShownDumpKeepsWhatIsSeenAndNothingElse) {
+    ScriptResult r = runScript(
+        "wait 2.5\ndump\ndump shown\ndump shown seen\ndump shown under\ndump shown nosuch\n",
+        tempPath("shown.sqlite"), [] {
+            engine::Scene* scene = engine::Director::shared().runningScene();
+            auto hidden = engine::Node::create();
+            hidden->setName("hidden");
+            hidden->setVisible(false);
+            auto under = engine::Label::create("under", "plain", 20);
+            under->setName("under");
+            hidden->addChild(under);
+            scene->addChild(hidden);
+            auto seen = engine::Node::create();
+            seen->setName("seen");
+            seen->addChild(engine::LabelBMFont::create("12", "app_fonts/score_font.fnt"));
+            scene->addChild(seen);
+        });
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::vector<nlohmann::json> dumps;
+    for (std::string line; std::getline(lines, line);)
+        dumps.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(dumps.size(), 5u);
+    std::vector<std::string> whole, shown;
+    seenNodes(dumps[0], whole);
+    seenNodes(dumps[1], shown);
+    EXPECT_GT(whole.size(), 20u);
+    EXPECT_EQ(shown, whole);
+    EXPECT_NE(dumps[1].dump().find("LabelBMFont"), std::string::npos);
+    EXPECT_EQ(dumps[1].dump().find("\"under\""), std::string::npos);
+    EXPECT_EQ(dumps[2]["name"], "seen");
+    ASSERT_EQ(dumps[2]["children"].size(), 1u);
+    EXPECT_EQ(dumps[2]["children"][0]["type"], "LabelBMFont");
+    EXPECT_TRUE(dumps[2]["children"][0]["children"].empty());
+    EXPECT_TRUE(dumps[3].is_null());
+    EXPECT_TRUE(dumps[4].is_null());
 }
 
 // Time goes on while the game is in the background, and a restart keeps the store and the clock.

@@ -123,7 +123,9 @@ class Game:
         self.run(["store get SAVED_KEY_TOTAL_HIRE_COUNT"], 1)
 
     def dump(self):
-        return json.loads(self.run(["dump"], 1)[0])
+        """What is shown on the screen (the driver leaves out hidden nodes and the letters of
+        bitmap labels, which the bot never looks at)."""
+        return json.loads(self.run(["dump shown"], 1)[0])
 
     def store(self):
         # The dump's length is unknown: a marker read that follows it ends it.

@@ -14,6 +14,7 @@ class Node:
         self.texture = raw.get("texture", "")
         self.enabled = raw.get("enabled", True)
         self.opacity = raw.get("opacity", 255)
+        self._nodes = None
         # Hidden branches and the letters of bitmap labels are never looked at: not built.
         kids = raw.get("children", []) if self.shown and self.type != "LabelBMFont" else []
         self.children = [Node(c, self) for c in kids]
@@ -23,16 +24,23 @@ class Node:
         x, y, w, h = self.rect
         return (round(x + w / 2, 1), round(y + h / 2, 1))
 
-    def walk(self, shown_only=True):
-        if shown_only and not self.shown:
-            return
-        yield self
-        for c in self.children:
-            yield from c.walk(shown_only)
+    def walk(self):
+        """This node and all under it, depth first (only the shown ones: children are built for
+        shown nodes alone). Listed once and kept: a screen is looked at, never changed."""
+        if not self.shown:
+            return []
+        if self._nodes is None:
+            self._nodes, stack = [], [self]
+            while stack:
+                node = stack.pop()
+                if node.shown:
+                    self._nodes.append(node)
+                    stack.extend(reversed(node.children))
+        return self._nodes
 
-    def find_all(self, type=None, name=None, tag=None, text=None, texture=None, shown_only=True):
+    def find_all(self, type=None, name=None, tag=None, text=None, texture=None):
         out = []
-        for n in self.walk(shown_only):
+        for n in self.walk():
             if type is not None and n.type != type:
                 continue
             if name is not None and n.name != name:
