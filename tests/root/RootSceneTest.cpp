@@ -172,6 +172,7 @@ TEST_F(RootSceneTest, AYesToADialogLeavesTheSceneCoveredAndADoneUncoversIt) {
 }
 
 TEST_F(RootSceneTest, BackgroundAndForegroundRedrawTheBannerOnce) {
+    engine::AdNetwork::shared().setStandIns(true);
     returningPlayer();
     launch();
     AppDelegate app;
