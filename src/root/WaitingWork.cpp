@@ -59,7 +59,7 @@ Floor readFloor(uint32_t now) {
     for (const engine::Value& entry : savedList(SAVED_KEY_ACTIVE_SELECTION_LIST)) {
         if (auto selection = HireFloorList::parseSelection(entry.asString())) {
             ++floor.selections;
-            floor.ended += selection->endTime <= now ? 1 : 0;
+            floor.ended += selection->endTime < now ? 1 : 0;
             floor.busy.insert(selection->charaId);
         }
     }

@@ -49,7 +49,7 @@ protected:
         std::filesystem::remove(path);
         ASSERT_TRUE(store().open(path));
     }
-    static std::string ended() { return "1_" + std::to_string(kStart) + "_0@"; }
+    static std::string ended() { return "1_" + std::to_string(kStart - 1) + "_0@"; }
     static std::string running() { return "1_" + std::to_string(kStart + 30) + "_0@"; }
 
     int stores_ = 0;
@@ -79,6 +79,10 @@ TEST_F(NextGoalTest, TheFirstStepThatAppliesIsTheGoal) {
         {"a selection has ended",
          {{SAVED_KEY_ACTIVE_SELECTION_LIST, ended()}},
          "学生が待っています",
+         1},
+        {"a selection ending this second",
+         {{SAVED_KEY_ACTIVE_SELECTION_LIST, "1_" + std::to_string(kStart) + "_0@"}},
+         "ライブゲーム解放まで あと3人 (5/8)",
          1},
         {"a selection still runs",
          {{SAVED_KEY_ACTIVE_SELECTION_LIST, running()}},
