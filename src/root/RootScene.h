@@ -14,8 +14,8 @@ class VeskButtonListView;
 
 // The one layer of the running scene: the bottom tab bar with its new-event badge and the marks
 // of the tabs where something waits, the banner strip (or, without a banner, the next goal in
-// its place), and the one tab scene shown. Shell events from the scenes end here, and so do the Java
-// host's call-backs; it shows the tutorial and dialog messages.
+// its place), and the one tab scene shown. Shell events from the scenes end here, and so do the
+// Java host's call-backs; it shows the tutorial and dialog messages.
 class RootScene : public BaseScene,
                   public VeskNativeCallBack,
                   public VeskRootLayer,
