@@ -102,6 +102,7 @@ void AppRuntime::startServices() {
     } else {
         engine::AudioEngine::shared().openDevice();
     }
+    host_->setStandIns(options_.standIns);
     engine::JavaBridge::shared().setHost(host_);
     engine::Director::shared().setOverlay(HostOverlay::create(host_.get()));
 }

@@ -139,8 +139,8 @@ const HeadlessDriver::Command HeadlessDriver::kCommands[] = {
     {"restart", "restart", 0, 0, &HeadlessDriver::lifecycle},
     {"native", "native EVENT DATA VALUE (- for empty data)", 3, 3, &HeadlessDriver::native},
     {"host",
-     "host purchase success|fail|timeout|cancel, host info success|timeout|invalid|fail or host "
-     "share done|cancel",
+     "host purchase success|fail|timeout|cancel, host info success|timeout|invalid|fail, host "
+     "share done|cancel or host stand-ins on|off",
      2, 2, &HeadlessDriver::host},
     {"log", "log", 0, 0, &HeadlessDriver::log},
     {"store", "store set KEY int|str VALUE, store get KEY or store dump", 1, kAnyCount,

@@ -40,6 +40,7 @@ std::string HostOverlay::stateKey() const {
     key += ads.fullScreenOpen() ? "f" : "-";
     if (!host_)
         return key;
+    key += host_->standIns() ? "w" : "-";
     for (const auto& v : host_->webViews()) {
         key += "|" + std::to_string(v.slot) + (v.hidden ? "h" : "s") + v.url + std::to_string(v.x) +
                "," + std::to_string(v.y) + "," + std::to_string(v.width) + "," +
@@ -79,7 +80,7 @@ void HostOverlay::rebuild() {
                "広告バナー (デスクトップ)");
     if (host_) {
         for (const auto& v : host_->webViews()) {
-            if (v.hidden)
+            if (v.hidden || !host_->standIns())
                 continue;
             // Web views are placed in points from the top-left corner, as on the phone.
             engine::Rect box{

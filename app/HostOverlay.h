@@ -6,9 +6,9 @@
 
 class DesktopHost;
 
-// What the host draws above the game on a phone, drawn here on the window: web views and alerts
-// of the desktop host, the advertising banner strip and the full-screen advertisement. The
-// Director draws it after the running scene.
+// What the host draws above the game on a phone, drawn here on the window: alerts of the desktop
+// host and, with its stand-ins on, its web views, the advertising banner strip and the
+// full-screen advertisement. The Director draws it after the running scene.
 class HostOverlay : public engine::Node {
 public:
     static engine::Ref<HostOverlay> create(DesktopHost* host);

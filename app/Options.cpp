@@ -26,9 +26,10 @@ bool parseNumber(const std::string& text, long long& out) {
 }  // namespace
 
 const char* Options::usage() {
-    return "usage: tenkoro [--size WxH] [--save FILE] [--log FILE] [--assets DIR] [--config FILE]\n"
+    return "usage: tenkoro [--size WxH] [--save FILE] [--log FILE] [--assets DIR] [--config FILE] "
+           "[--stand-ins]\n"
            "       tenkoro --headless [--size WxH] [--save FILE] [--time EPOCH] [--seed N] "
-           "[--script FILE|-] [--config FILE]\n";
+           "[--script FILE|-] [--config FILE] [--stand-ins]\n";
 }
 
 std::optional<Options> Options::parse(int argc, char** argv, std::string& error) {
@@ -47,6 +48,8 @@ std::optional<Options> Options::parse(int argc, char** argv, std::string& error)
         long long n = 0;
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--stand-ins") {
+            o.standIns = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--size") {

@@ -18,6 +18,8 @@ struct Options {
     std::string logPath;
     std::string assetsDir;
     std::string configPath;
+    // The advertisement and web-page stand-ins, for tests and the bot.
+    bool standIns = false;
     bool help = false;
 
     // Parses argv; on a bad argument fills error and returns nothing.

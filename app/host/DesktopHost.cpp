@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "engine/platform/AdNetwork.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/JniSignature.h"
 #include "engine/platform/SettingsStore.h"
@@ -124,11 +125,18 @@ bool DesktopHost::configure(const std::string& key, const std::string& value) {
         infoOutcome_ = value;
     } else if (key == "share" && (value == "done" || value == "cancel")) {
         shareOutcome_ = value;
+    } else if (key == "stand-ins" && (value == "on" || value == "off")) {
+        setStandIns(value == "on");
     } else {
         return false;
     }
     engine::Log::write("host: behaviour " + key + " " + value);
     return true;
+}
+
+void DesktopHost::setStandIns(bool on) {
+    standIns_ = on;
+    engine::AdNetwork::shared().setStandIns(on);
 }
 
 void DesktopHost::later(std::string event, std::string data, int value) {

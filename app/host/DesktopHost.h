@@ -8,7 +8,9 @@
 
 // The game's Java activity, answered natively so the desktop game is whole without a JVM: a
 // store with the three business-card packs, a share that completes by itself, web views and
-// alerts kept as overlays for the app to draw, URLs only logged. Replies come "a moment" later:
+// alerts kept as overlays for the app to draw, URLs only logged. The desktop shows no web page:
+// a web view is drawn (as a box with its address) only with the stand-ins on, for tests and the
+// bot; otherwise the game's own picture under it shows. Replies come "a moment" later:
 // they wait for update(), which the app calls every frame, so they follow the virtual clock too.
 class DesktopHost : public engine::JavaHost {
 public:
@@ -35,7 +37,8 @@ public:
                                               const engine::Array& args) override;
 
     // Driver's "host KEY VALUE": "purchase success|fail|timeout|cancel",
-    // "info success|timeout|invalid|fail", "share done|cancel". False for anything else.
+    // "info success|timeout|invalid|fail", "share done|cancel", "stand-ins on|off" (the web
+    // views' boxes here and the advertising stand-ins). False for anything else.
     bool configure(const std::string& key, const std::string& value);
 
     // Sends the replies whose moment has come.
@@ -45,6 +48,9 @@ public:
 
     std::int64_t callbackHandle() const { return callbackHandle_; }
     const std::vector<WebView>& webViews() const { return webViews_; }
+    bool standIns() const { return standIns_; }
+    // The web views' boxes here and the advertising module's stand-ins, together.
+    void setStandIns(bool on);
     const std::vector<Alert>& alerts() const { return alerts_; }
     void dismissAlert() {
         if (!alerts_.empty())
@@ -73,6 +79,7 @@ private:
     std::string purchaseOutcome_ = "success";
     std::string infoOutcome_ = "success";
     std::string shareOutcome_ = "done";
+    bool standIns_ = false;
     double now_ = 0;
     std::vector<Reply> pending_;
     std::vector<WebView> webViews_;

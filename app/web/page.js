@@ -78,6 +78,16 @@ Module['preRun'].push(function () {
   });
 });
 
+// The build has no web server for the game, so the page fetches nothing. One given in the page's
+// address (?web.host=https://...) is used, to try a server.
+var tenkoroWebHost = new URLSearchParams(window.location.search).get('web.host');
+if (tenkoroWebHost && /^https?:\/\/\S+$/.test(tenkoroWebHost)) {
+  Module['arguments'].push('--config', '/page.conf');
+  Module['preRun'].push(function () {
+    FS.writeFile('/page.conf', 'web.host = ' + tenkoroWebHost + '\n');
+  });
+}
+
 // Each frame's cost in milliseconds (the last few thousand), and when the first one was done,
 // in milliseconds since the page was asked for.
 Module['tenkoroFrameMillis'] = [];

@@ -22,6 +22,17 @@ void AdNetwork::setTestMode(bool on) {
     Log::write(std::string("ads: test mode ") + (on ? "on" : "off"));
 }
 
+void AdNetwork::setStandIns(bool on) {
+    if (on == standIns_)
+        return;
+    standIns_ = on;
+    if (!on) {
+        banner_ = Banner{};
+        fullScreenLeft_ = 0;
+    }
+    Log::write(std::string("ads: stand-ins ") + (on ? "on" : "off"));
+}
+
 void AdNetwork::registerBanner(const std::string& publisherId, const std::string& mediaId,
                                const std::string& spotId) {
     add(SpotKind::Banner, publisherId, mediaId, spotId);
@@ -49,9 +60,19 @@ bool AdNetwork::isRegistered(SpotKind kind, const std::string& spotId) const {
     return false;
 }
 
+bool AdNetwork::canShow(SpotKind kind, const std::string& spotId) const {
+    if (!isRegistered(kind, spotId))
+        return false;
+    if (standIns_)
+        return true;
+    Log::write(std::string("ads: ") + kindName(kind) + " " + spotId +
+               " not shown: no advertising network");
+    return false;
+}
+
 bool AdNetwork::showBanner(const std::string& spotId, int adType, int xAlign, int yAlign,
                            bool flag) {
-    if (!isRegistered(SpotKind::Banner, spotId))
+    if (!canShow(SpotKind::Banner, spotId))
         return false;
     banner_ = Banner{true, spotId, adType, xAlign, yAlign, flag};
     Log::write("ads: show banner " + spotId + " type " + std::to_string(adType) + " align " +
@@ -61,7 +82,7 @@ bool AdNetwork::showBanner(const std::string& spotId, int adType, int xAlign, in
 }
 
 bool AdNetwork::showFullScreen(const std::string& spotId) {
-    if (!isRegistered(SpotKind::FullScreen, spotId))
+    if (!canShow(SpotKind::FullScreen, spotId))
         return false;
     fullScreenSpot_ = spotId;
     fullScreenLeft_ = kFullScreenSeconds;

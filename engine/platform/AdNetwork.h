@@ -6,8 +6,10 @@
 namespace engine {
 
 // The advertising module as the desktop has it: it takes the spot registrations and the show
-// requests, logs each as "ads: ...", and keeps what the desktop draws — a placeholder strip for
-// the banner, an overlay for a full-screen advertisement that closes itself after two seconds.
+// requests and logs each as "ads: ...". The desktop has no advertising network, so a spot asked
+// to show is reported as not shown at once. With its stand-ins on (tests and the bot) it keeps
+// what the desktop then draws instead: a placeholder strip for the banner, an overlay for a
+// full-screen advertisement that closes itself after two seconds.
 class AdNetwork {
 public:
     enum class SpotKind { Banner, FullScreen };
@@ -32,13 +34,19 @@ public:
     void setTestMode(bool on);
     bool testMode() const { return testMode_; }
 
+    // Off by default. Turning them off takes down a banner or a full-screen advertisement shown;
+    // a change is logged.
+    void setStandIns(bool on);
+    bool standIns() const { return standIns_; }
+
     void registerBanner(const std::string& publisherId, const std::string& mediaId,
                         const std::string& spotId);
     void registerFullScreen(const std::string& publisherId, const std::string& mediaId,
                             const std::string& spotId);
     const std::vector<Spot>& spots() const { return spots_; }
 
-    // False (and logged) for a spot that was not registered as that kind.
+    // False (and logged) for a spot that was not registered as that kind, and for every spot
+    // while the stand-ins are off.
     bool showBanner(const std::string& spotId, int adType, int xAlign, int yAlign, bool flag);
     bool showFullScreen(const std::string& spotId);
 
@@ -54,8 +62,11 @@ private:
     void add(SpotKind kind, const std::string& publisherId, const std::string& mediaId,
              const std::string& spotId);
     bool isRegistered(SpotKind kind, const std::string& spotId) const;
+    // Whether a registered spot can show: only a stand-in can.
+    bool canShow(SpotKind kind, const std::string& spotId) const;
 
     bool testMode_ = false;
+    bool standIns_ = false;
     std::vector<Spot> spots_;
     Banner banner_;
     std::string fullScreenSpot_;

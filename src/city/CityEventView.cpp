@@ -70,6 +70,13 @@ const CompanyNames& namesOf(int company) {
     return company >= 1 && company <= kLastCompany ? kNames[company] : kNames[0];
 }
 
+// Text with every occurrence of piece taken out.
+std::string without(std::string text, const std::string& piece) {
+    for (std::size_t at; (at = text.find(piece)) != std::string::npos;)
+        text.erase(at, piece.size());
+    return text;
+}
+
 std::string companyStateKey(int company) {
     return VeskUtil::numberedKey(SAVED_KEY_COMPANY_STATES, company);
 }
@@ -138,6 +145,10 @@ std::string CityEventView::getEntranceWorkerName(int company) {
 
 std::string CityEventView::getPresidentName(int company) {
     return namesOf(company).president;
+}
+
+std::string CityEventView::shortNameOf(int company) {
+    return without(without(without(namesOf(company).outside, "株式会社"), "\n"), "　");
 }
 
 bool CityEventView::init(const engine::Dict& params, VeskCallBack* sink) {

@@ -61,6 +61,8 @@ public:
     std::string getEventPlaceName(int company) const;
     static std::string getEntranceWorkerName(int company);
     static std::string getPresidentName(int company);
+    // The company's name as a player says it, on one line and without "株式会社".
+    static std::string shortNameOf(int company);
     // The script a company plays at a state: 1, 2, 3, 0 or 4.
     static int scriptNumberForState(int state);
 

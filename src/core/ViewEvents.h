@@ -24,6 +24,7 @@ inline constexpr const char* lockBottomTab = "lockBottomTab";
 inline constexpr const char* unLockBottomTab = "unLockBottomTab";
 inline constexpr const char* drawNewEventIcon = "drawNewEventIcon";
 inline constexpr const char* updatePurchaseItemInfo = "updatePurchaseItemInfo";
+inline constexpr const char* onGoalStripTapped = "onGoalStripTapped";
 inline constexpr const char* DisableIgnoreButtonTap = "DisableIgnoreButtonTap";
 inline constexpr const char* onBottomTabTapped = "onBottomTabTapped";
 inline constexpr const char* onTutorialDialogDone = "onTutorialDialogDone";

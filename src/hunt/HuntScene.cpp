@@ -126,15 +126,8 @@ void HuntScene::buildRoom() {
                       {228, VeskUtil::convert480HeightToScreenHeight(450)}, {100, 100}, true);
 
     speakerLevel_ = chooser_.speakerLevel();
-    if (speakerLevel_ <= 1) {
-        companySlotCount_ = 3;
-        studentSlotCount_ = 0;
-    } else if (speakerLevel_ == 2) {
-        companySlotCount_ = 3;
-        studentSlotCount_ = 2;
-    } else {
-        companySlotCount_ = studentSlotCount_ = speakerLevel_ + 1;
-    }
+    companySlotCount_ = slotCountFor(kCompany, speakerLevel_);
+    studentSlotCount_ = slotCountFor(kStudent, speakerLevel_);
     createSimpleImage(
         "Images/setsumeikai/speaker_lv" + std::to_string(std::max(speakerLevel_, 1)) + ".png",
         {-10, VeskUtil::convert480HeightToScreenHeight(448)}, {100, 100}, true);
@@ -233,6 +226,13 @@ void HuntScene::prepareForRelease() {
 
 std::array<int, HuntScene::kSlotFlags>& HuntScene::slotsOf(int category) {
     return category == kCompany ? companySlotUsed_ : studentSlotUsed_;
+}
+
+int HuntScene::slotCountFor(int category, int speakerLevel) {
+    int level = std::min(speakerLevel, kMaxSpeakerLevel);
+    if (level <= 2)
+        return category == kCompany ? 3 : (level == 2 ? 2 : 0);
+    return level + 1;
 }
 
 int HuntScene::slotCountOf(int category) const {

@@ -29,6 +29,8 @@ public:
     static constexpr uint32_t kBoostSeconds = 10;
 
     static engine::Ref<HuntScene> create();
+    // The spawn slots of a category at a speaker level (capped at the highest level).
+    static int slotCountFor(int category, int speakerLevel);
 
     bool init(VeskCallBack* parent) override;
     void prepareForRelease() override;

@@ -8,6 +8,7 @@
 #include "engine/platform/AdNetwork.h"
 #include "engine/platform/AppConfig.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "src/bridge/InAppPurchase.h"
@@ -22,6 +23,9 @@
 #include "src/hunt/HuntScene.h"
 #include "src/info/InfoScene.h"
 #include "src/recipe/RecipeScene.h"
+#include "src/root/GoalStripView.h"
+#include "src/root/NextGoal.h"
+#include "src/root/WaitingWork.h"
 #include "src/shell/DialogTutorialView.h"
 #include "src/shell/TextTutorialView.h"
 #include "src/ui/ScreenLockLayer.h"
@@ -31,6 +35,8 @@
 namespace {
 
 constexpr int kCityScene = 3;
+constexpr int kMarkedTabs = 3;
+constexpr const char* kTabMarkPicture = "bottom_tab_mark.png";
 constexpr float kFadeSeconds = 0.2f;
 constexpr const char* kTabPictureFolder = "Images/common/bottom_buttons/";
 constexpr const char* kTabPictures[] = {"func_hire", "func_recipe", "func_hunt", "func_city",
@@ -79,12 +85,14 @@ bool RootScene::init() {
     changeScene(tutorialDone ? 0 : kCityScene);
     addBottomTabBar(tutorialDone);
     addNewEventIcon();
+    addTabMarks();
     if (!tutorialDone)
         bottomTabBar()->ignoreButtonTap = true;
     callBacker_.setCallBackObj(this);
     updatePurchaseItemInfo();
     drawBottomBanner();
     checkNewAppWebAlert();
+    schedule("waitingWork", [this](float) { followWaitingWork(); });
     return true;
 }
 
@@ -111,10 +119,76 @@ void RootScene::addBottomTabBar(bool tutorialDone) {
 void RootScene::addNewEventIcon() {
     engine::Ref<engine::Sprite> badge =
         engine::Sprite::create(std::string(kTabPictureFolder) + "bottom_tab_new_event_icon.png");
-    ViewHelper::setScale(badge, 55, 40);
-    ViewHelper::setOrigin(badge, 200, 130);
+    // Inside the city's tab, clear of the info tab beside it.
+    ViewHelper::setScale(badge, 44, 32);
+    ViewHelper::setOrigin(badge, 204, 120);
     badge->setVisible(false);
+    badge->setName("tabBadge4");
     addChild(badge, 0, TAG_NEW_EVENT_ICON);
+}
+
+// A small mark at the top right corner of each tab where something can wait, inside the tab.
+void RootScene::addTabMarks() {
+    for (int tab = 1; tab <= kMarkedTabs; ++tab) {
+        engine::Ref<engine::Sprite> mark =
+            engine::Sprite::create(std::string(kTabPictureFolder) + kTabMarkPicture);
+        ViewHelper::setScale(mark, 18, 18);
+        ViewHelper::setOrigin(mark, static_cast<float>(64 * tab - 21), 104);
+        mark->setVisible(false);
+        mark->setName("tabBadge" + std::to_string(tab));
+        addChild(mark, 0, TAG_TAB_MARK + tab);
+    }
+}
+
+void RootScene::addGoalStrip() {
+    if (childByTag(TAG_GOAL_STRIP))
+        return;
+    engine::Ref<GoalStripView> strip = GoalStripView::create(this);
+    ViewHelper::setOrigin(strip, 0, GoalStripView::kHeight);
+    addChild(strip, 0, TAG_GOAL_STRIP);
+    waitingKey_.clear();
+}
+
+void RootScene::followWaitingWork() {
+    VeskButtonListView* tabBar = bottomTabBar();
+    bool locked = tabBar && !tabBar->isEnabled();
+    bool covered = isCovered();
+    uint32_t now = engine::Clock::now();
+    std::string key = std::to_string(engine::SettingsStore::shared().commitCount()) + " " +
+                      std::to_string(now) + " " + std::to_string(currentSceneNumber_) +
+                      (locked ? " locked" : "") + (covered ? " covered" : "");
+    if (key == waitingKey_)
+        return;
+    waitingKey_ = key;
+    WaitingWork work = WaitingWork::read(now);
+    if (auto* strip = dynamic_cast<GoalStripView*>(childByTag(TAG_GOAL_STRIP)))
+        strip->show(locked || covered ? std::nullopt : NextGoal::choose(work));
+    for (int tab = 1; tab <= kMarkedTabs; ++tab) {
+        if (engine::Node* mark = childByTag(TAG_TAB_MARK + tab))
+            mark->setVisible(work.firstTutorialDone && !locked && tab - 1 != currentSceneNumber_ &&
+                             NextGoal::waitsOn(work, tab));
+    }
+}
+
+bool RootScene::isCovered() const {
+    for (const auto& child : children()) {
+        int tag = child->tag();
+        bool own = child.get() == currentScene_ || tag == TAG_BOTTOM_TAB_BAR ||
+                   tag == TAG_NEW_EVENT_ICON || tag == TAG_BANNER_AREA || tag == TAG_GOAL_STRIP ||
+                   (tag > TAG_TAB_MARK && tag <= TAG_TAB_MARK + kMarkedTabs);
+        if (!own)
+            return true;
+    }
+    return false;
+}
+
+void RootScene::onGoalStripTapped(int tab) {
+    VeskButtonListView* tabBar = bottomTabBar();
+    if (tab - 1 == currentSceneNumber_ || !tabBar || !tabBar->isEnabled() ||
+        tabBar->ignoreButtonTap)
+        return;
+    VeskSoundManager::playCommandButtonSound();
+    changeSceneFromChild(tab - 1);
 }
 
 VeskButtonListView* RootScene::bottomTabBar() const {
@@ -170,7 +244,8 @@ void RootScene::changeScene(int number) {
 }
 
 void RootScene::bringShellToFront() {
-    for (int tag : {TAG_BOTTOM_TAB_BAR, TAG_BANNER_AREA, TAG_NEW_EVENT_ICON}) {
+    for (int tag : {TAG_BOTTOM_TAB_BAR, TAG_BANNER_AREA, TAG_GOAL_STRIP, TAG_NEW_EVENT_ICON,
+                    TAG_TAB_MARK + 1, TAG_TAB_MARK + 2, TAG_TAB_MARK + 3}) {
         if (engine::Node* node = childByTag(tag))
             node->setZOrder(0);
     }
@@ -227,6 +302,8 @@ void RootScene::eventFromView(const std::string& name, const engine::Value& obje
             tabBar->ignoreButtonTap = false;
     } else if (name == ViewEvent::updatePurchaseItemInfo) {
         updatePurchaseItemInfo();
+    } else if (name == ViewEvent::onGoalStripTapped) {
+        onGoalStripTapped(value);
     }
 }
 
@@ -241,8 +318,14 @@ void RootScene::drawBottomBanner() {
         area->setPosition(0, bannerHeight);
         addChild(area, 0, TAG_BANNER_AREA);
     }
-    engine::AdNetwork::shared().showBanner(engine::AppConfig::shared().get("ads.banner_spot_id"), 1,
-                                           1, 0, true);
+    bool shown = engine::AdNetwork::shared().showBanner(
+        engine::AppConfig::shared().get("ads.banner_spot_id"), 1, 1, 0, true);
+    // Without a banner its area shows the player's next goal.
+    if (!shown) {
+        addGoalStrip();
+    } else if (engine::Node* strip = childByTag(TAG_GOAL_STRIP)) {
+        removeChild(strip);
+    }
 }
 
 void RootScene::removeBottomBanner() {}

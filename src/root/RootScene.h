@@ -12,9 +12,10 @@
 
 class VeskButtonListView;
 
-// The one layer of the running scene: the bottom tab bar with its new-event badge, the banner
-// strip, and the one tab scene shown. Shell events from the scenes end here, and so do the Java
-// host's call-backs; it shows the tutorial and dialog messages.
+// The one layer of the running scene: the bottom tab bar with its new-event badge and the marks
+// of the tabs where something waits, the banner strip (or, without a banner, the next goal in
+// its place), and the one tab scene shown. Shell events from the scenes end here, and so do the
+// Java host's call-backs; it shows the tutorial and dialog messages.
 class RootScene : public BaseScene,
                   public VeskNativeCallBack,
                   public VeskRootLayer,
@@ -23,6 +24,10 @@ public:
     static constexpr int TAG_BOTTOM_TAB_BAR = 10003;
     static constexpr int TAG_NEW_EVENT_ICON = 10005;
     static constexpr int TAG_BANNER_AREA = 10007;
+    // The next goal's strip in the banner area, on a host without a banner.
+    static constexpr int TAG_GOAL_STRIP = 10011;
+    // The marks of the tabs (1 to 3) where something waits: 10012 plus the tab.
+    static constexpr int TAG_TAB_MARK = 10012;
 
     // The engine scene holding a new root scene; it seeds the random numbers first.
     static engine::Ref<engine::Scene> scene();
@@ -67,7 +72,16 @@ private:
     static engine::Ref<BaseScene> createTabScene(int number);
     void addBottomTabBar(bool tutorialDone);
     void addNewEventIcon();
+    void addTabMarks();
+    void addGoalStrip();
     void bringShellToFront();
+    // Redraws the next goal and the tab marks when the saved state, the second, the tab or what
+    // covers the screen has changed since the last frame.
+    void followWaitingWork();
+    // A dialog, a tutorial or a screen lock over the tab: anything of the root's but its own
+    // pieces and the tab scene.
+    bool isCovered() const;
+    void onGoalStripTapped(int tab);
     void fadeNewEventIcon(int opacity);
     void tellScene(const std::string& name, const engine::Value& object);
     // Adds the dialog of a tutorial master row on top and tells the scene it is covered.
@@ -83,4 +97,5 @@ private:
     NativeCallBacker callBacker_;
     int recoverMessages_ = 0;
     int restoredCards_ = 0;
+    std::string waitingKey_;
 };

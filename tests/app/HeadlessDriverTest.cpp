@@ -36,9 +36,10 @@ struct ScriptResult {
 };
 
 ScriptResult runScript(const std::string& script, const std::string& save = tempPath("save.sqlite"),
-                       const std::function<void()>& prepare = {}) {
+                       const std::function<void()>& prepare = {}, bool standIns = false) {
     Options o;
     o.headless = true;
+    o.standIns = standIns;
     o.size = {320, 568};
     o.savePath = save;
     o.time = 1700000000;
@@ -90,8 +91,8 @@ TEST(HeadlessDriver, BadLinesStopWithTheirLineNumberAndCode2) {
          "data)\n"},
         {"host purchase maybe\n",
          "error: line 1: unknown host setting purchase maybe; usage: host purchase "
-         "success|fail|timeout|cancel, host info success|timeout|invalid|fail or host share "
-         "done|cancel\n"},
+         "success|fail|timeout|cancel, host info success|timeout|invalid|fail, host share "
+         "done|cancel or host stand-ins on|off\n"},
         {"restart now\n", "error: line 1: usage: restart\n"},
         {"dump a b\n",
          "error: line 1: dump takes one file; usage: dump [FILE] or dump shown [NAME]\n"},
@@ -213,16 +214,20 @@ bool overlayShows(const nlohmann::json& tree, const std::string& name) {
     return false;
 }
 
-TEST(HeadlessDriver, DumpShowsTheHostsFullScreenAdOnTopWhileItCoversTheGame) {
-    ScriptResult r = runScript("frames 1\ndump\nwait 2.5\ndump\n", tempPath("ad.sqlite"), [] {
-        engine::AdNetwork& ads = engine::AdNetwork::shared();
-        for (const auto& spot : ads.spots()) {
-            if (spot.kind == engine::AdNetwork::SpotKind::FullScreen) {
-                ads.showFullScreen(spot.spotId);
-                break;
-            }
+// The first full-screen spot registered is asked to show.
+void showAFullScreenAd() {
+    engine::AdNetwork& ads = engine::AdNetwork::shared();
+    for (const auto& spot : ads.spots()) {
+        if (spot.kind == engine::AdNetwork::SpotKind::FullScreen) {
+            ads.showFullScreen(spot.spotId);
+            break;
         }
-    });
+    }
+}
+
+TEST(HeadlessDriver, DumpShowsTheHostsFullScreenAdOnTopWhileItCoversTheGame) {
+    ScriptResult r = runScript("frames 1\ndump\nwait 2.5\ndump\n", tempPath("ad.sqlite"),
+                               showAFullScreenAd, true);
     EXPECT_EQ(r.code, 0) << r.err;
     std::istringstream lines(r.out);
     std::string covered, uncovered;
@@ -231,6 +236,24 @@ TEST(HeadlessDriver, DumpShowsTheHostsFullScreenAdOnTopWhileItCoversTheGame) {
     EXPECT_TRUE(overlayShows(nlohmann::json::parse(covered), "fullScreenAd"));
     EXPECT_TRUE(overlayShows(nlohmann::json::parse(covered), "adBanner"));
     EXPECT_FALSE(overlayShows(nlohmann::json::parse(uncovered), "fullScreenAd"));
+}
+
+// Without the stand-ins a player sees no advertisement; the driver's line turns them on and off.
+TEST(HeadlessDriver, StandInsShowOnlyWhenTurnedOn) {
+    ScriptResult r = runScript(
+        "frames 1\ndump\nhost stand-ins on\nbackground\nforeground\n"
+        "frames 1\ndump\nhost stand-ins off\nframes 1\ndump\n",
+        tempPath("standins.sqlite"), showAFullScreenAd);
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string off, on, offAgain;
+    std::getline(lines, off);
+    std::getline(lines, on);
+    std::getline(lines, offAgain);
+    EXPECT_FALSE(overlayShows(nlohmann::json::parse(off), "fullScreenAd"));
+    EXPECT_FALSE(overlayShows(nlohmann::json::parse(off), "adBanner"));
+    EXPECT_TRUE(overlayShows(nlohmann::json::parse(on), "adBanner"));
+    EXPECT_FALSE(overlayShows(nlohmann::json::parse(offAgain), "adBanner"));
 }
 
 TEST(HeadlessDriver, TextThatIsNotUtf8StillDumpsAndPrints) {

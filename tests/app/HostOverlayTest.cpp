@@ -15,7 +15,8 @@ namespace {
 
 constexpr const char* kActivity = "com/corvanta/Tenkoro/Tenkoro";
 
-// The headless game with its desktop host; what the host shows is read from the overlay.
+// The headless game with its desktop host and its stand-ins on; what the host shows is read from
+// the overlay.
 class HostOverlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -28,6 +29,7 @@ protected:
         o.size = {320, 568};
         o.savePath = (dir / "save.sqlite").string();
         o.time = 1700000000;
+        o.standIns = true;
         runtime = std::make_unique<AppRuntime>(o);
         ASSERT_TRUE(runtime->start());
         runtime->launch();
@@ -77,6 +79,19 @@ TEST_F(HostOverlayTest, WebViewsShowWhereAskedUntilHiddenOrRemoved) {
     bridge.callInstance(kActivity, "removeWebView", "(I)V", {3});
     frames(1);
     EXPECT_FALSE(shows("example.test"));
+}
+
+// Without the stand-ins the desktop shows no web page, and no address: the game's own picture
+// under the view stays in sight.
+TEST_F(HostOverlayTest, WithoutStandInsAWebViewDrawsNothing) {
+    runtime->host().setStandIns(false);
+    engine::JavaBridge::shared().callInstance(
+        kActivity, "drawWebView", "(Ljava/lang/String;IIIII)I",
+        {std::string("http://example.test/ad"), 3, 10, 20, 100, 50});
+    frames(1);
+    EXPECT_EQ(runtime->host().webViews().size(), 1u);
+    EXPECT_FALSE(shows("example.test"));
+    EXPECT_TRUE(engine::Director::shared().overlay()->children().empty());
 }
 
 // The session tab's advertisement page has a long address and a small box: the text stays inside.

@@ -27,6 +27,8 @@ protected:
         config.set("ads.fullscreen_a_spot_id", "30002");
         config.set("ads.fullscreen_b_spot_id", "30003");
         config.set("store.review_link", "https://store.example/review");
+        // The advertising stand-ins show what the floor asks for.
+        engine::AdNetwork::shared().setStandIns(true);
         engine::AdNetwork::shared().registerFullScreen("10001", "20001", "30002");
         engine::AdNetwork::shared().registerFullScreen("10001", "20001", "30003");
         storeInt(VeskUtil::numberedKey(SAVED_KEY_TUTORIAL, 12), 1);
@@ -36,6 +38,7 @@ protected:
     }
     void TearDown() override {
         close();
+        engine::AdNetwork::shared().setStandIns(false);
         engine::AppConfig::shared().clear();
         HireFixture::TearDown();
     }

@@ -262,6 +262,7 @@ TEST_F(HuntSceneTest, VideoRewardSequences) {
 }
 
 TEST_F(HuntSceneTest, FullScreenAdvertisementOnlyAfterTheCardTutorialWasSeen) {
+    engine::AdNetwork::shared().setStandIns(true);
     struct Case {
         int hires;
         bool cardTutorialDone;

@@ -132,11 +132,12 @@ TEST_F(RootSceneTest, BadgeShowsHidesAndFollowsTheTabLock) {
     EXPECT_FALSE(badge()->isVisible());
     root()->eventFromView("drawNewEventIcon", {});
     EXPECT_TRUE(badge()->isVisible());
+    // On the city's tab (x 192 to 256), clear of the info tab beside it.
     engine::Rect box = DesignSpace::toDesign(badge()->worldBoundingBox());
-    EXPECT_FLOAT_EQ(box.origin.x, 200);
-    EXPECT_FLOAT_EQ(box.origin.y, 90);
-    EXPECT_FLOAT_EQ(box.size.width, 55);
-    EXPECT_FLOAT_EQ(box.size.height, 40);
+    EXPECT_GE(box.minX(), 192);
+    EXPECT_LE(box.maxX(), 252);
+    EXPECT_GE(box.minY(), 80);
+    EXPECT_FLOAT_EQ(box.size.width, 44);
 
     root()->eventFromView("lockBottomTab", {});
     seconds(0.3);
@@ -172,6 +173,7 @@ TEST_F(RootSceneTest, AYesToADialogLeavesTheSceneCoveredAndADoneUncoversIt) {
 }
 
 TEST_F(RootSceneTest, BackgroundAndForegroundRedrawTheBannerOnce) {
+    engine::AdNetwork::shared().setStandIns(true);
     returningPlayer();
     launch();
     AppDelegate app;

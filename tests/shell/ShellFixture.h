@@ -18,6 +18,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/platform/AdNetwork.h"
 #include "engine/platform/AppConfig.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/JavaBridge.h"
@@ -80,6 +81,7 @@ public:
 
     void TearDown() override {
         engine::Runtime::reset();
+        engine::AdNetwork::shared().setStandIns(false);
         engine::JavaBridge::shared().setHost(nullptr);
         engine::AppConfig::shared().clear();
         RootScene::setSeedOverride(std::nullopt);

@@ -129,7 +129,9 @@ try {
                                            deviceScaleFactor: 2, hasTouch: true, isMobile: true });
   const page = await phone.newPage();
   const errors = [];
+  const fetched = [];
   page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('request', (r) => { if (!r.url().startsWith(url)) fetched.push(r.url()); });
   await started(page, url);
   const box = await page.locator('#canvas').boundingBox();
   check(Math.abs(box.width - 390) < 2 && Math.abs(box.height - 844) < 2,
@@ -154,10 +156,11 @@ try {
   const synced = await page.evaluate(() => Module.tenkoroSaves.syncMillis);
   console.log(`saves: ${synced.length} syncs to IndexedDB before the reload check`);
   check(errors.length === 0, `no script errors on the page ${errors.join('; ')}`);
+  check(fetched.length === 0, `nothing fetched from elsewhere ${fetched.join('; ')}`);
   await phone.close();
 
-  // HTTP through the browser's fetch: the maker's new-app alert, answered here, reaches the
-  // desktop host's alert.
+  // HTTP through the browser's fetch: with a web server given in the address, the maker's new-app
+  // alert, answered here, reaches the desktop host's alert. Without one nothing is fetched.
   const alertContext = await browser.newContext({ viewport: { width: WIDTH, height: HEIGHT } });
   const alertPage = await alertContext.newPage();
   const lines = [];
@@ -165,7 +168,7 @@ try {
   await alertPage.route('**/alerts_and/**', (route) => route.fulfill({
     status: 200, body: 'NAA_3_新しいアプリ_今すぐ_一行目+二行目',
     headers: { 'Access-Control-Allow-Origin': '*', 'Content-Type': 'text/plain; charset=utf-8' } }));
-  await started(alertPage, url);
+  await started(alertPage, url + '?web.host=https://maker.test');
   await alertPage.waitForTimeout(2000);
   await alertPage.screenshot({ path: path.join(outDir, 'web-alert.png') });
   const alert = lines.find((l) => l.includes('新しいアプリ'));

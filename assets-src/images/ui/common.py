@@ -64,6 +64,29 @@ def _new_event(w, h):
     return body
 
 
+@PICTURES.pic("Images/common/bottom_buttons/bottom_tab_mark.png", 40, 40,
+              "mark of a tab where something waits, 18 x 18 at the tab's top right corner")
+def _tab_mark(w, h):
+    body = group(circle(20, 20, 16, CORAL, stroke=LINE, sw=3), shadow=True)
+    body += rect(17, 9, 6, 14, "#FFFFFF", r=3) + circle(20, 29, 3.4, "#FFFFFF")
+    return body
+
+
+@PICTURES.pic("Images/common/goal_strip.png", 640, 100,
+              "the next goal's strip below the tab bar, 320 x 50: a flag at the left, the text "
+              "centred at x 170, a chevron at the right")
+def _goal_strip(w, h):
+    body = rect(0, 0, 640, 100, CREAM_DEEP)
+    body += rect(0, 0, 640, 6, KRAFT) + line(0, 6, 640, 6, LINE, sw=3)
+    body += group(rect(12, 16, 616, 72, WARM_WHITE, r=36, stroke=LINE, sw=3), shadow=True)
+    body += circle(54, 52, 25, CORAL, stroke=LINE, sw=3)
+    body += line(45, 68, 45, 34, "#FFFFFF", sw=5)
+    body += poly([(47, 34), (68, 41), (47, 49)], SUN, stroke=LINE, sw=2)
+    body += path("M590,38 L604,52 L590,66", stroke=CORAL_DARK, sw=7)
+    body += sparkle(80, 26, 7, fill=SUN, opacity=1)
+    return body
+
+
 # ---------------------------------------------------------------------------
 # Check box of the boost dialogs
 

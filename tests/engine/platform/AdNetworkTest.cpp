@@ -13,6 +13,7 @@ protected:
     void SetUp() override {
         engine::Log::setQuiet(true);
         ads.setTestMode(false);
+        ads.setStandIns(true);
         ads.registerBanner("1", "2", "31");
         ads.registerFullScreen("1", "2", "32");
         ads.registerFullScreen("1", "2", "33");
@@ -48,6 +49,24 @@ TEST_F(AdNetworkTest, FullScreenClosesItselfAfterTwoSeconds) {
 }  // namespace
 
 namespace {
+
+// Without stand-ins there is no network: a registered spot is reported as not shown at once, and
+// turning them off takes down what they showed.
+TEST_F(AdNetworkTest, WithoutStandInsNothingShows) {
+    ASSERT_TRUE(ads.showBanner("31", 1, 1, 0, true));
+    ASSERT_TRUE(ads.showFullScreen("32"));
+    ads.setStandIns(false);
+    EXPECT_FALSE(ads.banner().shown);
+    EXPECT_FALSE(ads.fullScreenOpen());
+    engine::Log::takeRecent();
+    EXPECT_FALSE(ads.showBanner("31", 1, 1, 0, true));
+    EXPECT_FALSE(ads.showFullScreen("33"));
+    EXPECT_FALSE(ads.banner().shown);
+    EXPECT_FALSE(ads.fullScreenOpen());
+    EXPECT_EQ(engine::Log::takeRecent(),
+              (Lines{"ads: banner 31 not shown: no advertising network",
+                     "ads: full-screen 33 not shown: no advertising network"}));
+}
 
 TEST_F(AdNetworkTest, RegisteringASpotAgainReplacesIt) {
     ads.registerBanner("1", "2", "31");

@@ -54,17 +54,19 @@ TEST_F(AppConfigTest, LaterFileOverridesSingleKeys) {
     EXPECT_EQ(config.get("a"), "1");
 }
 
-// The shipped file gives every value the game asks for.
-TEST_F(AppConfigTest, ShippedFileHasEveryValue) {
+// The shipped file gives every value the game asks for, and no web server: the builds we ship
+// have none, so the game asks nothing of an address that answers no one.
+TEST_F(AppConfigTest, ShippedFileHasEveryValueAndNoWebServer) {
     engine::FileUtils::setSearchPaths({TENKORO_CONFIG_SOURCE_DIR "/.."});
     ASSERT_TRUE(config.load("config/tenkoro.conf"));
     for (const char* key :
          {"ads.publisher_id", "ads.media_id", "ads.banner_spot_id", "ads.fullscreen_a_spot_id",
-          "ads.fullscreen_b_spot_id", "web.host", "store.review_link", "share.link",
-          "store.promo_link_1", "store.promo_link_5"})
+          "ads.fullscreen_b_spot_id", "store.review_link", "share.link", "store.promo_link_1",
+          "store.promo_link_5"})
         EXPECT_FALSE(config.get(key).empty()) << key;
-    // Every address the game goes to or hands out is on https.
-    for (const char* key : {"web.host", "store.review_link", "share.link", "store.promo_link_1"})
+    EXPECT_EQ(config.get("web.host", "<absent>"), "");
+    // Every address the game hands out is on https.
+    for (const char* key : {"store.review_link", "share.link", "store.promo_link_1"})
         EXPECT_TRUE(config.get(key).starts_with("https://")) << key;
     EXPECT_TRUE(engine::Log::takeRecent().empty());
 }
