@@ -5,6 +5,7 @@
 
 #include "app/Options.h"
 #include "app/host/DesktopHost.h"
+#include "engine/platform/SaveLock.h"
 #include "engine/render/Renderer.h"
 #include "src/root/AppDelegate.h"
 
@@ -32,11 +33,14 @@ public:
 private:
     void addAssetFolders();
     bool loadConfig();
+    bool contentIsWhole();
+    bool openSave();
     void startServices();
     void forgetGame();
     Options options_;
     engine::Renderer renderer_;
     std::shared_ptr<DesktopHost> host_ = std::make_shared<DesktopHost>();
+    engine::SaveLock saveLock_;
     AppDelegate game_;
     bool started_ = false;
 };
