@@ -154,6 +154,19 @@ try {
   const synced = await page.evaluate(() => Module.tenkoroSaves.syncMillis);
   console.log(`saves: ${synced.length} syncs to IndexedDB before the reload check`);
   check(errors.length === 0, `no script errors on the page ${errors.join('; ')}`);
+  // A second tab on the same save says so and does not start beside the first; it starts once
+  // the first is closed.
+  const second = await phone.newPage();
+  await second.goto(url);
+  const waiting = await second.waitForFunction(() => window.Module && Module.tenkoroWaitingForSave,
+                                               null, { timeout: 60000 }).then(() => true, () => false);
+  const noticeShown = waiting && await second.locator('#tenkoro-notice').isVisible();
+  const ranBeside = await second.evaluate(() => !!(window.Module && Module.tenkoroFirstFrame > 0));
+  check(noticeShown && !ranBeside, 'a second tab says the game is open in another and does not start');
+  await page.close();
+  const startedLater = await second.waitForFunction(() => Module.tenkoroFirstFrame > 0, null,
+                                                    { timeout: 60000 }).then(() => true, () => false);
+  check(startedLater, 'the second tab starts once the first is closed');
   await phone.close();
 
   // HTTP through the browser's fetch: the maker's new-app alert, answered here, reaches the
