@@ -164,9 +164,14 @@ void AppRuntime::foreground() {
     game_.applicationWillEnterForeground();
 }
 
-void AppRuntime::restart() {
+// A restart is a new start of the game: it reads the content tables again, and without them
+// whole it stops where a start would, before the saved floors are judged.
+bool AppRuntime::restart() {
     forgetGame();
+    if (!contentIsWhole())
+        return false;
     launch();
+    return true;
 }
 
 // Ends the running game the way a process exit would, keeping the store and the clock.

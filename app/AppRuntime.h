@@ -21,7 +21,8 @@ public:
     void launch();
     void background();
     void foreground();
-    void restart();
+    // False (with a line on stderr) when the game cannot be started again: nothing then runs.
+    bool restart();
     // One frame of dt seconds: input already dispatched, then the Director's frame.
     void frame(double dt);
     void shutdown();

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "app/AppRuntime.h"
+#include "app/HeadlessDriver.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AppConfig.h"
+#include "engine/platform/SettingsStore.h"
 #include "tests/app/TenkoroProcess.h"
 
 // The game's start and its saves when the machine or the install gets in the way: a file-size
@@ -203,6 +205,30 @@ TEST_F(StartupFaultsTest, AnEmptyOrMissingContentTableStopsTheStartAndLeavesTheS
         << err;
     EXPECT_TRUE(readFile(save) == before);
     EXPECT_FALSE(fs::exists(save + "-wal"));
+}
+
+// A restart is a new start: a table that went missing meanwhile stops it in the same way, and
+// the driver's run ends there with the save as it was.
+TEST_F(StartupFaultsTest, ARestartWithoutTheContentTablesStopsTheRun) {
+    Options o = headless(file("save.sqlite"));
+    o.assetsDir = file("assets");
+    AppRuntime runtime(o);
+    ASSERT_TRUE(runtime.start());
+    runtime.launch();
+    std::vector<engine::SettingsStore::Entry> before = engine::SettingsStore::shared().dump();
+    fs::create_directories(file("assets/csv"));
+    std::ofstream(file("assets/csv/material_master.csv")).flush();
+    HeadlessDriver driver(runtime);
+    std::istringstream script("restart\nframes 10\n");
+    testing::internal::CaptureStderr();
+    int code = driver.run(script);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(err.find("csv/material_master.csv is missing, unreadable or empty"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("error: line 1: the game could not start again"), std::string::npos) << err;
+    EXPECT_EQ(engine::SettingsStore::shared().dump(), before);
 }
 
 // Values that become addresses reach the web view and the link opener: one that is not an http
