@@ -105,6 +105,16 @@ TEST_F(StartupFaultsTest, AWriteOverTheFileSizeLimitIsToldOnceAndTheGameRunsOn) 
     EXPECT_EQ(occurrences(out, "\"セーブできません\""), 1) << "the player is told once";
 }
 
+// The sanitizers' runtime needs free file handles of its own to check memory: under them the
+// handle limit is left to the store's own test.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
 struct HandleLimit {
     const char* name;
     int resource;
@@ -119,9 +129,11 @@ TEST_F(StartupFaultsTest, ASaveTheMachineCannotOpenIsRefusedAndLeftAsItIs) {
     std::string before = readFile(save);
     const HandleLimit limits[] = {
         {"no room to grow a file", RLIMIT_FSIZE, false, 0},
-        {"one file handle to spare", RLIMIT_NOFILE, true, 1},
+        {"three file handles to spare", RLIMIT_NOFILE, true, 3},
     };
     for (const HandleLimit& c : limits) {
+        if (c.handles && kSanitized)
+            continue;
         TenkoroProcess game(save, {}, true, [&c] {
             limit(c.resource, c.handles ? firstFreeHandle() + c.value : c.value);
         });
