@@ -1,5 +1,6 @@
 #include "app/AppRuntime.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Scene.h"
+#include "src/core/VeskGlobalData.h"
 #include "src/root/RootScene.h"
 
 #ifndef TENKORO_ASSETS_DIR
@@ -44,6 +46,9 @@ void AppRuntime::addAssetFolders() {
 }
 
 bool AppRuntime::start() {
+    // A write past the file-size limit fails and is reported as any failed write; by default
+    // the signal it raises would end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!options_.logPath.empty() && !engine::Log::toFile(options_.logPath)) {
         std::fprintf(stderr, "tenkoro: cannot write the log file %s\n", options_.logPath.c_str());
         return false;
@@ -64,14 +69,8 @@ bool AppRuntime::start() {
         if (!renderer_.openWindow("天コロ Tenkoro", options_.size))
             return false;  // the renderer has said why
     }
-    if (!loadConfig())
+    if (!loadConfig() || !contentIsWhole() || !openSave())
         return false;
-    std::string save = options_.savePath.empty() ? engine::SettingsStore::defaultPath(kAppName)
-                                                 : options_.savePath;
-    if (!engine::SettingsStore::shared().open(save)) {
-        std::fprintf(stderr, "tenkoro: cannot open the saved game at %s\n", save.c_str());
-        return false;
-    }
     engine::Director& director = engine::Director::shared();
     director.setWinSize(options_.size);
     director.setRenderer(&renderer_);
@@ -88,9 +87,53 @@ bool AppRuntime::loadConfig() {
         engine::Log::write("config: " + std::string(kConfigPath) +
                            " not found; advertising and web values are empty");
     }
-    if (!options_.configPath.empty() && !engine::AppConfig::shared().load(options_.configPath)) {
-        std::fprintf(stderr, "tenkoro: cannot read the configuration file %s\n",
-                     options_.configPath.c_str());
+    // The player's own file is named from the working folder, not looked up among the assets.
+    std::string own =
+        options_.configPath.empty() ? "" : std::filesystem::absolute(options_.configPath).string();
+    if (!own.empty() && !engine::AppConfig::shared().load(own)) {
+        std::fprintf(stderr, "tenkoro: cannot read the configuration file %s\n", own.c_str());
+        return false;
+    }
+    std::string key = engine::AppConfig::shared().firstKeyThatIsNoWebAddress();
+    if (!key.empty()) {
+        std::fprintf(stderr,
+                     "tenkoro: the configuration value %s = %s is not an http or https address\n",
+                     key.c_str(), engine::AppConfig::shared().get(key).c_str());
+        return false;
+    }
+    return true;
+}
+
+// The saved floors are judged against the master tables: without them whole the game would
+// drop every saved entry, so it does not start, and the save is not opened.
+bool AppRuntime::contentIsWhole() {
+    std::string table = VeskGlobalData::unreadableTable();
+    if (table.empty())
+        return true;
+    std::fprintf(stderr,
+                 "tenkoro: the game's table %s is missing, unreadable or empty; reinstall the "
+                 "game (the saved game was not touched)\n",
+                 table.c_str());
+    return false;
+}
+
+// One copy of the game at a time plays on a save: a second one stops before it touches it.
+bool AppRuntime::openSave() {
+    std::string save = options_.savePath.empty() ? engine::SettingsStore::defaultPath(kAppName)
+                                                 : options_.savePath;
+#ifndef __EMSCRIPTEN__
+    // The page keeps a second tab off the save itself, before the game starts.
+    if (saveLock_.acquire(save) == engine::SaveLock::Result::HeldElsewhere) {
+        std::fprintf(stderr,
+                     "tenkoro: another copy of the game is playing on the saved game at %s; "
+                     "close it first (nothing was changed)\n",
+                     save.c_str());
+        return false;
+    }
+#endif
+    // When it cannot open the save, the store's one log line (on stderr) says which file and why.
+    if (!engine::SettingsStore::shared().open(save)) {
+        saveLock_.release();
         return false;
     }
     return true;
@@ -122,9 +165,14 @@ void AppRuntime::foreground() {
     game_.applicationWillEnterForeground();
 }
 
-void AppRuntime::restart() {
+// A restart is a new start of the game: it reads the content tables again, and without them
+// whole it stops where a start would, before the saved floors are judged.
+bool AppRuntime::restart() {
     forgetGame();
+    if (!contentIsWhole())
+        return false;
     launch();
+    return true;
 }
 
 // Ends the running game the way a process exit would, keeping the store and the clock.
@@ -150,4 +198,5 @@ void AppRuntime::shutdown() {
     engine::JavaBridge::shared().setHost(nullptr);
     engine::AudioEngine::shared().shutdown();
     engine::SettingsStore::shared().close();
+    saveLock_.release();
 }

@@ -5,6 +5,7 @@
 
 #include "app/Options.h"
 #include "app/host/DesktopHost.h"
+#include "engine/platform/SaveLock.h"
 #include "engine/render/Renderer.h"
 #include "src/root/AppDelegate.h"
 
@@ -20,7 +21,8 @@ public:
     void launch();
     void background();
     void foreground();
-    void restart();
+    // False (with a line on stderr) when the game cannot be started again: nothing then runs.
+    bool restart();
     // One frame of dt seconds: input already dispatched, then the Director's frame.
     void frame(double dt);
     void shutdown();
@@ -32,11 +34,14 @@ public:
 private:
     void addAssetFolders();
     bool loadConfig();
+    bool contentIsWhole();
+    bool openSave();
     void startServices();
     void forgetGame();
     Options options_;
     engine::Renderer renderer_;
     std::shared_ptr<DesktopHost> host_ = std::make_shared<DesktopHost>();
+    engine::SaveLock saveLock_;
     AppDelegate game_;
     bool started_ = false;
 };

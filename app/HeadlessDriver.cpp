@@ -229,13 +229,15 @@ bool HeadlessDriver::drag(const std::vector<std::string>& w, std::string& error)
     return true;
 }
 
-bool HeadlessDriver::lifecycle(const std::vector<std::string>& w, std::string&) {
+bool HeadlessDriver::lifecycle(const std::vector<std::string>& w, std::string& error) {
     if (w[0] == "background")
         runtime_.background();
     if (w[0] == "foreground")
         runtime_.foreground();
-    if (w[0] == "restart")
-        runtime_.restart();
+    if (w[0] == "restart" && !runtime_.restart()) {
+        error = "the game could not start again";
+        return false;
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "app/DesktopLoop.h"
 #include "engine/core/Director.h"
 #include "engine/platform/web/WebStorage.h"
+#include "src/core/VeskUtil.h"
 
 namespace {
 // A frame may come a little early on a display just above the Director's rate.
@@ -33,7 +34,8 @@ void WebLoop::turn() {
     last_ = now;
     // A hidden tab gets no frames; coming back counts as one frame, not a jump.
     runtime_.frame(elapsed > 0.25 ? interval : elapsed);
-    engine::WebStorage::endFrame();
+    if (engine::WebStorage::endFrame())
+        VeskUtil::tellSaveFailure();
     // The page keeps the frame's cost for the benchmark and marks its first frame.
     double millis = emscripten_get_now() - now * 1000.0;
     EM_ASM({ Module.tenkoroFrameDone($0); }, millis);

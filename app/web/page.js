@@ -15,6 +15,7 @@ Module['tenkoroSaves'] = {
   durable: 0,
   running: false,
   failures: 0,
+  failuresTold: 0,
   syncMillis: [],
   sync: function () {
     var saves = this;
@@ -25,6 +26,7 @@ Module['tenkoroSaves'] = {
     FS.syncfs(false, function (err) {
       saves.running = false;
       if (err) {
+        // The game tells the player at the end of its next frame (the failures it has not told).
         saves.failures++;
         console.error('saves: the browser did not keep the save: ' + err);
         return;
@@ -65,16 +67,45 @@ function tenkoroFitCanvas() {
   canvas.style.height = Math.floor(canvas.height * scale) + 'px';
 }
 
+// One page at a time plays on the save this browser keeps: the first holds a lock for as long
+// as it is open. Another page says so in place of the game, never reads or writes the save
+// while the lock is held elsewhere, and starts when the other page is gone (a reload lets go of
+// the lock a moment after the new page asks for it).
+function tenkoroHoldSave(start) {
+  if (!navigator.locks) { start(); return; }
+  function hold() { start(); return new Promise(function () {}); }
+  navigator.locks.request('tenkoro-save', { ifAvailable: true }, function (lock) {
+    if (lock) return hold();
+    var canvas = Module['canvas'];
+    var notice = document.createElement('p');
+    notice.id = 'tenkoro-notice';
+    notice.textContent = '天コロはほかのタブで開いています。そのタブを閉じると、ここで始まります。';
+    notice.style.cssText = 'color:#fff;font:16px sans-serif;padding:2em;text-align:center';
+    canvas.style.display = 'none';
+    canvas.parentNode.insertBefore(notice, canvas);
+    Module['tenkoroWaitingForSave'] = true;
+    navigator.locks.request('tenkoro-save', function () {
+      notice.remove();
+      canvas.style.display = '';
+      Module['tenkoroWaitingForSave'] = false;
+      return hold();
+    });
+    return undefined;
+  });
+}
+
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   ENV['SDL_VIDEODRIVER'] = 'emscripten';
-  FS.mkdir('/save');
-  FS.mount(IDBFS, {}, '/save');
   addRunDependency('saves');
-  FS.syncfs(true, function (err) {
-    if (err) console.error('saves: cannot read the saved game from the browser: ' + err);
-    tenkoroWatchSaves();
-    removeRunDependency('saves');
+  tenkoroHoldSave(function () {
+    FS.mkdir('/save');
+    FS.mount(IDBFS, {}, '/save');
+    FS.syncfs(true, function (err) {
+      if (err) console.error('saves: cannot read the saved game from the browser: ' + err);
+      tenkoroWatchSaves();
+      removeRunDependency('saves');
+    });
   });
 });
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/base/FileUtils.h"
+#include "engine/base/LinkScheme.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -26,6 +27,12 @@ bool isKey(const std::string& key) {
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_' && c != '-')
             return false;
     return true;
+}
+
+bool isAddressKey(const std::string& key) {
+    std::size_t dot = key.rfind('.');
+    return key == "web.host" ||
+           (dot != std::string::npos && key.find("link", dot) != std::string::npos);
 }
 
 }  // namespace
@@ -66,6 +73,14 @@ void AppConfig::loadText(const std::string& text, const std::string& path) {
 std::string AppConfig::get(const std::string& key, const std::string& fallback) const {
     auto found = values_.find(key);
     return found == values_.end() ? fallback : found->second;
+}
+
+std::string AppConfig::firstKeyThatIsNoWebAddress() const {
+    for (const auto& [key, value] : values_) {
+        if (isAddressKey(key) && !value.empty() && !LinkScheme::isWeb(value))
+            return key;
+    }
+    return "";
 }
 
 }  // namespace engine

@@ -26,6 +26,11 @@ public:
     void set(const std::string& key, const std::string& value) { values_[key] = value; }
     const std::map<std::string, std::string>& values() const { return values_; }
 
+    // The values that become addresses (web.host, and every key whose last part names a link:
+    // store.review_link, share.link, store.promo_link_1): the first key among them whose value
+    // is neither empty nor an http or https link, or "" when every one is.
+    std::string firstKeyThatIsNoWebAddress() const;
+
 private:
     std::map<std::string, std::string> values_;
 };

@@ -50,17 +50,33 @@ int checkContents(sqlite3* db, bool& ours) {
     if (!queryText(db, "PRAGMA quick_check", check) ||
         !queryText(db, "PRAGMA application_id", id) ||
         !queryText(db, "SELECT count(*) FROM sqlite_master", tables))
-        return sqlite3_errcode(db);
+        return sqlite3_extended_errcode(db);
     if (check != "ok")
         return SQLITE_CORRUPT;
     ours = std::atoi(id.c_str()) == kApplicationId;
     return !ours && tables != "0" ? SQLITE_NOTADB : SQLITE_OK;
 }
 
+// Only these say that a file is no store of ours: not a database, a damaged one, or one with a
+// journal to roll back (a store of ours keeps a log, never such a journal). Any other failure
+// (no space, no file handles, no permission, an I/O error) is about the machine, and the file
+// is still the player's game.
+bool isNotAStore(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || rc == SQLITE_READONLY_ROLLBACK;
+}
+
+// Why a connection failed, in the words of the system where it has them ("No space left on
+// device", "Too many open files").
+std::string reasonOf(sqlite3* db, int rc) {
+    int system = db ? sqlite3_system_errno(db) : 0;
+    return system != 0 ? std::strerror(system) : sqlite3_errstr(rc);
+}
+
 // A first look at a file that is already there, through a read-only connection: a writable one
 // may roll a journal back into the file, fold its log into it or delete either on its own, and a
 // file that turns out unreadable must go aside exactly as it was found, its journals with it.
-int lookReadOnly(const std::string& path) {
+int lookReadOnly(const std::string& path, std::string& why) {
     // Reading a log-mode file makes its side files when they are missing; those are the look's
     // own and do not go aside with a file that fails it.
     std::vector<std::string> made;
@@ -75,6 +91,7 @@ int lookReadOnly(const std::string& path) {
         sqlite3_busy_timeout(db, 2000);
         rc = checkContents(db, ours);
     }
+    why = reasonOf(db, rc);
     sqlite3_close(db);
     if (rc != SQLITE_OK) {
         for (const std::string& file : made) {
@@ -152,12 +169,8 @@ bool SettingsStore::open(const std::string& path) {
             return false;
         result = openAt(path);
     }
-    if (result == OpenResult::Refused)
+    if (result != OpenResult::Ready)
         return false;
-    if (result != OpenResult::Ready) {
-        Log::write("settings: cannot open a store at " + path);
-        return false;
-    }
     path_ = path;
     return true;
 }
@@ -166,7 +179,8 @@ SettingsStore::OpenResult SettingsStore::openAt(const std::string& path) {
     bool existed = std::filesystem::exists(path);
     if (existed && !mayReadAndWrite(path))
         return OpenResult::Refused;
-    int rc = existed ? lookReadOnly(path) : SQLITE_OK;
+    std::string why;
+    int rc = existed ? lookReadOnly(path, why) : SQLITE_OK;
     if (rc == SQLITE_OK) {
         rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              nullptr);
@@ -182,10 +196,15 @@ SettingsStore::OpenResult SettingsStore::openAt(const std::string& path) {
         rc = prepareStore();
     if (rc == SQLITE_OK)
         return OpenResult::Ready;
+    if (db_)
+        why = reasonOf(db_, rc);
     close();
-    // A busy store belongs to a live writer: never move that one aside.
-    bool busy = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
-    return existed && !busy ? OpenResult::Unreadable : OpenResult::Failed;
+    if (existed && isNotAStore(rc))
+        return OpenResult::Unreadable;
+    // A busy store belongs to a live writer, and one the machine cannot open now is no damaged
+    // one: neither is moved aside.
+    Log::write("settings: " + path + " cannot be opened (" + why + "); nothing was changed");
+    return OpenResult::Refused;
 }
 
 // A file we may not open for reading and writing is someone's game with the wrong permissions

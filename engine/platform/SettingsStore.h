@@ -25,11 +25,13 @@ public:
     SettingsStore& operator=(const SettingsStore&) = delete;
     ~SettingsStore();
 
-    // Opens (or creates) the store at path, making its folder. A file that is not a readable
-    // store is moved aside with its journals, exactly as found, and a fresh one started; a folder
-    // or other non-file at path is left alone, and so is a store we may read but not write (or
-    // not read at all): that is the player's game, not damage. False when no store could be
-    // opened; the log's last line then says what is wrong with which file.
+    // Opens (or creates) the store at path, making its folder. A file that is not a store (not
+    // a database, a damaged one, another program's) is moved aside with its journals, exactly
+    // as found, and a fresh one started. Anything else is left alone: a folder or other
+    // non-file at path, a store we may read but not write (or not read at all), and a store the
+    // machine cannot open now (no space, no file handles, an I/O error, another writer busy):
+    // that is the player's game, not damage. False when no store could be opened; the log's
+    // last line then says what is wrong with which file, and why.
     bool open(const std::string& path);
     void close();
     bool isOpen() const { return db_ != nullptr; }
@@ -89,7 +91,7 @@ public:
     static std::string defaultPath(const std::string& appName);
 
 private:
-    enum class OpenResult { Ready, Unreadable, Refused, Failed };
+    enum class OpenResult { Ready, Unreadable, Refused };
     OpenResult openAt(const std::string& path);
     int prepareStore();
     int createSchema();

@@ -8,4 +8,5 @@ list(APPEND engine_sources
   ${CMAKE_CURRENT_LIST_DIR}/JavaBridge.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JavaText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JniSignature.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SaveLock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsStore.cpp)

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/base/LinkScheme.h"
 #include "engine/base/Log.h"
 #include "src/bridge/NewAppAlertText.h"
 
@@ -13,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string body(reinterpret_cast<const char*>(data), size);
     if (auto alert = NewAppAlertText::parse(body)) {
         for (const std::string* text : {&alert->firstText, &alert->secondText, &alert->message})
-            if (NewAppAlertText::isUnsafeLink(*text) || text->find('_') != std::string::npos)
+            if (engine::LinkScheme::isUnsafe(*text) || text->find('_') != std::string::npos)
                 std::abort();
         if (alert->message.find('+') != std::string::npos)
             std::abort();

@@ -11,11 +11,8 @@ struct NewAppAlertText {
     std::string secondText;
     std::string message;  // with line breaks
 
-    // Nothing for an empty body, a text that is no alert, or an alert that carries a link other
-    // than http or https (a script or an app intent from a server must never reach the host);
-    // the last is logged.
+    // Nothing for an empty body, a text that is no alert, or an alert one of whose texts an
+    // opener would read as a link other than http or https (a script or an app intent from a
+    // server must never reach the host); the last is logged.
     static std::optional<NewAppAlertText> parse(const std::string& body);
-    // A text that is one address ("scheme:rest", no spaces) is a link; only http and https
-    // links are let through.
-    static bool isUnsafeLink(const std::string& text);
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/base/Clock.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Director.h"
@@ -27,6 +28,10 @@ constexpr uint32_t kSelectionBackdate = 600;
 constexpr int kCompanyUnlockHireCounts[] = {0, 100, 30, 30, 8, 100, 400, 0, 200};
 constexpr const char* kCompanyImagePrefixes[] = {"dummy",   "hikarie", "markcity", "dqn",  "hills",
                                                  "midtown", "meguro",  "chiyoda",  "ginko"};
+constexpr const char* kCharacterTable = "csv/character_master.csv";
+constexpr const char* kMaterialTable = "csv/material_master.csv";
+constexpr const char* kRecipeHintTable = "csv/recipe_hint_master.csv";
+
 constexpr int kLastCompany = 8;
 constexpr int kOwnCompany = 100;
 
@@ -97,10 +102,19 @@ void VeskGlobalData::initCanvas() {
     canvasOffset = {0, std::trunc(win.height - canvasHeight) * 0.5f};
 }
 
+std::string VeskGlobalData::unreadableTable() {
+    for (const char* table : {kCharacterTable, kMaterialTable, kRecipeHintTable}) {
+        std::optional<std::string> text = engine::FileUtils::readText(table);
+        if (!text || text->find_first_not_of(" \t\r\n") == std::string::npos)
+            return table;
+    }
+    return "";
+}
+
 void VeskGlobalData::loadTables() {
-    characterTable = VeskUtil::loadSomeCSV("csv/character_master.csv");
-    materialTable = VeskUtil::loadSomeCSV("csv/material_master.csv");
-    recipeHintTable = VeskUtil::loadSomeCSV("csv/recipe_hint_master.csv");
+    characterTable = VeskUtil::loadSomeCSV(kCharacterTable);
+    materialTable = VeskUtil::loadSomeCSV(kMaterialTable);
+    recipeHintTable = VeskUtil::loadSomeCSV(kRecipeHintTable);
 }
 
 void VeskGlobalData::buildCompanyStudentGroups() {

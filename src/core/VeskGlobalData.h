@@ -20,6 +20,11 @@ public:
     // calls it.
     static void purgeSharedManager();
 
+    // The first master table that cannot be read whole (missing, unreadable or without a
+    // row), or "" when every one can. The saved floors are judged against these tables: a game
+    // must not start without them.
+    static std::string unreadableTable();
+
     // (W, 1.5 W): the window width in points and the height of the 480-unit canvas.
     static engine::Size getWinSize();
 

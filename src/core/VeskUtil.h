@@ -92,6 +92,7 @@ public:
     static void lockScreen();
     static void unLockScreen();
 
-private:
+    // Tells the player once a launch that progress is not being saved: a write that failed
+    // here, or one the platform lost after it (the browser's storage refusing the file).
     static void tellSaveFailure();
 };

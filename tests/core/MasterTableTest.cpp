@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,35 @@ TEST_F(LoadSomeCSV, ResolvesTheAssetPathThroughTheSearchFolders) {
 TEST_F(LoadSomeCSV, GivesAnEmptyTableForAMissingFile) {
     EXPECT_TRUE(VeskUtil::loadSomeCSV("csv/no_such_master.csv").empty());
     EXPECT_TRUE(logged("csv/no_such_master.csv"));
+}
+
+struct TableFault {
+    const char* table;
+    const char* contents;  // nullptr: the file is missing
+};
+
+// The tables the saved floors are judged against must be read whole before a game starts: the
+// first one missing or without a row is named, and none when all are there.
+TEST_F(LoadSomeCSV, UnreadableTableNamesTheFirstMissingOrEmptyOne) {
+    EXPECT_EQ(VeskGlobalData::unreadableTable(), "");
+    const TableFault faults[] = {
+        {"csv/character_master.csv", nullptr},
+        {"csv/material_master.csv", ""},
+        {"csv/recipe_hint_master.csv", " \r\n\n"},
+    };
+    std::filesystem::path copy = storeDir_ / "assets";
+    for (const TableFault& fault : faults) {
+        std::filesystem::remove_all(copy);
+        std::filesystem::copy(std::string(CORE_TESTS_DIR) + "/fixtures", copy,
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::path file = copy / fault.table;
+        if (fault.contents)
+            std::ofstream(file) << fault.contents;
+        else
+            std::filesystem::remove(file);
+        engine::FileUtils::setSearchPaths({copy.string()});
+        EXPECT_EQ(VeskGlobalData::unreadableTable(), fault.table);
+    }
 }
 
 }  // namespace

@@ -153,7 +153,9 @@ TEST_F(NativeEventTest, OnlyAWellFormedAlertTextIsShown) {
         {200, "NAA_5_新作_intent://scan/#Intent;scheme=x;end_x", false},
         {200, "NAA_5_a_b_JavaScript:void(0)", false},
         {200, "NAA_6_新作_HTTPS://example.com/app?id=1_x", true},
-        {200, "NAA_7_Note: new_注意:見る_x", true},
+        {200, "NAA_7_お知らせ: 新作_注意:見る_10:00から", true},
+        {200, "NAA_8_\xEF\xBB\xBF javascript:alert(1)_見る_x", false},
+        {200, "NAA_8_a_b_Note: new", false},
     };
     for (const AlertCase& c : cases) {
         std::size_t before = host->alerts().size();

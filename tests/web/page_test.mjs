@@ -155,8 +155,37 @@ try {
   check(after === '3', `after a reload the save is still there (SAVED_KEY_COMPANY_STATES7=${after})`);
   const synced = await page.evaluate(() => Module.tenkoroSaves.syncMillis);
   console.log(`saves: ${synced.length} syncs to IndexedDB before the reload check`);
+  // The browser's storage refusing the save: the game takes the failure at its next frame and
+  // tells the player, whose message covers a good part of the screen.
+  const calm = await page.screenshot();
+  const told = await page.evaluate(async () => {
+    const saves = Module.tenkoroSaves;
+    const keep = Module.FS.syncfs;
+    Module.FS.syncfs = (populate, done) => done(new Error('QuotaExceededError'));
+    saves.written++;
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    Module.FS.syncfs = keep;
+    return saves.failures > 0 && saves.failuresTold === saves.failures;
+  });
+  const refused = await page.screenshot({ path: path.join(outDir, 'phone-save-refused.png') });
+  const covered = await differingShare(page, calm, refused);
+  check(told && covered > 0.05,
+        `a save the browser refuses is told to the player (${(covered * 100).toFixed(1)}% of the screen changed)`);
   check(errors.length === 0, `no script errors on the page ${errors.join('; ')}`);
   check(fetched.length === 0, `nothing fetched from elsewhere ${fetched.join('; ')}`);
+  // A second tab on the same save says so and does not start beside the first; it starts once
+  // the first is closed.
+  const second = await phone.newPage();
+  await second.goto(url);
+  const waiting = await second.waitForFunction(() => window.Module && Module.tenkoroWaitingForSave,
+                                               null, { timeout: 60000 }).then(() => true, () => false);
+  const noticeShown = waiting && await second.locator('#tenkoro-notice').isVisible();
+  const ranBeside = await second.evaluate(() => !!(window.Module && Module.tenkoroFirstFrame > 0));
+  check(noticeShown && !ranBeside, 'a second tab says the game is open in another and does not start');
+  await page.close();
+  const startedLater = await second.waitForFunction(() => Module.tenkoroFirstFrame > 0, null,
+                                                    { timeout: 60000 }).then(() => true, () => false);
+  check(startedLater, 'the second tab starts once the first is closed');
   await phone.close();
 
   // HTTP through the browser's fetch: with a web server given in the address, the maker's new-app

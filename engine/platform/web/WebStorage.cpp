@@ -4,11 +4,16 @@
 
 namespace engine {
 
-void WebStorage::endFrame() {
-    EM_ASM({
-        if (Module.tenkoroSaves)
-            Module.tenkoroSaves.sync();
-    });
+bool WebStorage::endFrame() {
+    return EM_ASM_INT({
+               var saves = Module.tenkoroSaves;
+               if (!saves)
+                   return 0;
+               saves.sync();
+               var failed = saves.failures > saves.failuresTold;
+               saves.failuresTold = saves.failures;
+               return failed ? 1 : 0;
+           }) != 0;
 }
 
 }  // namespace engine

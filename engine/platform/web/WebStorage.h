@@ -8,8 +8,9 @@ namespace engine {
 // next. The page reads how far the saves are durable from Module.tenkoroSaves.
 class WebStorage {
 public:
-    // After the frame: starts a sync when anything under the save folder changed.
-    static void endFrame();
+    // After the frame: starts a sync when anything under the save folder changed. True when a
+    // sync failed since the last frame: what was saved then is not kept by the browser.
+    static bool endFrame();
 };
 
 }  // namespace engine

@@ -193,6 +193,64 @@ TEST(SettingsStoreOpen, AStoreWeMayNotWriteIsRefusedAndLeftAsItIs) {
     }
 }
 
+struct MachineLimit {
+    const char* name;
+    int resource;
+    int extraHandles;  // for the file-size limit: the limit itself
+};
+
+// A store the machine cannot open now (a full disk, too few file handles) is the player's game:
+// the open fails with one line naming the file and why, and the file stays exactly as it was.
+// The look at a store makes its shared-memory file first, which is where a full disk or the
+// last free handle stops it.
+TEST(SettingsStoreOpen, AStoreTheMachineCannotOpenNowIsLeftAsItIs) {
+    const MachineLimit limits[] = {
+        {"no room to grow a file (as on a full disk)", RLIMIT_FSIZE, 0},
+        {"one file handle left", RLIMIT_NOFILE, 1},
+        {"no file handle left", RLIMIT_NOFILE, 0},
+    };
+    engine::Log::setQuiet(true);
+    for (const MachineLimit& limit : limits) {
+        TempFolder folder;
+        std::string path = folder.file("settings.sqlite");
+        {
+            engine::SettingsStore store;
+            ASSERT_TRUE(store.open(path));
+            store.setInt("SAVED_KEY_CURRENT_MONEY", 777);
+        }
+        std::string before = readFile(path);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            signal(SIGXFSZ, SIG_IGN);
+            int firstFree = dup(0);
+            close(firstFree);
+            rlim_t value = limit.resource == RLIMIT_NOFILE ? firstFree + limit.extraHandles
+                                                           : limit.extraHandles;
+            rlimit bound{value, value};
+            setrlimit(limit.resource, &bound);
+            engine::Log::takeRecent();
+            engine::SettingsStore store;
+            if (store.open(path) || store.isOpen())
+                _exit(1);
+            std::vector<std::string> lines = engine::Log::takeRecent();
+            bool named = lines.size() == 1 && lines[0].find(path) != std::string::npos &&
+                         lines[0].find("nothing was changed") != std::string::npos;
+            _exit(named ? 0 : 2);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << limit.name;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << limit.name << ": 1 opened, 2 not one line saying why";
+        EXPECT_TRUE(asideFiles(folder.path()).empty()) << limit.name;
+        EXPECT_TRUE(readFile(path) == before) << limit.name << ": the file was changed";
+        EXPECT_FALSE(fs::exists(path + "-shm")) << limit.name << ": the look left its file";
+        engine::SettingsStore store;
+        ASSERT_TRUE(store.open(path)) << limit.name;
+        EXPECT_EQ(store.getInt("SAVED_KEY_CURRENT_MONEY", 0), 777) << limit.name;
+    }
+}
+
 TEST(SettingsStoreOpen, UnwritableFolderFailsWithoutDamage) {
     TempFolder folder;
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
