@@ -20,6 +20,9 @@ using engine::Value;
 namespace {
 
 constexpr int kMaxMaterialStock = 999;
+constexpr int kMaxStaffLevel = 5;
+constexpr int kMaxSpeakerLevel = 8;
+constexpr int kHiredState = 2;
 // A share reward keeps the boost running this long.
 constexpr uint32_t kShareBoostSeconds = 60;
 constexpr uint32_t kSessionAppearBackdate = 1200;
@@ -50,6 +53,10 @@ bool isAbsent(const std::string& key, int type) {
 
 std::string timeText(uint32_t seconds) {
     return std::to_string(seconds);
+}
+
+Value storedStock(const std::string& key) {
+    return VeskUtil::getIntValueWithin(key, 0, kMaxMaterialStock);
 }
 
 int clampToInt(int64_t value, int64_t low, int64_t high) {
@@ -160,21 +167,31 @@ void VeskGlobalData::setTutorialState(int step) {
     setInt(VeskUtil::numberedKey(SAVED_KEY_TUTORIAL, step), 1);
 }
 
+// An edited level above the highest the game has reads as that one: the staff and the speaker
+// are built one per level. A 0 stays 0, as an absent level does: start-up raises both to 1.
 int VeskGlobalData::checkArchive(int n) {
-    return VeskUtil::getIntValueUserDefault(VeskUtil::numberedKey(SAVED_KEY_ARCHIVE, n));
+    int highest = n == 1 ? kMaxStaffLevel : n == 2 ? kMaxSpeakerLevel : INT_MAX;
+    return VeskUtil::getIntValueWithin(VeskUtil::numberedKey(SAVED_KEY_ARCHIVE, n), 0, highest)
+        .asInt(0);
 }
 
 void VeskGlobalData::setArchive(int n, int value) {
     setInt(VeskUtil::numberedKey(SAVED_KEY_ARCHIVE, n), value);
 }
 
+int VeskGlobalData::getCharaState(int id) {
+    return VeskUtil::getIntValueWithin(VeskUtil::numberedKey(SAVED_KEY_CHARA_STATE, id), 0,
+                                       kHiredState)
+        .asInt(0);
+}
+
 int VeskGlobalData::getMaterialStock(int id) {
-    return VeskUtil::getIntValueUserDefault(VeskUtil::numberedKey(SAVED_KEY_MATERIAL_STATE, id));
+    return storedStock(VeskUtil::numberedKey(SAVED_KEY_MATERIAL_STATE, id)).asInt(0);
 }
 
 bool VeskGlobalData::addMaterialStock(int id, int delta) {
     std::string key = VeskUtil::numberedKey(SAVED_KEY_MATERIAL_STATE, id);
-    Value before = VeskUtil::getValueFromUserDetaul(key, VeskUtil::kIntValue);
+    Value before = storedStock(key);
     int64_t stock = int64_t{before.asInt(0)} + delta;
     setInt(key, clampToInt(stock, 0, kMaxMaterialStock));
     return before.isNull();
