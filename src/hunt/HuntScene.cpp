@@ -1,5 +1,6 @@
 #include "src/hunt/HuntScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/platform/AppConfig.h"
 #include "src/core/DesignSpace.h"
 #include "src/core/SavedKeys.h"
+#include "src/core/SkippedEntryLog.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
@@ -161,23 +163,36 @@ void HuntScene::buildRoom() {
     }
 }
 
+// An edited list may name a word or a slot the floor cannot hold, or a slot twice (a slot
+// holds one word): such entries are left out, and the list is written back without them.
 void HuntScene::restoreMaterials(int category) {
+    const char* key = listKeyOf(category);
     engine::Array list =
-        VeskUtil::getValueFromUserDetaul(listKeyOf(category), VeskUtil::kStringListValue).asArray();
+        VeskUtil::getValueFromUserDetaul(key, VeskUtil::kStringListValue).asArray();
+    engine::Array kept;
+    SkippedEntryLog skipped(key);
     for (const engine::Value& element : list) {
         engine::Array parts = VeskUtil::splitString(element.asString(), "_");
         int id = parts.size() > 0 ? VeskUtil::parseInt(parts[0].asString()) : 0;
         int slot = parts.size() > 1 ? VeskUtil::parseInt(parts[1].asString()) : -1;
-        // An edited list may name a word or a slot the floor cannot hold: leave it out.
         if (id < 1 || !HuntMaterialChooser::isValidId(id) || slot < 0 || slot >= kSlotFlags ||
             VeskGlobalData::getMaterialInfo(id).isNull()) {
-            engine::Log::write(std::string("session floor: skipped saved word \"") +
-                               element.asString() + "\" in " + listKeyOf(category));
+            skipped.skip("session floor: skipped saved word \"" + element.asString() + "\" in " +
+                         key);
             continue;
         }
+        if (isSlotUsed(category, slot)) {
+            skipped.skip("session floor: dropped saved word \"" + element.asString() + "\" in " +
+                         key + ": its slot already holds a word");
+            continue;
+        }
+        kept.push_back(element);
         createMaterial(id, category, slot, false);
-        slotsOf(category)[slot] = 1;
+        slotsOf(category)[static_cast<std::size_t>(slot)] = 1;
     }
+    skipped.finish();
+    if (skipped.count() > 0)
+        VeskUtil::setValueToUserDefault(key, kept, VeskUtil::kStringListValue);
 }
 
 void HuntScene::startTutorials() {
@@ -520,21 +535,29 @@ void HuntScene::onBoostDialogCheckBoxButton(engine::Menu* menu) {
     ViewHelper::changeSingleMenuButtonImage(menu, ticked ? kCheckOff : kCheckOn);
 }
 
+// The card goes and the boost's end is saved in one save; the balloon counts down only once it
+// is kept. A card used while a boost runs extends it: the balloon holds the end this floor last
+// saved (read back bounded when the floor was built).
 void HuntScene::execMaterialBoost() {
-    if (BusinessCardWindow* cards = boostWindow()) {
-        cards->drawMessageWindow(2);
-        cards->addValue(-1);
-    }
     uint32_t now = engine::Clock::now();
-    uint32_t end = now + kBoostSeconds;
-    engine::Value stored = VeskUtil::getValueFromUserDetaul(
-        SAVED_KEY_MATERIAL_BOOST_FINISH_TIMESTAMP, VeskUtil::kStringValue);
-    if (!stored.isNull() && !stored.asString().empty()) {
-        uint32_t running = VeskUtil::parseUnsigned(stored.asString());
-        if (running >= now)
-            end = running + kBoostSeconds;
+    HuntBoostTimeWindow* balloon = boostTimeWindow();
+    uint32_t running = balloon ? balloon->finishTime() : HuntBoostTimeWindow::savedFinishTime(now);
+    uint32_t end = std::max(running, now) + kBoostSeconds;
+    BusinessCardWindow* cards = boostWindow();
+    {
+        VeskUtil::SaveBatch batch;
+        VeskGlobalData::addPurchaseItemValue(-1);
+        storeTime(SAVED_KEY_MATERIAL_BOOST_FINISH_TIMESTAMP, end);
+        if (!batch.end()) {
+            if (cards)
+                cards->updateValue();
+            return;
+        }
     }
-    storeTime(SAVED_KEY_MATERIAL_BOOST_FINISH_TIMESTAMP, end);
-    if (HuntBoostTimeWindow* balloon = boostTimeWindow())
+    if (cards) {
+        cards->drawMessageWindow(2);
+        cards->updateValue();
+    }
+    if (balloon)
         balloon->execBoost(end);
 }

@@ -7,11 +7,11 @@
 #include "engine/base/Geometry.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Menu.h"
+#include "src/hunt/HuntBoostTimeWindow.h"
 #include "src/hunt/HuntMaterialChooser.h"
 #include "src/shell/BaseScene.h"
 
 class HuntMaterialView;
-class HuntBoostTimeWindow;
 class HuntMaterialDetailView;
 class BusinessCardWindow;
 
@@ -26,7 +26,7 @@ public:
     static constexpr int kCompany = 1;
     static constexpr int kStudent = 2;
     static constexpr uint32_t kSpawnSeconds = 16;
-    static constexpr uint32_t kBoostSeconds = 10;
+    static constexpr uint32_t kBoostSeconds = HuntBoostTimeWindow::kBoostSeconds;
 
     static engine::Ref<HuntScene> create();
 
