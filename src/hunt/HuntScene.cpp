@@ -311,7 +311,12 @@ void HuntScene::spawnStep(int category, uint32_t now) {
             slot = static_cast<int>(lrand48() % count);
         } while (slots[static_cast<std::size_t>(slot)] != 0);
         slots[static_cast<std::size_t>(slot)] = 1;
-        createMaterial(0, category, slot, true);
+        if (!createMaterial(0, category, slot, true)) {
+            // Not saved, so not shown: the slot stays free for the next decision.
+            slots[static_cast<std::size_t>(slot)] = 0;
+            last = now;
+            return;
+        }
         created = true;
         threshold += interval;
     }
@@ -319,7 +324,7 @@ void HuntScene::spawnStep(int category, uint32_t now) {
         last = now;
 }
 
-void HuntScene::createMaterial(int materialId, int category, int slot, bool save) {
+bool HuntScene::createMaterial(int materialId, int category, int slot, bool save) {
     int isReborn = 1;
     if (materialId == 0) {
         materialId = getSomeMaterialId(category, slot);
@@ -333,16 +338,23 @@ void HuntScene::createMaterial(int materialId, int category, int slot, bool save
                                           this);
     engine::Node* floor = getObject("materialBaseView");
     if (!word || !floor)
-        return;
+        return false;
     floor->addChild(word);
     word->initMaterialPos(getMaterialPosFromInfo(category, slot));
-    if (save) {
-        engine::Array list =
-            VeskUtil::getValueFromUserDetaul(listKeyOf(category), VeskUtil::kStringListValue)
-                .asArray();
-        list.push_back(slotItem(materialId, slot));
-        VeskUtil::setValueToUserDefault(listKeyOf(category), list, VeskUtil::kStringListValue);
+    if (save && !saveMaterial(listKeyOf(category), slotItem(materialId, slot))) {
+        word->removeFromParent();
+        return false;
     }
+    return true;
+}
+
+bool HuntScene::saveMaterial(const char* key, const std::string& item) {
+    VeskUtil::SaveBatch batch;
+    engine::Array list =
+        VeskUtil::getValueFromUserDetaul(key, VeskUtil::kStringListValue).asArray();
+    list.push_back(item);
+    VeskUtil::setValueToUserDefault(key, list, VeskUtil::kStringListValue);
+    return batch.end();
 }
 
 int HuntScene::getSomeMaterialId(int category, int) {
@@ -409,11 +421,8 @@ void HuntScene::execHitCheck(const engine::Touch& touch) {
         VeskSoundManager::playGlobalSoundDirectly(kPickSound);
 }
 
-void HuntScene::onSomeMaterialPicked(int materialId, int count) {
-    if (!VeskGlobalData::addMaterialStock(materialId, count))
-        return;
-    if (auto* panel = dynamic_cast<HuntMaterialDetailView*>(getObject("detailView")))
-        panel->addStock(materialId);
+bool HuntScene::onSomeMaterialPicked(int materialId, int count) {
+    return VeskGlobalData::addMaterialStock(materialId, count);
 }
 
 void HuntScene::removeFromActiveList(const char* key, const std::string& item) {
@@ -429,11 +438,23 @@ void HuntScene::removeFromActiveList(const char* key, const std::string& item) {
 }
 
 // The word reaches the stock and leaves the field in one save, so it is never picked twice.
+// A harvest that cannot be saved leaves the word waiting where it was.
 void HuntScene::onMaterialPicked(HuntMaterialView* view) {
-    VeskUtil::SaveBatch batch;
-    onSomeMaterialPicked(view->materialId(), 1);
-    removeFromActiveList(listKeyOf(view->materialCategory()),
-                         slotItem(view->materialId(), view->targetIndex()));
+    bool firstFind = false;
+    {
+        VeskUtil::SaveBatch batch;
+        firstFind = onSomeMaterialPicked(view->materialId(), 1);
+        removeFromActiveList(listKeyOf(view->materialCategory()),
+                             slotItem(view->materialId(), view->targetIndex()));
+        if (!batch.end()) {
+            view->standAgain();
+            return;
+        }
+    }
+    if (!firstFind)
+        return;
+    if (auto* panel = dynamic_cast<HuntMaterialDetailView*>(getObject("detailView")))
+        panel->addStock(view->materialId());
 }
 
 void HuntScene::onMaterialDisappear(HuntMaterialView* view) {

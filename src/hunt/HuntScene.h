@@ -44,14 +44,16 @@ public:
 
     void mainLoop(float dt);
     void execHitCheck(const engine::Touch& touch);
-    void onSomeMaterialPicked(int materialId, int count);
+    // Books a harvest in the stock; true when the word had never been held.
+    bool onSomeMaterialPicked(int materialId, int count);
     static void removeFromActiveList(const char* key, const std::string& item);
     void execMaterialBoost();
     void drawBoostDialog();
     void onBoostDialogCheckBoxButton(engine::Menu* menu);
     void onMoveWathEventDone();
 
-    void createMaterial(int materialId, int category, int slot, bool save);
+    // False, and nothing left on the floor, when the word could not be made or saved.
+    bool createMaterial(int materialId, int category, int slot, bool save);
     int getSomeMaterialId(int category, int slot);
     engine::Vec2 getMaterialPosFromInfo(int category, int slot);
 
@@ -66,6 +68,7 @@ public:
 private:
     void buildRoom();
     void restoreMaterials(int category);
+    static bool saveMaterial(const char* key, const std::string& item);
     void spawnStep(int category, uint32_t now);
     void startTutorials();
     void saveAppearTimes() const;

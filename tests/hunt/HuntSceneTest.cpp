@@ -129,6 +129,37 @@ TEST_F(HuntSceneTest, AHarvestedWordIsStockedAndGoneInOneCommit) {
     EXPECT_EQ(stockOf(13), 1);
 }
 
+// On a full disk a harvest is not kept, so the word waits where it was, and no word comes up
+// that could not be saved; once space is back both go as usual.
+TEST_F(HuntSceneTest, AFullDiskNeitherHarvestsNorSpawnsWhatItCannotSave) {
+    setSpeakerLevel(3);
+    holdWord(12, 2);
+    HuntScene* scene = enterWithRow();
+    HuntMaterialView* word = wordIn(scene, 0);
+    ASSERT_NE(word, nullptr);
+    int stock = stockOf(12);
+    {
+        FullDisk full;
+        ASSERT_TRUE(word->onPicked());
+        frames(3);
+        seconds(18);
+    }
+    EXPECT_EQ(word->state(), HuntMaterialView::kWaiting);
+    EXPECT_EQ(word->opacity(), 255);
+    EXPECT_EQ(stockOf(12), stock);
+    EXPECT_EQ(store().getString(SAVED_KEY_ACTIVE_COMPANY_MATERIAL_LIST, ""), "12_0@13_1@15_2@");
+    EXPECT_EQ(childrenOf<HuntMaterialView>(scene->getObject("materialBaseView")).size(), 3u);
+    EXPECT_FALSE(scene->isSlotUsed(1, 3));
+    EXPECT_FALSE(scene->isSlotUsed(2, 0));
+
+    ASSERT_TRUE(word->onPicked());
+    frames(3);
+    EXPECT_EQ(stockOf(12), stock + 1);
+    EXPECT_EQ(store().getString(SAVED_KEY_ACTIVE_COMPANY_MATERIAL_LIST, ""), "13_1@15_2@");
+    seconds(18);
+    EXPECT_GT(childrenOf<HuntMaterialView>(scene->getObject("materialBaseView")).size(), 2u);
+}
+
 TEST_F(HuntSceneTest, ASweepAcrossThreeWordsHarvestsAllWithOneSoundPerTouchThatHit) {
     HuntScene* scene = enterWithRow();
     HuntMaterialView* left = wordIn(scene, 2);
