@@ -504,20 +504,27 @@ void HireScene::drawReviewDialog() {
 
 void HireScene::onBackFromInActive() {
     BaseScene::onBackFromInActive();
-    if (savedInt(SAVED_KEY_REVIEW_FLAG) == 1) {
+    if (savedInt(SAVED_KEY_REVIEW_FLAG) == 1)
         reviewRewardPending_ = true;
-        saveInt(SAVED_KEY_REVIEW_FLAG, 2);
-    }
 }
 
+// The reward is marked given and its cards are added in one save, so a kill can neither lose
+// it nor give it twice; when that save is refused the player hears of no reward, and the next
+// return to the game tries again.
 void HireScene::pollingReviewFlag() {
     if (!reviewRewardPending_)
         return;
-    VeskGlobalData::addPurchaseItemValue(3);
+    reviewRewardPending_ = false;
+    {
+        VeskUtil::SaveBatch batch;
+        saveInt(SAVED_KEY_REVIEW_FLAG, 2);
+        VeskGlobalData::addPurchaseItemValue(3);
+        if (!batch.end())
+            return;
+    }
     if (auto* cards = dynamic_cast<BusinessCardWindow*>(getObject("boostWindow")))
         cards->updateValue();
     sendToParent(ViewEvent::onDialogMsg, 43);
-    reviewRewardPending_ = false;
 }
 
 void HireScene::onDrawHireStudentTutorial() {

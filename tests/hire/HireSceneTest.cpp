@@ -726,9 +726,18 @@ TEST_F(HireSceneTest, TheReviewRewardIsGivenOnce) {
     EXPECT_EQ(storedInt(SAVED_KEY_REVIEW_FLAG), 1);
     EXPECT_TRUE(logged("execOpenURL"));
     floor->onGoToInActive();
+    {
+        // A reward whose save is refused is neither told nor lost: the next return gives it.
+        FullDisk full;
+        floor->onBackFromInActive();
+        frames(2);
+    }
+    EXPECT_EQ(storedInt(SAVED_KEY_REVIEW_FLAG), 1);
+    EXPECT_EQ(storedInt(SAVED_KEY_BOOST_ITEM), 0);
+    EXPECT_FALSE(sent("onDialogMsg", 43));
     floor->onBackFromInActive();
-    EXPECT_EQ(storedInt(SAVED_KEY_REVIEW_FLAG), 2);
     frames(1);
+    EXPECT_EQ(storedInt(SAVED_KEY_REVIEW_FLAG), 2);
     EXPECT_EQ(storedInt(SAVED_KEY_BOOST_ITEM), 3);
     EXPECT_TRUE(sent("onDialogMsg", 43));
     floor->onBackFromInActive();
