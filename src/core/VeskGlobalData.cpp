@@ -88,8 +88,7 @@ void VeskGlobalData::init() {
     initCanvas();
     loadTables();
     buildCompanyStudentGroups();
-    shareBoostStart = VeskUtil::parseUnsigned(
-        VeskUtil::getValueFromUserDetaul(SAVED_KEY_BOOST_TIME, VeskUtil::kStringValue).asString());
+    shareBoostStart = VeskUtil::getTimeValueUserDefault(SAVED_KEY_BOOST_TIME);
     pollShareBoost();
     writeSessionDefaults();
     writeSelectionDefaults();

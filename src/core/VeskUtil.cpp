@@ -223,6 +223,18 @@ Value VeskUtil::getIntValueWithin(const std::string& key, int low, int high) {
     return held;
 }
 
+uint32_t VeskUtil::getTimeValueUserDefault(const std::string& key) {
+    std::string text = engine::SettingsStore::shared().getString(key, "");
+    LeadingNumber number = readLeadingNumber(text);
+    bool fits = !number.negative && number.magnitude <= UINT32_MAX;
+    uint32_t time = fits ? static_cast<uint32_t>(number.magnitude) : 0;
+    if (text != std::to_string(time) && !text.empty())
+        Log::once("saved-time:" + key + "=" + text, "saved value " + key + " holds \"" + text +
+                                                        "\", not a time; read as " +
+                                                        std::to_string(time));
+    return time;
+}
+
 int VeskUtil::addSaturated(int value, int delta) {
     int64_t sum = int64_t{value} + int64_t{delta};
     return static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX));

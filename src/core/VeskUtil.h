@@ -30,6 +30,9 @@ public:
     // The integer under key held to low..high (one log line the first time it was not), or
     // null when absent.
     static engine::Value getIntValueWithin(const std::string& key, int low, int high);
+    // A time saved as "%u" text, 0 when absent. Text that is not such a number reads as its
+    // leading number (0 for none) and is said once in the log.
+    static uint32_t getTimeValueUserDefault(const std::string& key);
     // value + delta, stopping at the ends of the int range rather than wrapping round.
     static int addSaturated(int value, int delta);
     // "SAVED_KEY_TUTORIAL" and 3 give "SAVED_KEY_TUTORIAL3".

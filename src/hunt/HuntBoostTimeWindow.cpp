@@ -35,10 +35,7 @@ bool HuntBoostTimeWindow::init(const engine::Dict&, VeskCallBack* sink) {
 }
 
 uint32_t HuntBoostTimeWindow::savedFinishTime(uint32_t now) {
-    uint32_t saved = VeskUtil::parseUnsigned(
-        VeskUtil::getValueFromUserDetaul(SAVED_KEY_MATERIAL_BOOST_FINISH_TIMESTAMP,
-                                         VeskUtil::kStringValue)
-            .asString());
+    uint32_t saved = VeskUtil::getTimeValueUserDefault(SAVED_KEY_MATERIAL_BOOST_FINISH_TIMESTAMP);
     uint32_t latest = now + kBoostSeconds;
     if (saved <= latest)
         return saved;

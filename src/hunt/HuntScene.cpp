@@ -51,11 +51,6 @@ std::string slotItem(int materialId, int slot) {
     return std::to_string(materialId) + "_" + std::to_string(slot);
 }
 
-uint32_t storedTime(const char* key) {
-    return VeskUtil::parseUnsigned(
-        VeskUtil::getValueFromUserDetaul(key, VeskUtil::kStringValue).asString());
-}
-
 void storeTime(const char* key, uint32_t time) {
     VeskUtil::setValueToUserDefault(key, std::to_string(time), VeskUtil::kStringValue);
 }
@@ -86,8 +81,10 @@ bool HuntScene::init(VeskCallBack* parent) {
     addObject("materialBaseView", floor);
     companySlotUsed_.fill(0);
     studentSlotUsed_.fill(0);
-    lastCompanyAppear_ = storedTime(SAVED_KEY_LAST_COMPANY_MATERIAL_APPEAR_DATE);
-    lastStudentAppear_ = storedTime(SAVED_KEY_LAST_STUDENT_MATERIAL_APPEAR_DATE);
+    lastCompanyAppear_ =
+        VeskUtil::getTimeValueUserDefault(SAVED_KEY_LAST_COMPANY_MATERIAL_APPEAR_DATE);
+    lastStudentAppear_ =
+        VeskUtil::getTimeValueUserDefault(SAVED_KEY_LAST_STUDENT_MATERIAL_APPEAR_DATE);
     restoreMaterials(kCompany);
     restoreMaterials(kStudent);
 

@@ -158,6 +158,25 @@ TEST_F(SavedValue, UnusableSavedNumbersReadAsAbsentAndAreLoggedOnce) {
     }
 }
 
+TEST_F(SavedValue, SavedTimesThatAreNotTimesReadAsTheirLeadingNumberAndAreLoggedOnce) {
+    struct Case {
+        const char* text;
+        uint32_t time;
+        bool logs;
+    };
+    for (Case c : {Case{"1700000000", 1700000000, false}, Case{"", 0, false}, Case{"0", 0, false},
+                   Case{"-5", 0, true}, Case{"abc", 0, true}, Case{"12abc", 12, true},
+                   Case{"99999999999", 0, true}}) {
+        std::string key = std::string("SAVED_KEY_T") + c.text;
+        store().setString(key, c.text);
+        engine::Log::takeRecent();
+        EXPECT_EQ(VeskUtil::getTimeValueUserDefault(key), c.time) << c.text;
+        EXPECT_EQ(VeskUtil::getTimeValueUserDefault(key), c.time) << c.text;
+        EXPECT_EQ(engine::Log::takeRecent().size(), c.logs ? 1u : 0u) << c.text;
+    }
+    EXPECT_EQ(VeskUtil::getTimeValueUserDefault("SAVED_KEY_NEVER"), 0u);
+}
+
 TEST_F(SavedValue, SumsOfSavedCountersStopAtTheEndsOfTheRange) {
     EXPECT_EQ(VeskUtil::addSaturated(2147483647, 1), 2147483647);
     EXPECT_EQ(VeskUtil::addSaturated(-2147483647 - 1, -1), -2147483647 - 1);
