@@ -25,6 +25,7 @@ constexpr int kMaxSpeakerLevel = 8;
 constexpr int kHiredState = 2;
 // A share reward keeps the boost running this long.
 constexpr uint32_t kShareBoostSeconds = 60;
+constexpr uint32_t kShareRewardRetrySeconds = 2;
 constexpr uint32_t kSessionAppearBackdate = 1200;
 constexpr uint32_t kSelectionBackdate = 600;
 
@@ -233,11 +234,19 @@ bool VeskGlobalData::pollingShareBoost() {
 
 bool VeskGlobalData::pollShareBoost() {
     uint32_t now = engine::Clock::now();
-    // The host marks a completed share in the store; the reward is granted once.
-    if (VeskUtil::getIntValueUserDefault(SAVED_KEY_IS_BOOST_DONE) != 0) {
+    // The host marks a completed share in the store; the reward is granted once, the mark
+    // cleared and the card added in one save, so a kill can neither lose it nor grant it twice.
+    // A refused save is tried again a little later, not on every frame.
+    if (now >= shareRewardRetryAt_ &&
+        VeskUtil::getIntValueUserDefault(SAVED_KEY_IS_BOOST_DONE) != 0) {
+        VeskUtil::SaveBatch batch;
         setInt(SAVED_KEY_IS_BOOST_DONE, 0);
         setString(SAVED_KEY_BOOST_TIME, timeText(now));
         addPurchaseItemValue(1);
+        if (!batch.end()) {
+            shareRewardRetryAt_ = now + kShareRewardRetrySeconds;
+            return false;
+        }
         shareBoostStart = now;
         return true;
     }

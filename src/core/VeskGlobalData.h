@@ -82,4 +82,6 @@ private:
     void writeSessionDefaults();
     void writeSelectionDefaults();
     bool pollShareBoost();
+
+    uint32_t shareRewardRetryAt_ = 0;
 };

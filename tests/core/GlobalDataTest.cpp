@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CoreTestFixture.h"
+#include "FullDisk.h"
 #include "engine/input/Touch.h"
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
@@ -207,15 +208,26 @@ TEST_F(GlobalData, ACompletedShareGrantsOneCardAndABoostOfAMinute) {
     data();
     setInt(SAVED_KEY_IS_BOOST_DONE, 1);
     engine::Clock::advance(10);
+    {
+        // Refused by a full disk, the reward waits for a poll that can save it, a little later.
+        FullDisk full;
+        EXPECT_FALSE(VeskGlobalData::pollingShareBoost());
+    }
+    EXPECT_EQ(VeskGlobalData::getCurrentPurchaseItemValue(), 0);
+    EXPECT_EQ(data()->shareBoostStart, 0u);
+    EXPECT_FALSE(VeskGlobalData::pollingShareBoost());
+    engine::Clock::advance(2);
+    int commits = store().commitCount();
     EXPECT_TRUE(VeskGlobalData::pollingShareBoost());
+    EXPECT_EQ(store().commitCount(), commits + 1);
     EXPECT_FALSE(VeskGlobalData::pollingShareBoost());
     EXPECT_EQ(VeskGlobalData::getCurrentPurchaseItemValue(), 1);
     EXPECT_EQ(VeskUtil::getIntValueUserDefault(SAVED_KEY_IS_BOOST_DONE), 0);
-    EXPECT_EQ(stringAt(SAVED_KEY_BOOST_TIME), "1700000010");
-    EXPECT_EQ(data()->shareBoostStart, 1700000010u);
+    EXPECT_EQ(stringAt(SAVED_KEY_BOOST_TIME), "1700000012");
+    EXPECT_EQ(data()->shareBoostStart, 1700000012u);
     engine::Clock::advance(60);
     VeskGlobalData::pollingShareBoost();
-    EXPECT_EQ(data()->shareBoostStart, 1700000010u);
+    EXPECT_EQ(data()->shareBoostStart, 1700000012u);
     engine::Clock::advance(1);
     VeskGlobalData::pollingShareBoost();
     EXPECT_EQ(data()->shareBoostStart, 0u);
