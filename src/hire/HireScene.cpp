@@ -816,11 +816,13 @@ void HireScene::drawBoostDialog() {
         use->setName("boostUseButton");
 }
 
+// The box shows what was saved, so a refused save leaves it as it was.
 void HireScene::onBoostDialogCheckBoxButton(engine::Menu* menu) {
-    bool wasCut = savedInt(SAVED_KEY_BOOST_ITEM_DIALOG_CUT) != 0;
-    saveInt(SAVED_KEY_BOOST_ITEM_DIALOG_CUT, wasCut ? 0 : 1);
+    saveInt(SAVED_KEY_BOOST_ITEM_DIALOG_CUT,
+            savedInt(SAVED_KEY_BOOST_ITEM_DIALOG_CUT) != 0 ? 0 : 1);
+    bool cut = savedInt(SAVED_KEY_BOOST_ITEM_DIALOG_CUT) != 0;
     if (menu)
-        ViewHelper::changeSingleMenuButtonImage(menu, wasCut ? kCheckBoxOff : kCheckBoxOn);
+        ViewHelper::changeSingleMenuButtonImage(menu, cut ? kCheckBoxOn : kCheckBoxOff);
 }
 
 void HireScene::tellNothingToSpeedUp() {

@@ -546,11 +546,13 @@ void HuntScene::drawBoostDialog() {
     dialog->addContextButton(kCheckOff, {200, 40}, {160, 420});
 }
 
+// The box shows what was saved, so a refused save leaves it as it was.
 void HuntScene::onBoostDialogCheckBoxButton(engine::Menu* menu) {
     bool ticked = VeskUtil::getIntValueUserDefault(SAVED_KEY_BOOST_ITEM_DIALOG_CUT) != 0;
     VeskUtil::setValueToUserDefault(SAVED_KEY_BOOST_ITEM_DIALOG_CUT, ticked ? 0 : 1,
                                     VeskUtil::kIntValue);
-    ViewHelper::changeSingleMenuButtonImage(menu, ticked ? kCheckOff : kCheckOn);
+    ticked = VeskUtil::getIntValueUserDefault(SAVED_KEY_BOOST_ITEM_DIALOG_CUT) != 0;
+    ViewHelper::changeSingleMenuButtonImage(menu, ticked ? kCheckOn : kCheckOff);
 }
 
 // The card goes and the boost's end is saved in one save; the balloon counts down only once it

@@ -682,6 +682,13 @@ TEST_F(HireSceneTest, TheBoostDialogAsksFirstAndItsBoxToggles) {
     auto* box =
         dynamic_cast<engine::Menu*>(dialogs[0]->childByTag(CommonDialogView::kContextButtonTag));
     ASSERT_NE(box, nullptr);
+    {
+        // A tick the disk refuses is not shown.
+        FullDisk full;
+        floor->eventFromView("onCommonDialogViewContextButton",
+                             Array{Value(engine::Ref(box)), 1, 2});
+    }
+    EXPECT_TRUE(shows(box, "boost_checkbox_cut_off"));
     floor->eventFromView("onCommonDialogViewContextButton", Array{Value(engine::Ref(box)), 1, 2});
     EXPECT_EQ(storedInt(SAVED_KEY_BOOST_ITEM_DIALOG_CUT), 1);
     EXPECT_TRUE(shows(box, "boost_checkbox_cut_on"));
