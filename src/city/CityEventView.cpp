@@ -555,8 +555,8 @@ void CityEventView::payOffer(int money) {
     VeskUtil::SaveBatch batch;
     VeskUtil::setValueToUserDefault(SAVED_KEY_CURRENT_MONEY, money - cost_, VeskUtil::kIntValue);
     std::string key = companyStateKey(company_);
-    VeskUtil::setValueToUserDefault(key, VeskUtil::getIntValueUserDefault(key) + 1,
-                                    VeskUtil::kIntValue);
+    VeskUtil::setValueToUserDefault(
+        key, VeskUtil::addSaturated(VeskUtil::getIntValueUserDefault(key), 1), VeskUtil::kIntValue);
 }
 
 void CityEventView::endBrokenScript(const std::string& why) {

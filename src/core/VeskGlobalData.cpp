@@ -20,8 +20,12 @@ using engine::Value;
 
 namespace {
 
+constexpr int kMaxStaffLevel = 5;
+constexpr int kMaxSpeakerLevel = 8;
+constexpr int kHiredState = 2;
 // A share reward keeps the boost running this long.
 constexpr uint32_t kShareBoostSeconds = 60;
+constexpr uint32_t kShareRewardRetrySeconds = 2;
 constexpr uint32_t kSessionAppearBackdate = 1200;
 constexpr uint32_t kSelectionBackdate = 600;
 
@@ -56,6 +60,10 @@ std::string timeText(uint32_t seconds) {
     return std::to_string(seconds);
 }
 
+Value storedStock(const std::string& key) {
+    return VeskUtil::getIntValueWithin(key, 0, kMaxMaterialStock);
+}
+
 int clampToInt(int64_t value, int64_t low, int64_t high) {
     return static_cast<int>(std::clamp(value, low, high));
 }
@@ -85,8 +93,7 @@ void VeskGlobalData::init() {
     initCanvas();
     loadTables();
     buildCompanyStudentGroups();
-    shareBoostStart = VeskUtil::parseUnsigned(
-        VeskUtil::getValueFromUserDetaul(SAVED_KEY_BOOST_TIME, VeskUtil::kStringValue).asString());
+    shareBoostStart = VeskUtil::getTimeValueUserDefault(SAVED_KEY_BOOST_TIME);
     pollShareBoost();
     writeSessionDefaults();
     writeSelectionDefaults();
@@ -173,21 +180,31 @@ void VeskGlobalData::setTutorialState(int step) {
     setInt(VeskUtil::numberedKey(SAVED_KEY_TUTORIAL, step), 1);
 }
 
+// An edited level above the highest the game has reads as that one: the staff and the speaker
+// are built one per level. A 0 stays 0, as an absent level does: start-up raises both to 1.
 int VeskGlobalData::checkArchive(int n) {
-    return VeskUtil::getIntValueUserDefault(VeskUtil::numberedKey(SAVED_KEY_ARCHIVE, n));
+    int highest = n == 1 ? kMaxStaffLevel : n == 2 ? kMaxSpeakerLevel : INT_MAX;
+    return VeskUtil::getIntValueWithin(VeskUtil::numberedKey(SAVED_KEY_ARCHIVE, n), 0, highest)
+        .asInt(0);
 }
 
 void VeskGlobalData::setArchive(int n, int value) {
     setInt(VeskUtil::numberedKey(SAVED_KEY_ARCHIVE, n), value);
 }
 
+int VeskGlobalData::getCharaState(int id) {
+    return VeskUtil::getIntValueWithin(VeskUtil::numberedKey(SAVED_KEY_CHARA_STATE, id), 0,
+                                       kHiredState)
+        .asInt(0);
+}
+
 int VeskGlobalData::getMaterialStock(int id) {
-    return VeskUtil::getIntValueUserDefault(VeskUtil::numberedKey(SAVED_KEY_MATERIAL_STATE, id));
+    return storedStock(VeskUtil::numberedKey(SAVED_KEY_MATERIAL_STATE, id)).asInt(0);
 }
 
 bool VeskGlobalData::addMaterialStock(int id, int delta) {
     std::string key = VeskUtil::numberedKey(SAVED_KEY_MATERIAL_STATE, id);
-    Value before = VeskUtil::getValueFromUserDetaul(key, VeskUtil::kIntValue);
+    Value before = storedStock(key);
     int64_t stock = int64_t{before.asInt(0)} + delta;
     setInt(key, clampToInt(stock, 0, kMaxMaterialStock));
     return before.isNull();
@@ -230,11 +247,19 @@ bool VeskGlobalData::pollingShareBoost() {
 
 bool VeskGlobalData::pollShareBoost() {
     uint32_t now = engine::Clock::now();
-    // The host marks a completed share in the store; the reward is granted once.
-    if (VeskUtil::getIntValueUserDefault(SAVED_KEY_IS_BOOST_DONE) != 0) {
+    // The host marks a completed share in the store; the reward is granted once, the mark
+    // cleared and the card added in one save, so a kill can neither lose it nor grant it twice.
+    // A refused save is tried again a little later, not on every frame.
+    if (now >= shareRewardRetryAt_ &&
+        VeskUtil::getIntValueUserDefault(SAVED_KEY_IS_BOOST_DONE) != 0) {
+        VeskUtil::SaveBatch batch;
         setInt(SAVED_KEY_IS_BOOST_DONE, 0);
         setString(SAVED_KEY_BOOST_TIME, timeText(now));
         addPurchaseItemValue(1);
+        if (!batch.end()) {
+            shareRewardRetryAt_ = now + kShareRewardRetrySeconds;
+            return false;
+        }
         shareBoostStart = now;
         return true;
     }

@@ -34,11 +34,14 @@ public:
 
     static int getTutorialState(int step);
     static void setTutorialState(int step);
+    // Upgrade level n (1 staff, up to 5; 2 speaker, up to 8); 0 when absent.
     static int checkArchive(int n);
     static void setArchive(int n, int value);
 
     // The most of one word a player can hold.
     static constexpr int kMaxMaterialStock = 999;
+    // A student's state: 0 never met, 1 form discovered, 2 hired.
+    static int getCharaState(int id);
     static int getMaterialStock(int id);
     // Adds to the stock within 0..999; true when the word had never been found before.
     static bool addMaterialStock(int id, int delta);
@@ -86,4 +89,6 @@ private:
     void writeSessionDefaults();
     void writeSelectionDefaults();
     bool pollShareBoost();
+
+    uint32_t shareRewardRetryAt_ = 0;
 };

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -80,6 +82,20 @@ LeadingNumber readLeadingNumber(const std::string& text) {
     return number;
 }
 
+// A removed integer is stored as -1 and reads as absent in silence; any other negative number,
+// or a text where a number belongs, was written by something else: said once per key.
+void logUnusableInt(const engine::SettingsStore& store, const std::string& key, int number) {
+    if (number != -1) {
+        Log::once("saved-negative:" + key,
+                  "saved value " + key + " holds " + std::to_string(number) + "; read as absent");
+        return;
+    }
+    std::optional<engine::SettingsStore::Entry> entry = store.entry(key);
+    if (entry && !entry->isInt)
+        Log::once("saved-kind:" + key,
+                  "saved value " + key + " holds a text where a number belongs; read as absent");
+}
+
 int intOf(const Value& v) {
     return v.isInt() ? v.asInt() : VeskUtil::parseInt(v.asString());
 }
@@ -135,8 +151,17 @@ void VeskUtil::setValueToUserDefault(const std::string& key, const Value& value,
 VeskUtil::SaveBatch::SaveBatch() : batch_(engine::SettingsStore::shared()) {}
 
 VeskUtil::SaveBatch::~SaveBatch() {
-    if (!batch_.end())
+    if (!ended_)
+        end();
+}
+
+bool VeskUtil::SaveBatch::end() {
+    if (std::exchange(ended_, true))
+        return false;
+    bool kept = batch_.end();
+    if (!kept)
         tellSaveFailure();
+    return kept;
 }
 
 // The player hears once that progress is not being saved; every later write still tries.
@@ -152,7 +177,10 @@ Value VeskUtil::getValueFromUserDetaul(const std::string& key, int type) {
     const engine::SettingsStore& store = engine::SettingsStore::shared();
     if (type == kIntValue) {
         int number = store.getInt(key, -1);
-        return number >= 0 ? Value(number) : Value();
+        if (number >= 0)
+            return number;
+        logUnusableInt(store, key, number);
+        return Value();
     }
     if (type < kStringValue || type > kDictValue)
         return Value();
@@ -179,6 +207,37 @@ void VeskUtil::removeValueFromUserDefault(const std::string& key, int type) {
 
 int VeskUtil::getIntValueUserDefault(const std::string& key) {
     return getValueFromUserDetaul(key, kIntValue).asInt(0);
+}
+
+Value VeskUtil::getIntValueWithin(const std::string& key, int low, int high) {
+    Value stored = getValueFromUserDetaul(key, kIntValue);
+    if (stored.isNull())
+        return stored;
+    int number = stored.asInt();
+    int held = std::clamp(number, low, high);
+    if (held != number)
+        Log::once("saved-range:" + key + "=" + std::to_string(number),
+                  "saved value " + key + " holds " + std::to_string(number) + ", outside " +
+                      std::to_string(low) + ".." + std::to_string(high) + "; read as " +
+                      std::to_string(held));
+    return held;
+}
+
+uint32_t VeskUtil::getTimeValueUserDefault(const std::string& key) {
+    std::string text = engine::SettingsStore::shared().getString(key, "");
+    LeadingNumber number = readLeadingNumber(text);
+    bool fits = !number.negative && number.magnitude <= UINT32_MAX;
+    uint32_t time = fits ? static_cast<uint32_t>(number.magnitude) : 0;
+    if (text != std::to_string(time) && !text.empty())
+        Log::once("saved-time:" + key + "=" + text, "saved value " + key + " holds \"" + text +
+                                                        "\", not a time; read as " +
+                                                        std::to_string(time));
+    return time;
+}
+
+int VeskUtil::addSaturated(int value, int delta) {
+    int64_t sum = int64_t{value} + int64_t{delta};
+    return static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX));
 }
 
 std::string VeskUtil::numberedKey(const std::string& base, int n) {

@@ -27,6 +27,14 @@ public:
     static void removeValueFromUserDefault(const std::string& key, int type);
     // The integer under key, 0 when absent.
     static int getIntValueUserDefault(const std::string& key);
+    // The integer under key held to low..high (one log line the first time it was not), or
+    // null when absent.
+    static engine::Value getIntValueWithin(const std::string& key, int low, int high);
+    // A time saved as "%u" text, 0 when absent. Text that is not such a number reads as its
+    // leading number (0 for none) and is said once in the log.
+    static uint32_t getTimeValueUserDefault(const std::string& key);
+    // value + delta, stopping at the ends of the int range rather than wrapping round.
+    static int addSaturated(int value, int delta);
     // "SAVED_KEY_TUTORIAL" and 3 give "SAVED_KEY_TUTORIAL3".
     static std::string numberedKey(const std::string& base, int n);
 
@@ -40,9 +48,14 @@ public:
         ~SaveBatch();
         SaveBatch(const SaveBatch&) = delete;
         SaveBatch& operator=(const SaveBatch&) = delete;
+        // Ends the batch now, so that the screen can follow what was kept: true when its saves
+        // reached the file (inside another batch: when none has failed so far). Later calls
+        // give false.
+        bool end();
 
     private:
         engine::SettingsStore::Batch batch_;
+        bool ended_ = false;
     };
 
     // String codecs.

@@ -5,7 +5,6 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Sprite.h"
-#include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskUtil.h"
 #include "src/core/ViewEvents.h"
@@ -19,7 +18,7 @@ constexpr int kGrowFrames = 60;
 constexpr int kRestFrames = 30;
 
 int charaState(int charaId) {
-    return VeskUtil::getIntValueUserDefault(VeskUtil::numberedKey(SAVED_KEY_CHARA_STATE, charaId));
+    return VeskGlobalData::getCharaState(charaId);
 }
 
 // The hire value's colour grows warmer with the value.
@@ -198,6 +197,23 @@ void HireCharaView::startLeaving() {
     }
     frameCounter_ = 0;
     state_ = kLeaving;
+}
+
+void HireCharaView::standAgain() {
+    for (int tag : {kShadowTag, kPictureTag, kNewMarkTag, kValueTag}) {
+        if (engine::Node* piece = childByTag(tag)) {
+            piece->stopAllActions();
+            piece->setOpacity(255);
+        }
+    }
+    if (engine::Node* picture = childByTag(kPictureTag))
+        ViewHelper::setOriginWithOutAnchor(picture, 75, 75);
+    if (engine::Node* label = childByTag(kValueTag)) {
+        label->setVisible(false);
+        ViewHelper::setOriginWithOutAnchor(label, 75, 75);
+    }
+    frameCounter_ = 0;
+    state_ = kIdle;
 }
 
 bool HireCharaView::onPicked() {

@@ -28,6 +28,8 @@ public:
     void onFrame(unsigned now);
     // True only for a student standing idle; its animation starts on the next frame.
     bool onPicked();
+    // A hire that could not be saved: the student stands in its slot again, waiting.
+    void standAgain();
     void setCharaPos();
 
     // The design point a slot's student is centred on.

@@ -7,7 +7,6 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/DesignSpace.h"
-#include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
@@ -48,7 +47,7 @@ void centreButton(engine::Node* button, float x, float y) {
 }
 
 int charaState(int charaId) {
-    return VeskUtil::getIntValueUserDefault(VeskUtil::numberedKey(SAVED_KEY_CHARA_STATE, charaId));
+    return VeskGlobalData::getCharaState(charaId);
 }
 
 // How far the buttons at the foot of the list sit above the bottom edge of the screen.

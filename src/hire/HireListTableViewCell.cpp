@@ -2,7 +2,7 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "src/core/SavedKeys.h"
+#include "src/core/VeskGlobalData.h"
 #include "src/core/VeskUtil.h"
 #include "src/core/ViewEvents.h"
 #include "src/hire/CharaFaceImageView.h"
@@ -99,8 +99,7 @@ void HireListTableViewCell::drawWord(int place, const engine::Array& words, floa
     if (shown) {
         int materialId = VeskUtil::parseInt(words[place].asString());
         tile->reDrawMaterialName(materialId);
-        int held = VeskUtil::getIntValueUserDefault(
-            VeskUtil::numberedKey(SAVED_KEY_MATERIAL_STATE, materialId));
+        int held = VeskGlobalData::getMaterialStock(materialId);
         stock->setString("残" + std::to_string(held));
         stock->setColor(held > 0 ? kWhite : kOutOfStock);
     }

@@ -15,6 +15,7 @@
 #include "src/bridge/VeskWebView.h"
 #include "src/core/DesignSpace.h"
 #include "src/core/SavedKeys.h"
+#include "src/core/SkippedEntryLog.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
@@ -224,17 +225,19 @@ void HireScene::restoreFloor() {
 void HireScene::restoreSelections() {
     Array entries = HireFloorList::read(SAVED_KEY_ACTIVE_SELECTION_LIST);
     Array kept;
+    SkippedEntryLog skipped(SAVED_KEY_ACTIVE_SELECTION_LIST);
     for (const Value& entry : entries) {
         std::optional<HireFloorList::Selection> form =
             HireFloorList::parseSelection(entry.asString());
         if (!form || VeskGlobalData::getCharaInfo(form->charaId).isNull()) {
-            engine::Log::write("hiring floor: saved selection \"" + entry.asString() +
-                               "\" is not a form of a known student; dropped");
+            skipped.skip("hiring floor: saved selection \"" + entry.asString() +
+                         "\" is not a form of a known student; dropped");
             continue;
         }
         kept.push_back(entry);
-        createSelectionDoc(form->charaId, form->posIndex, form->endTime, false);
+        createSelectionDoc(form->charaId, form->posIndex, form->endTime);
     }
+    skipped.finish();
     dropUnusable(SAVED_KEY_ACTIVE_SELECTION_LIST, entries, kept);
 }
 
@@ -242,23 +245,25 @@ void HireScene::restoreStudents() {
     Array entries = HireFloorList::read(SAVED_KEY_ACTIVE_CHARA_LISTS);
     Array kept;
     std::vector<HireFloorList::Student> misplaced;
+    SkippedEntryLog skipped(SAVED_KEY_ACTIVE_CHARA_LISTS);
     for (const Value& entry : entries) {
         std::optional<HireFloorList::Student> student =
             HireFloorList::parseStudent(entry.asString());
         if (!student || VeskGlobalData::getCharaInfo(student->charaId).isNull()) {
-            engine::Log::write("hiring floor: saved student \"" + entry.asString() +
-                               "\" names no known student; dropped");
+            skipped.skip("hiring floor: saved student \"" + entry.asString() +
+                         "\" names no known student; dropped");
             continue;
         }
         kept.push_back(entry);
         if (isSlotUsed(student->slot) || student->slot < 1 || student->slot > kFloorSlots) {
-            engine::Log::write("hiring floor: saved student \"" + entry.asString() +
-                               "\" stands in no free slot; moved to a free one");
+            skipped.skip("hiring floor: saved student \"" + entry.asString() +
+                         "\" stands in no free slot; moved to a free one");
             misplaced.push_back(*student);
             continue;
         }
         createChara(student->charaId, student->slot, false);
     }
+    skipped.finish();
     dropUnusable(SAVED_KEY_ACTIVE_CHARA_LISTS, entries, kept);
     for (const HireFloorList::Student& student : misplaced)
         waiting_.push_back(
@@ -295,20 +300,30 @@ void HireScene::placeWaitingStudents() {
     while (!waiting_.empty() && freeSlotCount() > 0) {
         Waiting student = waiting_.front();
         waiting_.pop_front();
-        placeStudent(student);
+        if (!placeStudent(student)) {
+            // Nothing was kept: the student waits, first in line, and is tried again a little
+            // later rather than on every frame while the store refuses.
+            waiting_.push_front(std::move(student));
+            placeRetryAt_ = engine::Clock::now() + kPlaceRetrySeconds;
+            return;
+        }
     }
 }
 
 // The entry leaves its list and the student stands on the floor in one save: a crash between
-// the two would lose the form.
-void HireScene::placeStudent(const Waiting& student) {
-    {
-        VeskUtil::SaveBatch batch;
-        removeFromActiveList(student.key, student.entry);
-        createChara(student.charaId, 0, true);
-    }
+// the two would lose the form. The student steps in only once that save is kept.
+bool HireScene::placeStudent(const Waiting& student) {
+    int slot = drawFreeSlot();
+    VeskUtil::SaveBatch batch;
+    removeFromActiveList(student.key, student.entry);
+    HireFloorList::append(SAVED_KEY_ACTIVE_CHARA_LISTS,
+                          HireFloorList::format(HireFloorList::Student{student.charaId, slot}));
+    if (!batch.end())
+        return false;
+    createChara(student.charaId, slot, true);
     if (student.key == std::string(SAVED_KEY_ACTIVE_SELECTION_LIST))
         sendToParent(ViewEvent::onTutorialEvent, 16);
+    return true;
 }
 
 // ---- Every frame -----------------------------------------------------------------------------
@@ -318,7 +333,8 @@ void HireScene::mainLoop(float) {
         return;
     pollingReviewFlag();
     uint32_t now = engine::Clock::now();
-    placeWaitingStudents();
+    if (now >= placeRetryAt_)
+        placeWaitingStudents();
     framesTo("checkerLayer", now);
     framesTo("docPutLayer", now);
     framesTo("charaLayer", now);
@@ -488,20 +504,27 @@ void HireScene::drawReviewDialog() {
 
 void HireScene::onBackFromInActive() {
     BaseScene::onBackFromInActive();
-    if (savedInt(SAVED_KEY_REVIEW_FLAG) == 1) {
+    if (savedInt(SAVED_KEY_REVIEW_FLAG) == 1)
         reviewRewardPending_ = true;
-        saveInt(SAVED_KEY_REVIEW_FLAG, 2);
-    }
 }
 
+// The reward is marked given and its cards are added in one save, so a kill can neither lose
+// it nor give it twice; when that save is refused the player hears of no reward, and the next
+// return to the game tries again.
 void HireScene::pollingReviewFlag() {
     if (!reviewRewardPending_)
         return;
-    VeskGlobalData::addPurchaseItemValue(3);
+    reviewRewardPending_ = false;
+    {
+        VeskUtil::SaveBatch batch;
+        saveInt(SAVED_KEY_REVIEW_FLAG, 2);
+        VeskGlobalData::addPurchaseItemValue(3);
+        if (!batch.end())
+            return;
+    }
     if (auto* cards = dynamic_cast<BusinessCardWindow*>(getObject("boostWindow")))
         cards->updateValue();
     sendToParent(ViewEvent::onDialogMsg, 43);
-    reviewRewardPending_ = false;
 }
 
 void HireScene::onDrawHireStudentTutorial() {
@@ -548,25 +571,30 @@ void HireScene::execPutHireDoc(int charaId) {
         sendToParent(ViewEvent::onDialogMsg, 26);
         return;
     }
-    VeskSoundManager::playGlobalSoundDirectly(kPutSound);
+    uint32_t now = engine::Clock::now();
+    int pending = HireFloorList::count(SAVED_KEY_ACTIVE_SELECTION_LIST);
+    HireFloorList::Selection form{
+        charaId, now + static_cast<uint32_t>(kSecondsPerForm * (pending + 1)), pending};
     {
-        // The words go and the selection is saved together, or neither.
+        // The words go and the selection is saved together, or neither; the form lies on the
+        // table only once it is kept.
         VeskUtil::SaveBatch batch;
         std::string recipe = VeskUtil::fieldAt(VeskGlobalData::getCharaInfo(charaId), 8);
         for (const auto& [id, amount] :
              VeskGlobalData::checkAndGetMaterialStateFromRecipeIds(recipe, false))
             VeskGlobalData::addMaterialStock(VeskUtil::parseInt(id), -amount.asInt());
-        uint32_t now = engine::Clock::now();
-        int pending = HireFloorList::count(SAVED_KEY_ACTIVE_SELECTION_LIST);
-        createSelectionDoc(charaId, pending,
-                           now + static_cast<uint32_t>(kSecondsPerForm * (pending + 1)), true);
+        HireFloorList::append(SAVED_KEY_ACTIVE_SELECTION_LIST, HireFloorList::format(form));
+        if (!batch.end())
+            return;
     }
+    VeskSoundManager::playGlobalSoundDirectly(kPutSound);
+    createSelectionDoc(form.charaId, form.posIndex, form.endTime);
     if (auto* list = dynamic_cast<HireListTableView*>(childByTag(kListTag)))
         list->reDrawPuttableCountLabel(getCurrentPuttableCount());
     formPutWhileListOpen_ = true;
 }
 
-void HireScene::createSelectionDoc(int charaId, int posIndex, uint32_t endTime, bool save) {
+void HireScene::createSelectionDoc(int charaId, int posIndex, uint32_t endTime) {
     Ref<HireDocIconView> doc =
         HireDocIconView::createWithParam(Dict{{"charaId", charaId},
                                               {"purchaseTimeStr", std::to_string(endTime)},
@@ -576,10 +604,6 @@ void HireScene::createSelectionDoc(int charaId, int posIndex, uint32_t endTime, 
         if (engine::Node* layer = getObject("docPutLayer"))
             layer->addChild(doc);
     }
-    if (save)
-        HireFloorList::append(
-            SAVED_KEY_ACTIVE_SELECTION_LIST,
-            HireFloorList::format(HireFloorList::Selection{charaId, endTime, posIndex}));
 }
 
 void HireScene::onDocSelected(HireDocIconView& doc) {
@@ -587,32 +611,20 @@ void HireScene::onDocSelected(HireDocIconView& doc) {
                     HireFloorList::format(
                         HireFloorList::Selection{doc.charaId(), doc.endTime(), doc.posIndex()})};
     // A full floor keeps the selection saved; the student steps in once someone is hired.
-    if (freeSlotCount() == 0 || !waiting_.empty()) {
-        waiting_.push_back(std::move(student));
-        return;
-    }
-    placeStudent(student);
+    waiting_.push_back(std::move(student));
+    if (engine::Clock::now() >= placeRetryAt_)
+        placeWaitingStudents();
 }
 
-bool HireScene::createChara(int charaId, int slot, bool save) {
-    if (slot == 0) {
-        if (freeSlotCount() == 0)
-            return false;
-        slot = drawFreeSlot();
-    }
-    if (slot < 1 || slot > kFloorSlots)
-        return false;
+void HireScene::createChara(int charaId, int slot, bool arriving) {
     slotUsed_[slot] = 1;
     Ref<HireCharaView> student = HireCharaView::createWithParam(
-        Dict{{"charaId", charaId}, {"charaIndexNumber", slot}, {"isReborn", save ? 0 : 1}}, this);
+        Dict{{"charaId", charaId}, {"charaIndexNumber", slot}, {"isReborn", arriving ? 0 : 1}},
+        this);
     if (student) {
         if (engine::Node* layer = getObject("charaLayer"))
             layer->addChild(student);
     }
-    if (save)
-        HireFloorList::append(SAVED_KEY_ACTIVE_CHARA_LISTS,
-                              HireFloorList::format(HireFloorList::Student{charaId, slot}));
-    return true;
 }
 
 void HireScene::removeFromActiveList(const char* key, const std::string& item) {
@@ -622,21 +634,40 @@ void HireScene::removeFromActiveList(const char* key, const std::string& item) {
 // ---- Hiring ----------------------------------------------------------------------------------
 
 // The pay, the hire count and the student leaving the floor are one save, so a crash can
-// neither lose a hire nor let it count twice.
+// neither lose a hire nor let it count twice. What the hire opens is shown once that save is
+// kept; when it is not, the student stands on the floor again as if never touched.
 void HireScene::onHire(HireCharaView& student) {
-    VeskUtil::SaveBatch batch;
     int charaId = student.charaId();
-    onCharaPicked(charaId);
-    removeFromActiveList(SAVED_KEY_ACTIVE_CHARA_LISTS,
-                         HireFloorList::format(HireFloorList::Student{charaId, student.slot()}));
-    if (student.isNew()) {
-        // Another copy of this student was hired a moment earlier.
-        if (savedInt(charaStateKey(charaId)) == kHiredState)
+    bool groupWasDone = companyStateChanged_;
+    // Another copy of this student may have been hired a moment earlier.
+    bool firstHire = student.isNew() && VeskGlobalData::getCharaState(charaId) < kHiredState;
+    int unlockedAt = 0;
+    {
+        VeskUtil::SaveBatch batch;
+        unlockedAt = onCharaPicked(charaId);
+        removeFromActiveList(
+            SAVED_KEY_ACTIVE_CHARA_LISTS,
+            HireFloorList::format(HireFloorList::Student{charaId, student.slot()}));
+        if (firstHire) {
+            saveInt(charaStateKey(charaId), kHiredState);
+            calcCompanyUpdate(charaId);
+        }
+        if (!batch.end()) {
+            companyStateChanged_ = groupWasDone;
+            if (auto* money = dynamic_cast<CurrentMoneyView*>(getObject("currentMoney")))
+                money->updatePrice();
+            student.standAgain();
             return;
-        saveInt(charaStateKey(charaId), kHiredState);
-        calcCompanyUpdate(charaId);
-        openNewResume(charaId);
+        }
     }
+    if (unlockedAt != 0) {
+        showUnlockNotice(unlockedAt);
+        sendToParent(ViewEvent::drawNewEventIcon);
+    }
+    if (student.isNew() && !firstHire)
+        return;
+    if (firstHire)
+        openNewResume(charaId);
     VeskSoundManager::playGlobalSoundDirectly(kPickSound);
 }
 
@@ -662,16 +693,16 @@ void HireScene::openNewResume(int charaId) {
             "shareTutorial", [this] { onDrawShareTutorial(); }, kTutorialDelay);
 }
 
-void HireScene::onCharaPicked(int charaId) {
+int HireScene::onCharaPicked(int charaId) {
     int value = VeskUtil::intFieldAt(VeskGlobalData::getCharaInfo(charaId), 5);
     if (auto* money = dynamic_cast<CurrentMoneyView*>(getObject("currentMoney")))
         money->addPrice(value);
-    int total = savedInt(SAVED_KEY_TOTAL_HIRE_COUNT) + 1;
+    int total = VeskUtil::addSaturated(savedInt(SAVED_KEY_TOTAL_HIRE_COUNT), 1);
     saveInt(SAVED_KEY_TOTAL_HIRE_COUNT, total);
-    calcCompanyUnlock(total);
+    return calcCompanyUnlock(total);
 }
 
-void HireScene::calcCompanyUnlock(int totalHires) {
+int HireScene::calcCompanyUnlock(int totalHires) {
     int shown = 0;
     for (int company = 1; company <= kCompanyCount; ++company) {
         int threshold = VeskGlobalData::getCompanyUnlockHireCount(company);
@@ -680,10 +711,7 @@ void HireScene::calcCompanyUnlock(int totalHires) {
             shown = threshold;
         }
     }
-    if (shown != 0) {
-        showUnlockNotice(shown);
-        sendToParent(ViewEvent::drawNewEventIcon);
-    }
+    return shown;
 }
 
 void HireScene::showUnlockNotice(int threshold) {
@@ -713,7 +741,7 @@ void HireScene::calcCompanyUpdate(int charaId) {
     const Value& members = VeskGlobalData::sharedManager()->companyStudentGroups.get(
         std::to_string(company) + "_" + std::to_string(group));
     for (const Value& member : members.asArray()) {
-        if (savedInt(charaStateKey(member.asInt())) < kHiredState)
+        if (VeskGlobalData::getCharaState(member.asInt()) < kHiredState)
             return;
     }
     int reached = group == 1 ? kGroupOneDone : group == 2 ? kGroupTwoDone : 0;
@@ -757,10 +785,8 @@ void HireScene::onBoostRequest() {
             cards->drawMessageWindow(0);
         return;
     }
-    if (HireFloorList::count(SAVED_KEY_ACTIVE_SELECTION_LIST) == 0) {
-        VeskSoundManager::playCommonCategoryChangeSound();
-        if (cards)
-            cards->drawMessageWindow(3);
+    if (runningSelections(engine::Clock::now()).empty()) {
+        tellNothingToSpeedUp();
         return;
     }
     if (savedInt(SAVED_KEY_BOOST_ITEM_DIALOG_CUT) != 0)
@@ -790,38 +816,70 @@ void HireScene::drawBoostDialog() {
         use->setName("boostUseButton");
 }
 
+// The box shows what was saved, so a refused save leaves it as it was.
 void HireScene::onBoostDialogCheckBoxButton(engine::Menu* menu) {
-    bool wasCut = savedInt(SAVED_KEY_BOOST_ITEM_DIALOG_CUT) != 0;
-    saveInt(SAVED_KEY_BOOST_ITEM_DIALOG_CUT, wasCut ? 0 : 1);
+    saveInt(SAVED_KEY_BOOST_ITEM_DIALOG_CUT,
+            savedInt(SAVED_KEY_BOOST_ITEM_DIALOG_CUT) != 0 ? 0 : 1);
+    bool cut = savedInt(SAVED_KEY_BOOST_ITEM_DIALOG_CUT) != 0;
     if (menu)
-        ViewHelper::changeSingleMenuButtonImage(menu, wasCut ? kCheckBoxOff : kCheckBoxOn);
+        ViewHelper::changeSingleMenuButtonImage(menu, cut ? kCheckBoxOn : kCheckBoxOff);
 }
 
-// The card goes and the selections it ends are saved as ended in one save: a crash while their
-// forms fade out must not take the card and leave the selections running.
-void HireScene::execHireBoost() {
-    VeskUtil::SaveBatch batch;
-    if (auto* cards = dynamic_cast<BusinessCardWindow*>(getObject("boostWindow"))) {
-        cards->drawMessageWindow(1);
-        cards->addValue(-1);
-    } else {
-        VeskGlobalData::addPurchaseItemValue(-1);
-    }
-    VeskSoundManager::playGlobalSoundDirectly(kCheerSound);
-    uint32_t now = engine::Clock::now();
+void HireScene::tellNothingToSpeedUp() {
+    VeskSoundManager::playCommonCategoryChangeSound();
+    if (auto* cards = dynamic_cast<BusinessCardWindow*>(getObject("boostWindow")))
+        cards->drawMessageWindow(3);
+}
+
+std::vector<HireDocIconView*> HireScene::runningSelections(uint32_t now) const {
+    std::vector<HireDocIconView*> running;
     for (const Ref<engine::Node>& child : heldChildren(getObject("docPutLayer"))) {
-        if (auto* doc = dynamic_cast<HireDocIconView*>(child.get())) {
-            if (doc->endTime() > now && doc->endTime() < now + kBoostLead)
-                endSelectionAt(*doc, now);
-            doc->onFrame(now + kBoostLead);
+        auto* doc = dynamic_cast<HireDocIconView*>(child.get());
+        if (doc && doc->endTime() > now && doc->endTime() < now + kBoostLead)
+            running.push_back(doc);
+    }
+    return running;
+}
+
+// A card is spent only on a selection it ends: ended ones waiting for a free floor slot are not
+// sped up by it. The card goes and the selections it ends are saved as ended in one save, so a
+// crash while their forms fade out cannot take the card and leave the selections running; the
+// forms fade only once that save is kept.
+void HireScene::execHireBoost() {
+    uint32_t now = engine::Clock::now();
+    std::vector<HireDocIconView*> running = runningSelections(now);
+    if (running.empty()) {
+        tellNothingToSpeedUp();
+        return;
+    }
+    auto* cards = dynamic_cast<BusinessCardWindow*>(getObject("boostWindow"));
+    {
+        VeskUtil::SaveBatch batch;
+        VeskGlobalData::addPurchaseItemValue(-1);
+        for (HireDocIconView* doc : running)
+            saveSelectionEnd(*doc, now);
+        if (!batch.end()) {
+            if (cards)
+                cards->updateValue();
+            return;
         }
     }
+    if (cards) {
+        cards->drawMessageWindow(1);
+        cards->updateValue();
+    }
+    VeskSoundManager::playGlobalSoundDirectly(kCheerSound);
+    for (HireDocIconView* doc : running)
+        doc->setEndTime(now);
+    for (const Ref<engine::Node>& child : heldChildren(getObject("docPutLayer"))) {
+        if (auto* doc = dynamic_cast<HireDocIconView*>(child.get()))
+            doc->onFrame(now + kBoostLead);
+    }
 }
 
-void HireScene::endSelectionAt(HireDocIconView& doc, uint32_t end) {
+void HireScene::saveSelectionEnd(const HireDocIconView& doc, uint32_t end) {
     HireFloorList::Selection saved{doc.charaId(), doc.endTime(), doc.posIndex()};
     HireFloorList::Selection ended{doc.charaId(), end, doc.posIndex()};
     HireFloorList::replace(SAVED_KEY_ACTIVE_SELECTION_LIST, HireFloorList::format(saved),
                            HireFloorList::format(ended));
-    doc.setEndTime(end);
 }

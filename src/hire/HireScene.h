@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/input/Touch.h"
 #include "engine/scene/Menu.h"
@@ -22,6 +23,8 @@ public:
     static constexpr int kFloorSlots = HireFloorList::kFloorSlots;
     static constexpr int kListTag = 10025;
     static constexpr int kSecondsPerForm = 18;
+    // How long a student whose arrival could not be saved waits before it is tried again.
+    static constexpr uint32_t kPlaceRetrySeconds = 2;
 
     static engine::Ref<HireScene> create();
 
@@ -46,17 +49,22 @@ public:
     int getCurrentPuttableCount() const;
     void onExecButton();
     void execPutHireDoc(int charaId);
-    void createSelectionDoc(int charaId, int posIndex, uint32_t endTime, bool save);
-    // Slot 0 picks a free slot; false (and nothing placed) when there is none.
-    bool createChara(int charaId, int slot, bool save);
+    // Lays a form under selection on the table; its saved entry is the caller's.
+    void createSelectionDoc(int charaId, int posIndex, uint32_t endTime);
+    // Puts a student in a slot from 1 to 33: an arriving one fades in, a restored one stands
+    // there at once. Its saved entry is the caller's.
+    void createChara(int charaId, int slot, bool arriving);
     void removeFromActiveList(const char* key, const std::string& item);
-    void onCharaPicked(int charaId);
-    void calcCompanyUnlock(int totalHires);
+    // Saves the pay, the total and the unlocks of one hire; the threshold of the last company
+    // it unlocked, or 0.
+    int onCharaPicked(int charaId);
+    // Saves the companies unlocked at this total; the threshold of the last of them, or 0.
+    int calcCompanyUnlock(int totalHires);
     void calcCompanyUpdate(int charaId);
     void popUpCheckerMsg(int bubble);
     void execHireBoost();
-    // Saves the doc's selection, and the doc itself, as ending at end.
-    void endSelectionAt(HireDocIconView& doc, uint32_t end);
+    // Saves the doc's selection as ending at end.
+    void saveSelectionEnd(const HireDocIconView& doc, uint32_t end);
     void drawBoostDialog();
     void onBoostDialogCheckBoxButton(engine::Menu* menu);
 
@@ -85,7 +93,11 @@ private:
     // Writes a saved list back without the entries restoring could not use.
     void dropUnusable(const char* key, const engine::Array& entries, const engine::Array& kept);
     void placeWaitingStudents();
-    void placeStudent(const Waiting& student);
+    // False, and nothing placed, when the save could not be kept.
+    bool placeStudent(const Waiting& student);
+    // The forms under selection that a card would end now.
+    std::vector<HireDocIconView*> runningSelections(uint32_t now) const;
+    void tellNothingToSpeedUp();
     int freeSlotCount() const;
     int drawFreeSlot() const;
 
@@ -108,4 +120,5 @@ private:
     bool companyStateChanged_ = false;
     bool reviewRewardPending_ = false;
     std::deque<Waiting> waiting_;
+    uint32_t placeRetryAt_ = 0;
 };

@@ -56,7 +56,8 @@ bool MyAdButton::init(const engine::Dict&, VeskCallBack*) {
 }
 
 void MyAdButton::onAppear() {
-    int emptyFloors = VeskUtil::getIntValueUserDefault(SAVED_KEY_MY_AD_SKIP_COUNT) + 1;
+    int emptyFloors =
+        VeskUtil::addSaturated(VeskUtil::getIntValueUserDefault(SAVED_KEY_MY_AD_SKIP_COUNT), 1);
     if (emptyFloors >= kEmptyFloorsPerShow) {
         onDrawButton();
         emptyFloors = 0;

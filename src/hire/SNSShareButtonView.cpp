@@ -22,9 +22,7 @@ constexpr const char* kWaitingPicture = "Images/common/detail_tweet_button_wait.
 constexpr int kShareTutorial = 39;
 
 uint32_t lastShareTime() {
-    engine::Value saved =
-        VeskUtil::getValueFromUserDetaul(SAVED_KEY_BOOST_TIME, VeskUtil::kStringValue);
-    return saved.isString() ? VeskUtil::parseUnsigned(saved.asString()) : 0;
+    return VeskUtil::getTimeValueUserDefault(SAVED_KEY_BOOST_TIME);
 }
 
 std::string shareMessage() {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/SavedKeys.h"
@@ -28,11 +30,19 @@ bool HuntBoostTimeWindow::init(const engine::Dict&, VeskCallBack* sink) {
     engine::Ref<engine::Label> text = ViewHelper::createTextLabel("あと000秒", 1, {0, 0, 0}, 12);
     ViewHelper::setCenter(text, 35, 13);
     addChild(text, 0, kTextTag);
-    finishTime_ = VeskUtil::parseUnsigned(
-        VeskUtil::getValueFromUserDetaul(SAVED_KEY_MATERIAL_BOOST_FINISH_TIMESTAMP,
-                                         VeskUtil::kStringValue)
-            .asString());
+    finishTime_ = savedFinishTime(engine::Clock::now());
     return true;
+}
+
+uint32_t HuntBoostTimeWindow::savedFinishTime(uint32_t now) {
+    uint32_t saved = VeskUtil::getTimeValueUserDefault(SAVED_KEY_MATERIAL_BOOST_FINISH_TIMESTAMP);
+    uint32_t latest = now + kBoostSeconds;
+    if (saved <= latest)
+        return saved;
+    engine::Log::once("boost-end-ahead", "session floor: saved boost end " + std::to_string(saved) +
+                                             " lies more than one boost ahead; read as " +
+                                             std::to_string(latest));
+    return latest;
 }
 
 void HuntBoostTimeWindow::onFrameCallBack(uint32_t now) {

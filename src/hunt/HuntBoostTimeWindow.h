@@ -11,8 +11,15 @@
 class HuntBoostTimeWindow : public AlphaLayer {
 public:
     static constexpr int kTextTag = 10025;
+    // What one card adds to the boost.
+    static constexpr uint32_t kBoostSeconds = 10;
 
-    // The parameters are not read; the end time of a boost still running is read from the store.
+    // The saved end of the running boost (0 when none was saved). An end further ahead than one
+    // card's boost from now (an edited save, a clock set back) reads as that, with one log line.
+    static uint32_t savedFinishTime(uint32_t now);
+
+    // The parameters are not read; the end time of a boost still running is read from the store
+    // (savedFinishTime).
     static engine::Ref<HuntBoostTimeWindow> create(const engine::Dict& params, VeskCallBack* sink);
     virtual bool init(const engine::Dict& params, VeskCallBack* sink);
 

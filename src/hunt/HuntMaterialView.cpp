@@ -190,6 +190,15 @@ void HuntMaterialView::floatStep() {
     }
 }
 
+void HuntMaterialView::standAgain() {
+    stopAllActions();
+    setOpacity(255);
+    floatOffset_ = {};
+    placeAt(basePosition_);
+    frameCount_ = 0;
+    state_ = kWaiting;
+}
+
 bool HuntMaterialView::onPicked() {
     if (state_ != kWaiting)
         return false;

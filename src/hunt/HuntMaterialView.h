@@ -34,6 +34,8 @@ public:
     void onFrame(unsigned now);
     // True when the word was waiting and is now picked.
     bool onPicked();
+    // A harvest that could not be saved: the word waits where it stood.
+    void standAgain();
 
     int state() const { return state_; }
     int materialId() const { return materialId_; }

@@ -1,5 +1,6 @@
 #include "src/hunt/HuntScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/platform/AppConfig.h"
 #include "src/core/DesignSpace.h"
 #include "src/core/SavedKeys.h"
+#include "src/core/SkippedEntryLog.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
@@ -49,11 +51,6 @@ std::string slotItem(int materialId, int slot) {
     return std::to_string(materialId) + "_" + std::to_string(slot);
 }
 
-uint32_t storedTime(const char* key) {
-    return VeskUtil::parseUnsigned(
-        VeskUtil::getValueFromUserDetaul(key, VeskUtil::kStringValue).asString());
-}
-
 void storeTime(const char* key, uint32_t time) {
     VeskUtil::setValueToUserDefault(key, std::to_string(time), VeskUtil::kStringValue);
 }
@@ -84,8 +81,10 @@ bool HuntScene::init(VeskCallBack* parent) {
     addObject("materialBaseView", floor);
     companySlotUsed_.fill(0);
     studentSlotUsed_.fill(0);
-    lastCompanyAppear_ = storedTime(SAVED_KEY_LAST_COMPANY_MATERIAL_APPEAR_DATE);
-    lastStudentAppear_ = storedTime(SAVED_KEY_LAST_STUDENT_MATERIAL_APPEAR_DATE);
+    lastCompanyAppear_ =
+        VeskUtil::getTimeValueUserDefault(SAVED_KEY_LAST_COMPANY_MATERIAL_APPEAR_DATE);
+    lastStudentAppear_ =
+        VeskUtil::getTimeValueUserDefault(SAVED_KEY_LAST_STUDENT_MATERIAL_APPEAR_DATE);
     restoreMaterials(kCompany);
     restoreMaterials(kStudent);
 
@@ -154,23 +153,36 @@ void HuntScene::buildRoom() {
     }
 }
 
+// An edited list may name a word or a slot the floor cannot hold, or a slot twice (a slot
+// holds one word): such entries are left out, and the list is written back without them.
 void HuntScene::restoreMaterials(int category) {
+    const char* key = listKeyOf(category);
     engine::Array list =
-        VeskUtil::getValueFromUserDetaul(listKeyOf(category), VeskUtil::kStringListValue).asArray();
+        VeskUtil::getValueFromUserDetaul(key, VeskUtil::kStringListValue).asArray();
+    engine::Array kept;
+    SkippedEntryLog skipped(key);
     for (const engine::Value& element : list) {
         engine::Array parts = VeskUtil::splitString(element.asString(), "_");
         int id = parts.size() > 0 ? VeskUtil::parseInt(parts[0].asString()) : 0;
         int slot = parts.size() > 1 ? VeskUtil::parseInt(parts[1].asString()) : -1;
-        // An edited list may name a word or a slot the floor cannot hold: leave it out.
         if (id < 1 || !HuntMaterialChooser::isValidId(id) || slot < 0 || slot >= kSlotFlags ||
             VeskGlobalData::getMaterialInfo(id).isNull()) {
-            engine::Log::write(std::string("session floor: skipped saved word \"") +
-                               element.asString() + "\" in " + listKeyOf(category));
+            skipped.skip("session floor: skipped saved word \"" + element.asString() + "\" in " +
+                         key);
             continue;
         }
+        if (isSlotUsed(category, slot)) {
+            skipped.skip("session floor: dropped saved word \"" + element.asString() + "\" in " +
+                         key + ": its slot already holds a word");
+            continue;
+        }
+        kept.push_back(element);
         createMaterial(id, category, slot, false);
-        slotsOf(category)[slot] = 1;
+        slotsOf(category)[static_cast<std::size_t>(slot)] = 1;
     }
+    skipped.finish();
+    if (skipped.count() > 0)
+        VeskUtil::setValueToUserDefault(key, kept, VeskUtil::kStringListValue);
 }
 
 void HuntScene::startTutorials() {
@@ -296,7 +308,12 @@ void HuntScene::spawnStep(int category, uint32_t now) {
             slot = static_cast<int>(lrand48() % count);
         } while (slots[static_cast<std::size_t>(slot)] != 0);
         slots[static_cast<std::size_t>(slot)] = 1;
-        createMaterial(0, category, slot, true);
+        if (!createMaterial(0, category, slot, true)) {
+            // Not saved, so not shown: the slot stays free for the next decision.
+            slots[static_cast<std::size_t>(slot)] = 0;
+            last = now;
+            return;
+        }
         created = true;
         threshold += interval;
     }
@@ -304,7 +321,7 @@ void HuntScene::spawnStep(int category, uint32_t now) {
         last = now;
 }
 
-void HuntScene::createMaterial(int materialId, int category, int slot, bool save) {
+bool HuntScene::createMaterial(int materialId, int category, int slot, bool save) {
     int isReborn = 1;
     if (materialId == 0) {
         materialId = getSomeMaterialId(category, slot);
@@ -318,16 +335,23 @@ void HuntScene::createMaterial(int materialId, int category, int slot, bool save
                                           this);
     engine::Node* floor = getObject("materialBaseView");
     if (!word || !floor)
-        return;
+        return false;
     floor->addChild(word);
     word->initMaterialPos(getMaterialPosFromInfo(category, slot));
-    if (save) {
-        engine::Array list =
-            VeskUtil::getValueFromUserDetaul(listKeyOf(category), VeskUtil::kStringListValue)
-                .asArray();
-        list.push_back(slotItem(materialId, slot));
-        VeskUtil::setValueToUserDefault(listKeyOf(category), list, VeskUtil::kStringListValue);
+    if (save && !saveMaterial(listKeyOf(category), slotItem(materialId, slot))) {
+        word->removeFromParent();
+        return false;
     }
+    return true;
+}
+
+bool HuntScene::saveMaterial(const char* key, const std::string& item) {
+    VeskUtil::SaveBatch batch;
+    engine::Array list =
+        VeskUtil::getValueFromUserDetaul(key, VeskUtil::kStringListValue).asArray();
+    list.push_back(item);
+    VeskUtil::setValueToUserDefault(key, list, VeskUtil::kStringListValue);
+    return batch.end();
 }
 
 int HuntScene::getSomeMaterialId(int category, int) {
@@ -394,11 +418,8 @@ void HuntScene::execHitCheck(const engine::Touch& touch) {
         VeskSoundManager::playGlobalSoundDirectly(kPickSound);
 }
 
-void HuntScene::onSomeMaterialPicked(int materialId, int count) {
-    if (!VeskGlobalData::addMaterialStock(materialId, count))
-        return;
-    if (auto* panel = dynamic_cast<HuntMaterialDetailView*>(getObject("detailView")))
-        panel->addStock(materialId);
+bool HuntScene::onSomeMaterialPicked(int materialId, int count) {
+    return VeskGlobalData::addMaterialStock(materialId, count);
 }
 
 void HuntScene::removeFromActiveList(const char* key, const std::string& item) {
@@ -414,11 +435,23 @@ void HuntScene::removeFromActiveList(const char* key, const std::string& item) {
 }
 
 // The word reaches the stock and leaves the field in one save, so it is never picked twice.
+// A harvest that cannot be saved leaves the word waiting where it was.
 void HuntScene::onMaterialPicked(HuntMaterialView* view) {
-    VeskUtil::SaveBatch batch;
-    onSomeMaterialPicked(view->materialId(), 1);
-    removeFromActiveList(listKeyOf(view->materialCategory()),
-                         slotItem(view->materialId(), view->targetIndex()));
+    bool firstFind = false;
+    {
+        VeskUtil::SaveBatch batch;
+        firstFind = onSomeMaterialPicked(view->materialId(), 1);
+        removeFromActiveList(listKeyOf(view->materialCategory()),
+                             slotItem(view->materialId(), view->targetIndex()));
+        if (!batch.end()) {
+            view->standAgain();
+            return;
+        }
+    }
+    if (!firstFind)
+        return;
+    if (auto* panel = dynamic_cast<HuntMaterialDetailView*>(getObject("detailView")))
+        panel->addStock(view->materialId());
 }
 
 void HuntScene::onMaterialDisappear(HuntMaterialView* view) {
@@ -513,28 +546,38 @@ void HuntScene::drawBoostDialog() {
     dialog->addContextButton(kCheckOff, {200, 40}, {160, 420});
 }
 
+// The box shows what was saved, so a refused save leaves it as it was.
 void HuntScene::onBoostDialogCheckBoxButton(engine::Menu* menu) {
     bool ticked = VeskUtil::getIntValueUserDefault(SAVED_KEY_BOOST_ITEM_DIALOG_CUT) != 0;
     VeskUtil::setValueToUserDefault(SAVED_KEY_BOOST_ITEM_DIALOG_CUT, ticked ? 0 : 1,
                                     VeskUtil::kIntValue);
-    ViewHelper::changeSingleMenuButtonImage(menu, ticked ? kCheckOff : kCheckOn);
+    ticked = VeskUtil::getIntValueUserDefault(SAVED_KEY_BOOST_ITEM_DIALOG_CUT) != 0;
+    ViewHelper::changeSingleMenuButtonImage(menu, ticked ? kCheckOn : kCheckOff);
 }
 
+// The card goes and the boost's end is saved in one save; the balloon counts down only once it
+// is kept. A card used while a boost runs extends it: the balloon holds the end this floor last
+// saved (read back bounded when the floor was built).
 void HuntScene::execMaterialBoost() {
-    if (BusinessCardWindow* cards = boostWindow()) {
-        cards->drawMessageWindow(2);
-        cards->addValue(-1);
-    }
     uint32_t now = engine::Clock::now();
-    uint32_t end = now + kBoostSeconds;
-    engine::Value stored = VeskUtil::getValueFromUserDetaul(
-        SAVED_KEY_MATERIAL_BOOST_FINISH_TIMESTAMP, VeskUtil::kStringValue);
-    if (!stored.isNull() && !stored.asString().empty()) {
-        uint32_t running = VeskUtil::parseUnsigned(stored.asString());
-        if (running >= now)
-            end = running + kBoostSeconds;
+    HuntBoostTimeWindow* balloon = boostTimeWindow();
+    uint32_t running = balloon ? balloon->finishTime() : HuntBoostTimeWindow::savedFinishTime(now);
+    uint32_t end = std::max(running, now) + kBoostSeconds;
+    BusinessCardWindow* cards = boostWindow();
+    {
+        VeskUtil::SaveBatch batch;
+        VeskGlobalData::addPurchaseItemValue(-1);
+        storeTime(SAVED_KEY_MATERIAL_BOOST_FINISH_TIMESTAMP, end);
+        if (!batch.end()) {
+            if (cards)
+                cards->updateValue();
+            return;
+        }
     }
-    storeTime(SAVED_KEY_MATERIAL_BOOST_FINISH_TIMESTAMP, end);
-    if (HuntBoostTimeWindow* balloon = boostTimeWindow())
+    if (cards) {
+        cards->drawMessageWindow(2);
+        cards->updateValue();
+    }
+    if (balloon)
         balloon->execBoost(end);
 }

@@ -7,11 +7,11 @@
 #include "engine/base/Geometry.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Menu.h"
+#include "src/hunt/HuntBoostTimeWindow.h"
 #include "src/hunt/HuntMaterialChooser.h"
 #include "src/shell/BaseScene.h"
 
 class HuntMaterialView;
-class HuntBoostTimeWindow;
 class HuntMaterialDetailView;
 class BusinessCardWindow;
 
@@ -26,7 +26,7 @@ public:
     static constexpr int kCompany = 1;
     static constexpr int kStudent = 2;
     static constexpr uint32_t kSpawnSeconds = 16;
-    static constexpr uint32_t kBoostSeconds = 10;
+    static constexpr uint32_t kBoostSeconds = HuntBoostTimeWindow::kBoostSeconds;
 
     static engine::Ref<HuntScene> create();
     // The spawn slots of a category at a speaker level (capped at the highest level).
@@ -46,14 +46,16 @@ public:
 
     void mainLoop(float dt);
     void execHitCheck(const engine::Touch& touch);
-    void onSomeMaterialPicked(int materialId, int count);
+    // Books a harvest in the stock; true when the word had never been held.
+    bool onSomeMaterialPicked(int materialId, int count);
     static void removeFromActiveList(const char* key, const std::string& item);
     void execMaterialBoost();
     void drawBoostDialog();
     void onBoostDialogCheckBoxButton(engine::Menu* menu);
     void onMoveWathEventDone();
 
-    void createMaterial(int materialId, int category, int slot, bool save);
+    // False, and nothing left on the floor, when the word could not be made or saved.
+    bool createMaterial(int materialId, int category, int slot, bool save);
     int getSomeMaterialId(int category, int slot);
     engine::Vec2 getMaterialPosFromInfo(int category, int slot);
 
@@ -68,6 +70,7 @@ public:
 private:
     void buildRoom();
     void restoreMaterials(int category);
+    static bool saveMaterial(const char* key, const std::string& item);
     void spawnStep(int category, uint32_t now);
     void startTutorials();
     void saveAppearTimes() const;

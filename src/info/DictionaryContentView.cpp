@@ -2,7 +2,6 @@
 
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
@@ -21,7 +20,7 @@ constexpr engine::Color3B kNotFoundTint{80, 80, 80};
 constexpr const char* kWordFont = "app_fonts/mincho_font.fnt";
 
 int charaState(int id) {
-    return VeskUtil::getIntValueUserDefault(VeskUtil::numberedKey(SAVED_KEY_CHARA_STATE, id));
+    return VeskGlobalData::getCharaState(id);
 }
 
 void enableButton(engine::MenuItem* item, bool enabled) {

@@ -55,9 +55,8 @@ bool RecipeCreationAnimView::init(const engine::Dict& params, VeskCallBack* sink
     resultObjId_ = params.get("resultObjId").asInt();
     const engine::Value& ids = params.get("materialIds");
     const engine::Value& phrases = params.get("hintStrList");
-    engine::Array texts =
-        spendWordsAndListTexts(ids.isArray() ? ids.asArray() : engine::Array{},
-                               phrases.isArray() ? phrases.asArray() : engine::Array{});
+    engine::Array texts = listTexts(ids.isArray() ? ids.asArray() : engine::Array{},
+                                    phrases.isArray() ? phrases.asArray() : engine::Array{});
     missingWord_ = isAnyWordNeverHeld(params.get("targetRecipeId").asInt());
 
     engine::Ref<engine::Sprite> board = engine::Sprite::create(kWhitePoly);
@@ -99,16 +98,13 @@ bool RecipeCreationAnimView::init(const engine::Dict& params, VeskCallBack* sink
     return true;
 }
 
-engine::Array RecipeCreationAnimView::spendWordsAndListTexts(const engine::Array& materialIds,
-                                                             const engine::Array& hintStrList) {
+engine::Array RecipeCreationAnimView::listTexts(const engine::Array& materialIds,
+                                                const engine::Array& hintStrList) {
     engine::Array texts;
-    // Every word of the recipe goes in one save.
-    VeskUtil::SaveBatch batch;
     for (const engine::Value& id : materialIds) {
         engine::Value word = VeskGlobalData::getMaterialInfo(id.asInt());
         texts.emplace_back(VeskUtil::fieldAt(word, 1));
         texts.emplace_back(VeskUtil::fieldAt(word, 2));
-        VeskGlobalData::addMaterialStock(id.asInt(), -1);
     }
     for (const engine::Value& phrase : hintStrList)
         texts.push_back(phrase);

@@ -11,8 +11,8 @@
 
 // The creation on the desk: the chosen words and the hint's phrases float up on a pink board
 // while "作成中" counts its dots, then a white flash; a success hands over to the new form, a
-// failure shows its picture for a while. It spends the chosen words as it starts. Nothing under
-// it takes a touch while it runs.
+// failure shows its picture for a while. It only shows a creation the desk has already saved.
+// Nothing under it takes a touch while it runs.
 class RecipeCreationAnimView : public ModalView {
 public:
     static constexpr int kTouchPriority = -128;
@@ -44,9 +44,8 @@ public:
     static const engine::Vec2 kLabelPoints[kMaxLabels];
 
 private:
-    // The floating texts, taking one of every chosen word out of the stock.
-    engine::Array spendWordsAndListTexts(const engine::Array& materialIds,
-                                         const engine::Array& hintStrList);
+    // The floating texts: each chosen word's name and phrase, then the hint's phrases.
+    engine::Array listTexts(const engine::Array& materialIds, const engine::Array& hintStrList);
     static bool isAnyWordNeverHeld(int targetRecipeId);
     void addLabels(const engine::Array& texts);
     void showWorkingMessageWidth(float width);

@@ -228,8 +228,23 @@ int RecipeScene::checkIsCookable() {
                : 0;
 }
 
+// The words go and, on a success, the form is discovered in one save, made the moment the
+// creation is decided: a kill or a quit during the animation, which only shows it, loses
+// neither. A creation that cannot be saved does not start.
+bool RecipeScene::saveCreation(const engine::Array& words) const {
+    VeskUtil::SaveBatch batch;
+    for (const engine::Value& id : words)
+        VeskGlobalData::addMaterialStock(id.asInt(), -1);
+    std::string key = VeskUtil::numberedKey(SAVED_KEY_CHARA_STATE, resultObjId_);
+    if (resultObjId_ != 0 && VeskGlobalData::getCharaState(resultObjId_) < kFormDiscovered)
+        VeskUtil::setValueToUserDefault(key, kFormDiscovered, VeskUtil::kIntValue);
+    return batch.end();
+}
+
 void RecipeScene::execCreation() {
     RecipeHintDetailView* hint = detailView();
+    if (!saveCreation(hint->getValidMaterialIds()))
+        return;
     hint->execThinking();
     engine::Dict params{{"resultObjId", resultObjId_},
                         {"materialIds", hint->getValidMaterialIds()},
@@ -256,9 +271,6 @@ void RecipeScene::onCreationSucceeded() {
         DocDetailView::create({{"objId", resultObjId_}, {"drawType", 0}}, this);
     addChild(form);
     VeskSoundManager::playGlobalSoundDirectly(kCheerSound);
-    std::string key = VeskUtil::numberedKey(SAVED_KEY_CHARA_STATE, resultObjId_);
-    if (VeskUtil::getIntValueUserDefault(key) < kFormDiscovered)
-        VeskUtil::setValueToUserDefault(key, kFormDiscovered, VeskUtil::kIntValue);
     hasHintListOffset_ = false;
 }
 

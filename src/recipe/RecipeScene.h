@@ -36,6 +36,8 @@ private:
     void addButton(const std::string& name, const std::string& path, engine::Vec2 origin,
                    void (RecipeScene::*handler)());
     void startTutorial();
+    // False when the creation's saves could not be kept.
+    bool saveCreation(const engine::Array& words) const;
     void onHintSelected(int hintId);
     void openMaterialList(const engine::Value& slotAndPhrase);
     void onCloseMaterialList(const engine::Value& choice);

@@ -224,6 +224,18 @@ TEST_F(CityEventViewTest, APaymentSavesTheMoneyAndTheCompanyInOneCommit) {
     EXPECT_EQ(state(4), 3);
 }
 
+// An edited company state at the largest number stays there when a deal moves it on.
+TEST_F(CityEventViewTest, APaymentNeverTurnsTheLargestStateNegative) {
+    setState(4, 1);
+    setMoney(800);
+    CityEventView* view = openView(4);
+    CommonDialogView* dialog = pageToOffer(view);
+    ASSERT_NE(findNamed("offerPayButton", dialog), nullptr);
+    setState(4, 2147483647);
+    tapMiddle(findNamed("offerPayButton", dialog));
+    EXPECT_EQ(state(4), 2147483647);
+}
+
 TEST_F(CityEventViewTest, LastRowWhitesOutThenReportsTheFinish) {
     useScripts({{"event_hills_2.csv", "1,2,さようなら\n"}});
     setState(4, 3);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CoreTestFixture.h"
+#include "FullDisk.h"
 #include "engine/input/Touch.h"
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
@@ -125,6 +126,41 @@ TEST_F(GlobalData, WordStockIsClampedAndReportsTheFirstFind) {
     EXPECT_EQ(VeskGlobalData::getMaterialStock(6), 0);
 }
 
+// An edited save's numbers read within the game's ranges, each saying so once in the log: a
+// staff level of 2^31-1 must not build two billion seats.
+TEST_F(GlobalData, EditedNumbersReadWithinTheirRangesWithOneLogLine) {
+    struct Case {
+        std::string key;
+        int stored;
+        int (*read)();
+        int expected;
+    };
+    const Case cases[] = {
+        {"SAVED_KEY_ARCHIVE1", 2147483647, [] { return VeskGlobalData::checkArchive(1); }, 5},
+        {"SAVED_KEY_ARCHIVE1", 100000, [] { return VeskGlobalData::checkArchive(1); }, 5},
+        {"SAVED_KEY_ARCHIVE1", 4, [] { return VeskGlobalData::checkArchive(1); }, 4},
+        {"SAVED_KEY_ARCHIVE2", 100, [] { return VeskGlobalData::checkArchive(2); }, 8},
+        {"SAVED_KEY_ARCHIVE2", 0, [] { return VeskGlobalData::checkArchive(2); }, 0},
+        {materialKey(5), 5000, [] { return VeskGlobalData::getMaterialStock(5); }, 999},
+        {"SAVED_KEY_CHARA_STATE3", 7, [] { return VeskGlobalData::getCharaState(3); }, 2},
+        {"SAVED_KEY_CHARA_STATE3", 1, [] { return VeskGlobalData::getCharaState(3); }, 1},
+    };
+    for (const Case& c : cases) {
+        setInt(c.key, c.stored);
+        engine::Log::takeRecent();
+        EXPECT_EQ(c.read(), c.expected) << c.key << "=" << c.stored;
+        c.read();
+        std::size_t lines = 0;
+        for (const std::string& line : engine::Log::takeRecent())
+            lines += line.find(c.key) != std::string::npos;
+        EXPECT_EQ(lines, c.stored == c.expected ? 0u : 1u) << c.key << "=" << c.stored;
+    }
+    // A stock read at the top takes away from the top.
+    setInt(materialKey(5), 5000);
+    EXPECT_FALSE(VeskGlobalData::addMaterialStock(5, -1));
+    EXPECT_EQ(VeskGlobalData::getMaterialStock(5), 998);
+}
+
 TEST_F(GlobalData, RecipeChecksCompareNeedAndStock) {
     setInt(materialKey(3), 2);
     EXPECT_EQ(VeskGlobalData::checkAndGetMaterialStateFromRecipeIds("3+3+7", false),
@@ -172,15 +208,26 @@ TEST_F(GlobalData, ACompletedShareGrantsOneCardAndABoostOfAMinute) {
     data();
     setInt(SAVED_KEY_IS_BOOST_DONE, 1);
     engine::Clock::advance(10);
+    {
+        // Refused by a full disk, the reward waits for a poll that can save it, a little later.
+        FullDisk full;
+        EXPECT_FALSE(VeskGlobalData::pollingShareBoost());
+    }
+    EXPECT_EQ(VeskGlobalData::getCurrentPurchaseItemValue(), 0);
+    EXPECT_EQ(data()->shareBoostStart, 0u);
+    EXPECT_FALSE(VeskGlobalData::pollingShareBoost());
+    engine::Clock::advance(2);
+    int commits = store().commitCount();
     EXPECT_TRUE(VeskGlobalData::pollingShareBoost());
+    EXPECT_EQ(store().commitCount(), commits + 1);
     EXPECT_FALSE(VeskGlobalData::pollingShareBoost());
     EXPECT_EQ(VeskGlobalData::getCurrentPurchaseItemValue(), 1);
     EXPECT_EQ(VeskUtil::getIntValueUserDefault(SAVED_KEY_IS_BOOST_DONE), 0);
-    EXPECT_EQ(stringAt(SAVED_KEY_BOOST_TIME), "1700000010");
-    EXPECT_EQ(data()->shareBoostStart, 1700000010u);
+    EXPECT_EQ(stringAt(SAVED_KEY_BOOST_TIME), "1700000012");
+    EXPECT_EQ(data()->shareBoostStart, 1700000012u);
     engine::Clock::advance(60);
     VeskGlobalData::pollingShareBoost();
-    EXPECT_EQ(data()->shareBoostStart, 1700000010u);
+    EXPECT_EQ(data()->shareBoostStart, 1700000012u);
     engine::Clock::advance(1);
     VeskGlobalData::pollingShareBoost();
     EXPECT_EQ(data()->shareBoostStart, 0u);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CoreTestFixture.h"
+#include "engine/base/Log.h"
 #include "src/core/VeskRootLayer.h"
 #include "src/core/VeskUtil.h"
 
@@ -114,8 +115,72 @@ TEST_F(SavedValue, ASaveBatchCommitsOnceAndAFailedOneTellsThePlayer) {
     }
     EXPECT_EQ(root.failuresShown, 1);
     EXPECT_EQ(VeskUtil::getIntValueUserDefault("SAVED_KEY_I"), 7);
+    {
+        // Ended early, a batch says whether it was kept, and ends once.
+        VeskUtil::SaveBatch batch;
+        VeskUtil::setValueToUserDefault("SAVED_KEY_I", 9, 0);
+        EXPECT_TRUE(batch.end());
+        EXPECT_FALSE(batch.end());
+    }
+    {
+        VeskUtil::SaveBatch batch;
+        store().close();
+        EXPECT_TRUE(store().open(path));
+        EXPECT_FALSE(batch.end());
+    }
+    EXPECT_EQ(VeskUtil::getIntValueUserDefault("SAVED_KEY_I"), 9);
     VeskGlobalData::sharedManager()->rootLayer = nullptr;
     VeskGlobalData::sharedManager()->saveFailureShown = false;
+}
+
+// A number the game did not write (negative, or a text where a number belongs) reads as absent
+// and is said once in the log; the -1 of a removed number is read in silence.
+TEST_F(SavedValue, UnusableSavedNumbersReadAsAbsentAndAreLoggedOnce) {
+    struct Case {
+        const char* key;
+        bool asText;
+        int number;
+        bool logs;
+    };
+    for (Case c : {Case{"SAVED_KEY_NEG", false, -5, true}, Case{"SAVED_KEY_TXT", true, 0, true},
+                   Case{"SAVED_KEY_GONE", false, -1, false}}) {
+        if (c.asText)
+            store().setString(c.key, "12");
+        else
+            store().setInt(c.key, c.number);
+        engine::Log::takeRecent();
+        EXPECT_TRUE(VeskUtil::getValueFromUserDetaul(c.key, 0).isNull()) << c.key;
+        EXPECT_EQ(VeskUtil::getIntValueUserDefault(c.key), 0) << c.key;
+        std::size_t lines = 0;
+        for (const std::string& line : engine::Log::takeRecent())
+            lines += line.find(c.key) != std::string::npos;
+        EXPECT_EQ(lines, c.logs ? 1u : 0u) << c.key;
+    }
+}
+
+TEST_F(SavedValue, SavedTimesThatAreNotTimesReadAsTheirLeadingNumberAndAreLoggedOnce) {
+    struct Case {
+        const char* text;
+        uint32_t time;
+        bool logs;
+    };
+    for (Case c : {Case{"1700000000", 1700000000, false}, Case{"", 0, false}, Case{"0", 0, false},
+                   Case{"-5", 0, true}, Case{"abc", 0, true}, Case{"12abc", 12, true},
+                   Case{"99999999999", 0, true}}) {
+        std::string key = std::string("SAVED_KEY_T") + c.text;
+        store().setString(key, c.text);
+        engine::Log::takeRecent();
+        EXPECT_EQ(VeskUtil::getTimeValueUserDefault(key), c.time) << c.text;
+        EXPECT_EQ(VeskUtil::getTimeValueUserDefault(key), c.time) << c.text;
+        EXPECT_EQ(engine::Log::takeRecent().size(), c.logs ? 1u : 0u) << c.text;
+    }
+    EXPECT_EQ(VeskUtil::getTimeValueUserDefault("SAVED_KEY_NEVER"), 0u);
+}
+
+TEST_F(SavedValue, SumsOfSavedCountersStopAtTheEndsOfTheRange) {
+    EXPECT_EQ(VeskUtil::addSaturated(2147483647, 1), 2147483647);
+    EXPECT_EQ(VeskUtil::addSaturated(-2147483647 - 1, -1), -2147483647 - 1);
+    EXPECT_EQ(VeskUtil::addSaturated(41, 1), 42);
 }
 
 TEST_F(SavedValue, AValueOfTheWrongKindIsNotWritten) {

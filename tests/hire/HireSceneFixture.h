@@ -161,6 +161,13 @@ protected:
         });
     }
 
+    int countLogged(const std::string& text) {
+        logged(text);
+        return static_cast<int>(std::count_if(
+            log_.begin(), log_.end(),
+            [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+
     bool sent(const std::string& name, const engine::Value& object = engine::Value()) const {
         return std::any_of(sink.events.begin(), sink.events.end(), [&](const auto& event) {
             return event.first == name && (object.isNull() || event.second == object);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
+#include "../core/FullDisk.h"
 #include "HireSceneFixture.h"
 #include "engine/platform/AdNetwork.h"
 #include "engine/scene/Label.h"
@@ -12,20 +14,27 @@
 #include "src/hire/HireWorkerView.h"
 #include "src/ui/AutoFadeSpriteView.h"
 #include "src/ui/CommonDialogView.h"
+#include "src/ui/CurrentMoneyView.h"
 
 using engine::Array;
 using engine::Value;
 
 // ---- Building the floor ----------------------------------------------------------------------
 
+// An edited level past the top reads as the top: five seats, never billions of them.
 TEST_F(HireSceneTest, StaffLevelSetsTheSeatsAndTheCapacity) {
-    for (int staff : {1, 3, 5}) {
-        setStaff(staff);
+    struct Case {
+        int saved;
+        int staff;
+    };
+    for (Case c : {Case{1, 1}, Case{3, 3}, Case{5, 5}, Case{100000, 5}, Case{INT_MAX, 5}}) {
+        setStaff(c.saved);
         open();
         EXPECT_EQ(childrenOf<HireWorkerView>("checkerLayer").size(),
-                  static_cast<std::size_t>(staff));
-        EXPECT_EQ(floor->selectionCapacity(), staff * 3);
-        EXPECT_EQ(floor->getCurrentPuttableCount(), staff * 3);
+                  static_cast<std::size_t>(c.staff))
+            << c.saved;
+        EXPECT_EQ(floor->selectionCapacity(), c.staff * 3);
+        EXPECT_EQ(floor->getCurrentPuttableCount(), c.staff * 3);
         close();
     }
 }
@@ -299,7 +308,83 @@ TEST_F(HireSceneTest, PuttingEndingAndHiringEachSaveInOneCommit) {
     EXPECT_TRUE(saved(SAVED_KEY_ACTIVE_CHARA_LISTS).empty());
 }
 
+// A full disk refuses the saves of a put, of a student's arrival and of a hire: the floor shows
+// none of them and holds no place for them. Once space is back a new try lands, and the waiting
+// student steps in by itself.
+TEST_F(HireSceneTest, WhatAFullDiskRefusedIsNotShownAndLandsOnceSpaceIsBack) {
+    setCharaState(2, 2);
+    storeInt(SAVED_KEY_CURRENT_MONEY, 100);
+    storeInt(SAVED_KEY_TOTAL_HIRE_COUNT, 0);
+    open();
+    floor->onExecButton();
+    {
+        FullDisk full;
+        floor->eventFromView("onExecHire", 2);
+    }
+    EXPECT_TRUE(childrenOf<HireDocIconView>("docPutLayer").empty());
+    EXPECT_TRUE(saved(SAVED_KEY_ACTIVE_SELECTION_LIST).empty());
+    EXPECT_EQ(soundsPlayed("Sounds/se_put_doc.mp3"), 0);
+    floor->eventFromView("onExecHire", 2);
+    EXPECT_EQ(childrenOf<HireDocIconView>("docPutLayer").size(), 1u);
+    closeList();
+
+    seconds(19);
+    int refusals = countLogged("could not be committed");
+    {
+        FullDisk full;
+        seconds(6);
+    }
+    // Tried again now and then while the disk stays full, not on every frame.
+    EXPECT_LE(countLogged("could not be committed") - refusals, 4);
+    EXPECT_TRUE(students().empty());
+    EXPECT_EQ(floor->waitingStudentCount(), 1);
+    for (int slot = 1; slot <= HireScene::kFloorSlots; ++slot)
+        EXPECT_FALSE(floor->isSlotUsed(slot)) << slot;
+    EXPECT_EQ(saved(SAVED_KEY_ACTIVE_SELECTION_LIST).size(), 1u);
+    EXPECT_TRUE(saved(SAVED_KEY_ACTIVE_CHARA_LISTS).empty());
+    seconds(HireScene::kPlaceRetrySeconds + 0.5);
+    ASSERT_EQ(students().size(), 1u);
+    HireCharaView* student = students()[0];
+    EXPECT_TRUE(saved(SAVED_KEY_ACTIVE_SELECTION_LIST).empty());
+    EXPECT_EQ(saved(SAVED_KEY_ACTIVE_CHARA_LISTS),
+              (std::vector<std::string>{"2_" + std::to_string(student->slot())}));
+
+    seconds(1);
+    {
+        FullDisk full;
+        tapSlot(student->slot());
+        frames(2);
+    }
+    EXPECT_EQ(student->state(), HireCharaView::kIdle);
+    EXPECT_EQ(storedInt(SAVED_KEY_TOTAL_HIRE_COUNT), 0);
+    EXPECT_EQ(storedInt(SAVED_KEY_CURRENT_MONEY), 100);
+    auto* money = dynamic_cast<engine::Label*>(
+        floor->getObject("currentMoney")->childByTag(CurrentMoneyView::kAmountTag));
+    ASSERT_NE(money, nullptr);
+    EXPECT_EQ(money->string(), "100");
+    EXPECT_EQ(saved(SAVED_KEY_ACTIVE_CHARA_LISTS).size(), 1u);
+    EXPECT_EQ(soundsPlayed("Sounds/se_pick_material.mp3"), 0);
+    seconds(1);
+    EXPECT_EQ(students().size(), 1u);
+    tapSlot(student->slot());
+    frames(2);
+    EXPECT_EQ(storedInt(SAVED_KEY_TOTAL_HIRE_COUNT), 1);
+    EXPECT_TRUE(saved(SAVED_KEY_ACTIVE_CHARA_LISTS).empty());
+}
+
 // ---- Hiring ----------------------------------------------------------------------------------
+
+// The total of hires of an edited save stops at the largest number instead of turning negative.
+TEST_F(HireSceneTest, TheHireTotalStopsAtTheLargestNumber) {
+    setCharaState(2, 2);
+    storeInt(SAVED_KEY_TOTAL_HIRE_COUNT, INT_MAX);
+    saveStudents({"2_3"});
+    open();
+    tapSlot(3);
+    frames(2);
+    EXPECT_EQ(storedInt(SAVED_KEY_TOTAL_HIRE_COUNT), INT_MAX);
+    EXPECT_TRUE(saved(SAVED_KEY_ACTIVE_CHARA_LISTS).empty());
+}
 
 TEST_F(HireSceneTest, AFirstHireOpensTheResumeAndPausesTheFloor) {
     setCharaState(4, 1);
@@ -535,6 +620,57 @@ TEST_F(HireSceneTest, ACardWithNothingToEndOrNoCardIsKept) {
     }
 }
 
+// With 33 students standing, a selection that has ended waits for a free slot: a card would
+// speed up nothing, so none is taken, whether asked at once or through the dialog opened while
+// the selection still ran.
+TEST_F(HireSceneTest, NoCardIsTakenForASelectionThatEndedAndWaitsForASlot) {
+    std::vector<std::string> standing;
+    for (int slot = 1; slot <= 33; ++slot)
+        standing.push_back("2_" + std::to_string(slot));
+    saveStudents(standing);
+    saveSelections({entry(1, kStart + 3, 0)});
+    storeInt(SAVED_KEY_BOOST_ITEM, 2);
+    open();
+    floor->eventFromView("onBusinessCardTouch", Value());
+    ASSERT_EQ(directChildren<CommonDialogView>().size(), 1u);
+    seconds(5);
+    ASSERT_EQ(floor->waitingStudentCount(), 1);
+    floor->eventFromView("onCommonDialogRightButton", Array{1, 2});
+    EXPECT_EQ(storedInt(SAVED_KEY_BOOST_ITEM), 2);
+    EXPECT_TRUE(shows(floor->getObject("boostWindow"), "hire_boost_invalid_msg"));
+    EXPECT_FALSE(shows(floor->getObject("boostWindow"), "hire_boost_msg"));
+    for (CommonDialogView* dialog : directChildren<CommonDialogView>())
+        dialog->removeFromParent();
+    // Asked now, the counter does not even offer the card.
+    floor->eventFromView("onBusinessCardTouch", Value());
+    EXPECT_TRUE(directChildren<CommonDialogView>().empty());
+    storeInt(SAVED_KEY_BOOST_ITEM_DIALOG_CUT, 1);
+    floor->eventFromView("onBusinessCardTouch", Value());
+    EXPECT_EQ(storedInt(SAVED_KEY_BOOST_ITEM), 2);
+    EXPECT_EQ(soundsPlayed("Sounds/se_joy_cheer.mp3"), 0);
+}
+
+// A card whose save the disk refuses is not spent on screen either: the forms keep running.
+TEST_F(HireSceneTest, ACardThatCannotBeSavedEndsNothing) {
+    storeInt(SAVED_KEY_BOOST_ITEM, 1);
+    storeInt(SAVED_KEY_BOOST_ITEM_DIALOG_CUT, 1);
+    open();
+    putForms({1});
+    {
+        FullDisk full;
+        floor->eventFromView("onBusinessCardTouch", Value());
+        frames(40);
+    }
+    EXPECT_EQ(storedInt(SAVED_KEY_BOOST_ITEM), 1);
+    EXPECT_EQ(childrenOf<HireDocIconView>("docPutLayer").size(), 1u);
+    EXPECT_TRUE(students().empty());
+    EXPECT_FALSE(shows(floor->getObject("boostWindow"), "hire_boost_msg"));
+    floor->eventFromView("onBusinessCardTouch", Value());
+    frames(40);
+    EXPECT_EQ(storedInt(SAVED_KEY_BOOST_ITEM), 0);
+    EXPECT_EQ(students().size(), 1u);
+}
+
 TEST_F(HireSceneTest, TheBoostDialogAsksFirstAndItsBoxToggles) {
     storeInt(SAVED_KEY_BOOST_ITEM, 2);
     open();
@@ -546,6 +682,13 @@ TEST_F(HireSceneTest, TheBoostDialogAsksFirstAndItsBoxToggles) {
     auto* box =
         dynamic_cast<engine::Menu*>(dialogs[0]->childByTag(CommonDialogView::kContextButtonTag));
     ASSERT_NE(box, nullptr);
+    {
+        // A tick the disk refuses is not shown.
+        FullDisk full;
+        floor->eventFromView("onCommonDialogViewContextButton",
+                             Array{Value(engine::Ref(box)), 1, 2});
+    }
+    EXPECT_TRUE(shows(box, "boost_checkbox_cut_off"));
     floor->eventFromView("onCommonDialogViewContextButton", Array{Value(engine::Ref(box)), 1, 2});
     EXPECT_EQ(storedInt(SAVED_KEY_BOOST_ITEM_DIALOG_CUT), 1);
     EXPECT_TRUE(shows(box, "boost_checkbox_cut_on"));
@@ -590,9 +733,18 @@ TEST_F(HireSceneTest, TheReviewRewardIsGivenOnce) {
     EXPECT_EQ(storedInt(SAVED_KEY_REVIEW_FLAG), 1);
     EXPECT_TRUE(logged("execOpenURL"));
     floor->onGoToInActive();
+    {
+        // A reward whose save is refused is neither told nor lost: the next return gives it.
+        FullDisk full;
+        floor->onBackFromInActive();
+        frames(2);
+    }
+    EXPECT_EQ(storedInt(SAVED_KEY_REVIEW_FLAG), 1);
+    EXPECT_EQ(storedInt(SAVED_KEY_BOOST_ITEM), 0);
+    EXPECT_FALSE(sent("onDialogMsg", 43));
     floor->onBackFromInActive();
-    EXPECT_EQ(storedInt(SAVED_KEY_REVIEW_FLAG), 2);
     frames(1);
+    EXPECT_EQ(storedInt(SAVED_KEY_REVIEW_FLAG), 2);
     EXPECT_EQ(storedInt(SAVED_KEY_BOOST_ITEM), 3);
     EXPECT_TRUE(sent("onDialogMsg", 43));
     floor->onBackFromInActive();

@@ -54,6 +54,16 @@ TEST_F(MyAdButtonTest, SlidesInOnEveryThirdEmptyFloorCountedInTheStore) {
     EXPECT_NEAR(left(view), 0, 0.01);
 }
 
+// An edited count at the largest number slides the button in and starts again, rather than
+// wrapping round to a negative count that would keep it away for good.
+TEST_F(MyAdButtonTest, ACountAtTheLargestNumberStillShowsTheButton) {
+    storeInt(SAVED_KEY_MY_AD_SKIP_COUNT, 2147483647);
+    MyAdButton* view = button();
+    view->onAppear();
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(storedInt(SAVED_KEY_MY_AD_SKIP_COUNT), 0);
+}
+
 TEST_F(MyAdButtonTest, SlidesOutOnlyWhenShown) {
     MyAdButton* view = button();
     view->onDisappear();

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/FullDisk.h"
 #include "HuntFixture.h"
 #include "engine/platform/AdNetwork.h"
 #include "engine/scene/MenuItemImage.h"
@@ -128,6 +129,37 @@ TEST_F(HuntSceneTest, AHarvestedWordIsStockedAndGoneInOneCommit) {
     EXPECT_EQ(stockOf(13), 1);
 }
 
+// On a full disk a harvest is not kept, so the word waits where it was, and no word comes up
+// that could not be saved; once space is back both go as usual.
+TEST_F(HuntSceneTest, AFullDiskNeitherHarvestsNorSpawnsWhatItCannotSave) {
+    setSpeakerLevel(3);
+    holdWord(12, 2);
+    HuntScene* scene = enterWithRow();
+    HuntMaterialView* word = wordIn(scene, 0);
+    ASSERT_NE(word, nullptr);
+    int stock = stockOf(12);
+    {
+        FullDisk full;
+        ASSERT_TRUE(word->onPicked());
+        frames(3);
+        seconds(18);
+    }
+    EXPECT_EQ(word->state(), HuntMaterialView::kWaiting);
+    EXPECT_EQ(word->opacity(), 255);
+    EXPECT_EQ(stockOf(12), stock);
+    EXPECT_EQ(store().getString(SAVED_KEY_ACTIVE_COMPANY_MATERIAL_LIST, ""), "12_0@13_1@15_2@");
+    EXPECT_EQ(childrenOf<HuntMaterialView>(scene->getObject("materialBaseView")).size(), 3u);
+    EXPECT_FALSE(scene->isSlotUsed(1, 3));
+    EXPECT_FALSE(scene->isSlotUsed(2, 0));
+
+    ASSERT_TRUE(word->onPicked());
+    frames(3);
+    EXPECT_EQ(stockOf(12), stock + 1);
+    EXPECT_EQ(store().getString(SAVED_KEY_ACTIVE_COMPANY_MATERIAL_LIST, ""), "13_1@15_2@");
+    seconds(18);
+    EXPECT_GT(childrenOf<HuntMaterialView>(scene->getObject("materialBaseView")).size(), 2u);
+}
+
 TEST_F(HuntSceneTest, ASweepAcrossThreeWordsHarvestsAllWithOneSoundPerTouchThatHit) {
     HuntScene* scene = enterWithRow();
     HuntMaterialView* left = wordIn(scene, 2);
@@ -200,6 +232,52 @@ TEST_F(HuntSceneTest, TheDialogsOkStartsTheBoostAndASecondCardExtendsIt) {
     seconds(15.5);
     EXPECT_TRUE(balloon->isVisible());
     seconds(1);
+    EXPECT_FALSE(balloon->isVisible());
+}
+
+// The card and the boost's end go in one commit, and cards used in quick succession each add
+// their ten seconds. A card whose save the disk refuses is neither taken nor shown as used.
+TEST_F(HuntSceneTest, ACardAndItsBoostAreSavedTogetherOrNotAtAll) {
+    store().setInt(SAVED_KEY_BOOST_ITEM, 5);
+    HuntScene* scene = enterWithRow();
+    auto* balloon = dynamic_cast<HuntBoostTimeWindow*>(scene->getObject("boostTimeWindow"));
+    {
+        FullDisk full;
+        scene->execMaterialBoost();
+        frames(1);
+    }
+    EXPECT_EQ(cards(), 5);
+    EXPECT_TRUE(store().getString(SAVED_KEY_MATERIAL_BOOST_FINISH_TIMESTAMP, "").empty());
+    EXPECT_FALSE(balloon->isVisible());
+    EXPECT_EQ(soundsPlayed("Sounds/se_joy_cheer.mp3"), 0);
+
+    uint32_t first = engine::Clock::now();
+    for (int card = 1; card <= 3; ++card) {
+        int commits = store().commitCount();
+        scene->execMaterialBoost();
+        EXPECT_EQ(store().commitCount(), commits + 1);
+        seconds(1);
+    }
+    EXPECT_EQ(cards(), 2);
+    EXPECT_EQ(store().getString(SAVED_KEY_MATERIAL_BOOST_FINISH_TIMESTAMP, ""),
+              std::to_string(first + 30));
+    EXPECT_TRUE(balloon->isVisible());
+}
+
+// A boost end far ahead (an edited save, a clock set back) is read as one card's boost from now,
+// and a card then extends that, not the far end.
+TEST_F(HuntSceneTest, ABoostEndFarAheadIsReadAsOneBoostFromNow) {
+    store().setInt(SAVED_KEY_BOOST_ITEM, 1);
+    store().setString(SAVED_KEY_MATERIAL_BOOST_FINISH_TIMESTAMP, std::to_string(kStart + 100000));
+    HuntScene* scene = enterWithRow();
+    uint32_t now = engine::Clock::now();
+    auto* balloon = dynamic_cast<HuntBoostTimeWindow*>(scene->getObject("boostTimeWindow"));
+    EXPECT_EQ(balloon->finishTime(), now + 10);
+    EXPECT_TRUE(logged("saved boost end"));
+    scene->execMaterialBoost();
+    EXPECT_EQ(store().getString(SAVED_KEY_MATERIAL_BOOST_FINISH_TIMESTAMP, ""),
+              std::to_string(now + 20));
+    seconds(20.5);
     EXPECT_FALSE(balloon->isVisible());
 }
 

@@ -176,6 +176,70 @@ TEST_F(SpawnTest, EditedSavedListsCannotReachOutsideTheFloor) {
     EXPECT_TRUE(scene->isSlotUsed(1, 5));
 }
 
+// A slot holds one word: a second entry for a slot (50 copies of one, say) is dropped, and so is
+// anything the floor cannot hold; the list is written back with what stands. However many bad
+// entries a list holds, its log lines stay few.
+TEST_F(SpawnTest, ASavedSlotHoldsOneWordAndABadListCannotFloodTheLog) {
+    struct Case {
+        std::string list;
+        std::map<int, int> words;  // word id to slot
+        std::string writtenBack;
+    };
+    std::string copies;
+    for (int k = 0; k < 50; ++k)
+        copies += "12_2@";
+    std::string bad;
+    for (int k = 0; k < 10000; ++k)
+        bad += "abc@";
+    for (const Case& c : {Case{copies + "13_2@15_0@", {{12, 2}, {15, 0}}, "12_2@15_0@"},
+                          Case{bad + "15_1@", {{15, 1}}, "15_1@"}}) {
+        store().setString(SAVED_KEY_ACTIVE_COMPANY_MATERIAL_LIST, c.list);
+        setSpeakerLevel(1);
+        lastAppearedAgo(0, 0);
+        engine::Log::takeRecent();
+        HuntScene* scene = enterHunt();
+        std::map<int, int> standing;
+        for (HuntMaterialView* word : words(scene, 1))
+            standing[word->targetIndex()] = word->materialId();
+        std::map<int, int> slotOf;
+        for (const auto& [slot, id] : standing)
+            slotOf[id] = slot;
+        EXPECT_EQ(words(scene, 1).size(), c.words.size());
+        EXPECT_EQ(slotOf, c.words);
+        EXPECT_EQ(store().getString(SAVED_KEY_ACTIVE_COMPANY_MATERIAL_LIST, ""), c.writtenBack);
+        std::size_t lines = 0;
+        for (const std::string& line : engine::Log::takeRecent())
+            lines += line.find(SAVED_KEY_ACTIVE_COMPANY_MATERIAL_LIST) != std::string::npos;
+        EXPECT_GE(lines, 1u);
+        EXPECT_LE(lines, 11u);
+        tapTab(1);
+    }
+}
+
+// A long absence fills every slot of the speaker's level, company and student words alike.
+TEST_F(SpawnTest, ALongAbsenceFillsTheSlotsOfEveryLevel) {
+    struct Case {
+        int level;
+        std::size_t company;
+        std::size_t student;
+    };
+    for (const Case& c : {Case{1, 3, 0}, Case{2, 3, 2}, Case{3, 4, 4}, Case{4, 5, 5}, Case{5, 6, 6},
+                          Case{6, 7, 7}, Case{7, 8, 8}, Case{8, 9, 9}}) {
+        setSpeakerLevel(c.level);
+        lastAppearedAgo(5000, 5000);
+        store().setString(SAVED_KEY_ACTIVE_COMPANY_MATERIAL_LIST, "");
+        store().setString(SAVED_KEY_ACTIVE_STUDENT_MATERIAL_LIST, "");
+        HuntScene* scene = enterHunt();
+        EXPECT_EQ(words(scene, 1).size(), c.company) << "level " << c.level;
+        EXPECT_EQ(words(scene, 2).size(), c.student) << "level " << c.level;
+        EXPECT_EQ(savedList(SAVED_KEY_ACTIVE_COMPANY_MATERIAL_LIST).size(), c.company);
+        EXPECT_EQ(savedList(SAVED_KEY_ACTIVE_STUDENT_MATERIAL_LIST).size(), c.student);
+        for (HuntMaterialView* word : words(scene, 2))
+            EXPECT_LT(word->targetIndex(), static_cast<int>(c.student));
+        tapTab(1);
+    }
+}
+
 // The first draw's shares over many runs from the same state, against the weights worked out
 // by hand from the fixture table.
 TEST_F(SpawnTest, TheDrawFavoursNewLevelsHintedWordsAndWordsHeldFew) {

@@ -46,15 +46,16 @@ TEST_F(RecipeCreationAnimTest, FloatingWordsTakeFifteenDistinctPointsAtMost) {
         EXPECT_EQ(taken.count({point.x, point.y}), 1u) << point.x << "," << point.y;
 }
 
-// Every word the recipe uses is spent in one commit, never some of them.
-TEST_F(RecipeCreationAnimTest, TheWordsAreSpentTogetherInOneCommit) {
+// The animation only shows a creation: it saves nothing of its own.
+TEST_F(RecipeCreationAnimTest, ShowingACreationSpendsNothing) {
     setStock(3, 2);
     setStock(7, 1);
     int commits = store().commitCount();
-    start(0, engine::Array{3, 7}, {});
-    EXPECT_EQ(store().commitCount(), commits + 1);
-    EXPECT_EQ(stock(3), 1);
-    EXPECT_EQ(stock(7), 0);
+    start(1, engine::Array{3, 7}, {});
+    frames(200);
+    EXPECT_EQ(store().commitCount(), commits);
+    EXPECT_EQ(stock(3), 2);
+    EXPECT_EQ(stock(7), 1);
 }
 
 TEST_F(RecipeCreationAnimTest, PhasesRunOnFrameCountsAndSwallowTouches) {

@@ -1,3 +1,4 @@
+#include "../core/FullDisk.h"
 #include "RecipeFixture.h"
 #include "src/hire/DocDetailView.h"
 #include "src/shell/TextTutorialView.h"
@@ -114,6 +115,51 @@ TEST_F(RecipeCreationTest, SuccessMarksTheFormDiscoveredAndKeepsAHire) {
         EXPECT_EQ(stock(7), 1) << c.before;
         tapNamed("closeButton");
     }
+}
+
+// The words go and the form is found in one commit the moment the creation is decided, so a
+// kill during the animation loses neither; a failure spends its words the same way.
+TEST_F(RecipeCreationTest, ACreationIsSavedWholeWhenItIsDecided) {
+    struct Case {
+        std::vector<int> words;
+        int state;
+    };
+    for (const Case& c : {Case{{7, 3}, -1}, Case{{3, 7}, 1}}) {
+        setStock(3, 2);
+        setStock(7, 2);
+        int commits = store().commitCount();
+        create(1, c.words);
+        ASSERT_NE(creation(), nullptr);
+        EXPECT_EQ(store().commitCount(), commits + 1) << c.state;
+        EXPECT_EQ(stock(3), 1);
+        EXPECT_EQ(stock(7), 1);
+        EXPECT_EQ(charaState(1), c.state);
+        frames(kCreationFrames + 60);
+        tapNamed(c.state == 1 ? "closeButton" : "cancelButton");
+        seconds(0.3);
+    }
+}
+
+// On a full disk nothing of a creation can be kept, so none starts: the words stay in stock and
+// in their slots, and a try once space is back goes through.
+TEST_F(RecipeCreationTest, ACreationThatCannotBeSavedDoesNotStart) {
+    chooseHint(1);
+    putWord(1, 3);
+    putWord(2, 7);
+    {
+        FullDisk full;
+        desk()->onExec();
+    }
+    EXPECT_EQ(creation(), nullptr);
+    EXPECT_EQ(stock(3), 2);
+    EXPECT_EQ(stock(7), 2);
+    EXPECT_EQ(charaState(1), -1);
+    EXPECT_EQ(hintView()->getValidMaterialIds(), (engine::Array{3, 7}));
+    EXPECT_TRUE(isEnabled("execButton"));
+    EXPECT_TRUE(root()->bottomTabBar()->isEnabled());
+    desk()->onExec();
+    ASSERT_NE(creation(), nullptr);
+    EXPECT_EQ(charaState(1), 1);
 }
 
 TEST_F(RecipeCreationTest, AFailureWaitsLongerWhenARecipeWordWasNeverHeld) {
