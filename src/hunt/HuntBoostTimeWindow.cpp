@@ -36,11 +36,13 @@ bool HuntBoostTimeWindow::init(const engine::Dict&, VeskCallBack* sink) {
 
 uint32_t HuntBoostTimeWindow::savedFinishTime(uint32_t now) {
     uint32_t saved = VeskUtil::getTimeValueUserDefault(SAVED_KEY_MATERIAL_BOOST_FINISH_TIMESTAMP);
-    uint32_t latest = now + kBoostSeconds;
+    // Cards used while a boost runs stack, so a kept end may lie several boosts ahead; the balloon
+    // counts at most 999 seconds, and an end beyond that is no end a player bought.
+    uint32_t latest = now + kMostSecondsAhead;
     if (saved <= latest)
         return saved;
     engine::Log::once("boost-end-ahead", "session floor: saved boost end " + std::to_string(saved) +
-                                             " lies more than one boost ahead; read as " +
+                                             " lies further ahead than cards can bring; read as " +
                                              std::to_string(latest));
     return latest;
 }

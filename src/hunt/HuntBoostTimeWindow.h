@@ -13,6 +13,7 @@ public:
     static constexpr int kTextTag = 10025;
     // What one card adds to the boost.
     static constexpr uint32_t kBoostSeconds = 10;
+    static constexpr uint32_t kMostSecondsAhead = 999;
 
     // The saved end of the running boost (0 when none was saved). An end further ahead than one
     // card's boost from now (an edited save, a clock set back) reads as that, with one log line.

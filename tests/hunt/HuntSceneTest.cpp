@@ -264,21 +264,27 @@ TEST_F(HuntSceneTest, ACardAndItsBoostAreSavedTogetherOrNotAtAll) {
     EXPECT_TRUE(balloon->isVisible());
 }
 
-// A boost end far ahead (an edited save, a clock set back) is read as one card's boost from now,
-// and a card then extends that, not the far end.
-TEST_F(HuntSceneTest, ABoostEndFarAheadIsReadAsOneBoostFromNow) {
+// A boost end far ahead (an edited save, a clock set back) is read as the most the balloon counts
+// from now, and a card then extends that, not the far end; stacked cards' end is kept as it is.
+TEST_F(HuntSceneTest, ABoostEndFarAheadIsReadAsTheMostCardsCanBring) {
     store().setInt(SAVED_KEY_BOOST_ITEM, 1);
     store().setString(SAVED_KEY_MATERIAL_BOOST_FINISH_TIMESTAMP, std::to_string(kStart + 100000));
     HuntScene* scene = enterWithRow();
     uint32_t now = engine::Clock::now();
     auto* balloon = dynamic_cast<HuntBoostTimeWindow*>(scene->getObject("boostTimeWindow"));
-    EXPECT_EQ(balloon->finishTime(), now + 10);
+    EXPECT_EQ(balloon->finishTime(), now + 999);
     EXPECT_TRUE(logged("saved boost end"));
     scene->execMaterialBoost();
     EXPECT_EQ(store().getString(SAVED_KEY_MATERIAL_BOOST_FINISH_TIMESTAMP, ""),
-              std::to_string(now + 20));
-    seconds(20.5);
-    EXPECT_FALSE(balloon->isVisible());
+              std::to_string(now + 1009));
+}
+
+TEST_F(HuntSceneTest, StackedCardsKeepTheirWholeBoostAcrossARestart) {
+    store().setString(SAVED_KEY_MATERIAL_BOOST_FINISH_TIMESTAMP, std::to_string(kStart + 40));
+    HuntScene* scene = enterWithRow();
+    auto* balloon = dynamic_cast<HuntBoostTimeWindow*>(scene->getObject("boostTimeWindow"));
+    EXPECT_EQ(balloon->finishTime(), kStart + 40);
+    EXPECT_FALSE(logged("saved boost end"));
 }
 
 TEST_F(HuntSceneTest, TheDialogsCancelKeepsTheCardAndTheTickedBoxSkipsTheQuestion) {
