@@ -68,7 +68,7 @@ bool HuntScene::init(VeskCallBack* parent) {
     if (!BaseScene::init(parent))
         return false;
     setTouchEnabled(true);
-    chooser_.load(std::min(VeskGlobalData::checkArchive(2), kMaxSpeakerLevel));
+    chooser_.load(savedSpeakerLevel());
     if (VeskGlobalData::getTutorialState(kTutorialSession) == 0) {
         engine::Array list = VeskUtil::getValueFromUserDetaul(
                                  SAVED_KEY_ACTIVE_COMPANY_MATERIAL_LIST, VeskUtil::kStringListValue)
@@ -126,15 +126,8 @@ void HuntScene::buildRoom() {
                       {228, VeskUtil::convert480HeightToScreenHeight(450)}, {100, 100}, true);
 
     speakerLevel_ = chooser_.speakerLevel();
-    if (speakerLevel_ <= 1) {
-        companySlotCount_ = 3;
-        studentSlotCount_ = 0;
-    } else if (speakerLevel_ == 2) {
-        companySlotCount_ = 3;
-        studentSlotCount_ = 2;
-    } else {
-        companySlotCount_ = studentSlotCount_ = speakerLevel_ + 1;
-    }
+    companySlotCount_ = slotCountFor(kCompany, speakerLevel_);
+    studentSlotCount_ = slotCountFor(kStudent, speakerLevel_);
     createSimpleImage(
         "Images/setsumeikai/speaker_lv" + std::to_string(std::max(speakerLevel_, 1)) + ".png",
         {-10, VeskUtil::convert480HeightToScreenHeight(448)}, {100, 100}, true);
@@ -159,6 +152,16 @@ void HuntScene::buildRoom() {
         if (i % 2 == 0)
             y = std::trunc(y - VeskUtil::convert480HeightToScreenHeight(45));
     }
+}
+
+int HuntScene::slotCountFor(int category, int speakerLevel) {
+    if (speakerLevel <= 2)
+        return category == kCompany ? 3 : speakerLevel == 2 ? 2 : 0;
+    return speakerLevel + 1;
+}
+
+int HuntScene::savedSpeakerLevel() {
+    return std::min(VeskGlobalData::checkArchive(2), kMaxSpeakerLevel);
 }
 
 void HuntScene::restoreMaterials(int category) {

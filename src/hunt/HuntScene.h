@@ -29,6 +29,10 @@ public:
     static constexpr uint32_t kBoostSeconds = 10;
 
     static engine::Ref<HuntScene> create();
+    // How many words of a category the room holds at a speaker level.
+    static int slotCountFor(int category, int speakerLevel);
+    // The upgrade level that sets the room's speaker, as the room reads it.
+    static int savedSpeakerLevel();
 
     bool init(VeskCallBack* parent) override;
     void prepareForRelease() override;

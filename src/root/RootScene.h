@@ -73,6 +73,11 @@ private:
     // Adds the dialog of a tutorial master row on top and tells the scene it is covered.
     void showDialogRow(const engine::Value& row);
     void onPurchaseEvent(const std::string& name, const std::string& data, int value);
+    // The time away: saved while the game is on screen, told when it comes back.
+    void markSeen();
+    bool isModalShown() const;
+    void welcomeBack();
+    void closeWelcomeBack();
     void onRecoverPurchase(const std::string& productId);
 
     int currentSceneNumber_ = -1;
@@ -83,4 +88,5 @@ private:
     NativeCallBacker callBacker_;
     int recoverMessages_ = 0;
     int restoredCards_ = 0;
+    bool inBackground_ = false;
 };

@@ -1,3 +1,4 @@
 list(APPEND game_sources
   ${CMAKE_CURRENT_LIST_DIR}/AppDelegate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AwayNews.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RootScene.cpp)
