@@ -265,14 +265,12 @@ void RootScene::unLockScreen() {
 
 void RootScene::onGoToInActive() {
     markSeen();
-    inBackground_ = true;
     removeBottomBanner();
     if (currentScene_)
         currentScene_->onGoToInActive();
 }
 
 void RootScene::onBackFromInActive() {
-    inBackground_ = false;
     drawBottomBanner();
     if (currentScene_)
         currentScene_->onBackFromInActive();
@@ -280,9 +278,8 @@ void RootScene::onBackFromInActive() {
 }
 
 void RootScene::markSeen() {
-    if (!inBackground_)
-        VeskUtil::setValueToUserDefault(
-            SAVED_KEY_LAST_SEEN_TIME, std::to_string(engine::Clock::now()), VeskUtil::kStringValue);
+    VeskUtil::setValueToUserDefault(SAVED_KEY_LAST_SEEN_TIME, std::to_string(engine::Clock::now()),
+                                    VeskUtil::kStringValue);
 }
 
 // A window of the game (a tutorial, a message, the panel itself) already waits for a tap.

@@ -88,5 +88,4 @@ private:
     NativeCallBacker callBacker_;
     int recoverMessages_ = 0;
     int restoredCards_ = 0;
-    bool inBackground_ = false;
 };
