@@ -71,6 +71,7 @@ private:
     void buildRoom();
     void restoreMaterials(int category);
     void spawnStep(int category, uint32_t now);
+    void showNextWord(uint32_t now);
     void startTutorials();
     void saveAppearTimes() const;
     void onMaterialPicked(HuntMaterialView* view);

@@ -12,6 +12,7 @@
 #include "src/hire/HireWorkerView.h"
 #include "src/ui/AutoFadeSpriteView.h"
 #include "src/ui/CommonDialogView.h"
+#include "src/ui/CountdownPlate.h"
 
 using engine::Array;
 using engine::Value;
@@ -37,10 +38,10 @@ TEST_F(HireSceneTest, ChildrenAreNamedAndDrawnStudentsBehindTableStaffAndBubble)
         if (!child->name().empty())
             names.push_back(child->name());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"bgSprite", "charaLayer", "tableSprite",
-                                               "docPutLayer", "checkerLayer", "messageBg1",
-                                               "messageLabel1", "currentMoney", "boostWindow",
-                                               "execButton", "myAdButton", "secondView"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "bgSprite", "charaLayer", "tableSprite", "docPutLayer", "checkerLayer",
+                         "messageBg1", "messageLabel1", "currentMoney", "boostWindow", "execButton",
+                         "selectionCountdown", "myAdButton", "secondView"}));
 }
 
 TEST_F(HireSceneTest, FirstVisitAsksForTheTutorialOrTheMessage) {
@@ -162,6 +163,25 @@ TEST_F(HireSceneTest, AFullFloorRefusesTheListWhenPlacesAndStudentsPassThirty) {
     floor->onExecButton();
     EXPECT_TRUE(sent("onDialogMsg", 23));
     EXPECT_FALSE(floor->isFloorPaused());
+}
+
+TEST_F(HireSceneTest, ThePlateByTheFormsCountsDownToTheNextSelectionsEnd) {
+    open();
+    auto* plate = dynamic_cast<CountdownPlate*>(floor->getObject("selectionCountdown"));
+    ASSERT_NE(plate, nullptr);
+    frames(1);
+    EXPECT_FALSE(plate->isVisible());
+    putForms({1, 2});
+    frames(1);
+    ASSERT_TRUE(plate->isVisible());
+    // The first form ends 18 s after the put, the second 36 s after.
+    EXPECT_EQ(plate->shownText(), "あと19秒");
+    seconds(5);
+    EXPECT_EQ(plate->shownText(), "あと14秒");
+    seconds(15);
+    EXPECT_EQ(plate->shownText(), "あと17秒");
+    seconds(18);
+    EXPECT_FALSE(plate->isVisible());
 }
 
 // ---- Restarts and time away ------------------------------------------------------------------
