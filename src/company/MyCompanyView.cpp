@@ -17,6 +17,7 @@
 #include "src/core/ViewEvents.h"
 #include "src/hunt/MaterialListTableView.h"
 #include "src/ui/AutoFadeSpriteView.h"
+#include "src/ui/CelebrationBurst.h"
 #include "src/ui/CurrentMoneyView.h"
 #include "src/ui/ViewHelper.h"
 
@@ -238,6 +239,7 @@ void MyCompanyView::onUpgradePaid(const engine::Value& object) {
                                               ? kStaffUpgradedMessage
                                               : kStaffUpgradedMessage + level);
     VeskSoundManager::playGlobalSoundDirectly(kCheer);
+    CelebrationBurst::playOn(this, childByTag(kFirstUpgradeButtonTag + kind - 1));
 }
 
 void MyCompanyView::onWordBought(int wordId) {

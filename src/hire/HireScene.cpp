@@ -27,6 +27,7 @@
 #include "src/hire/MyAdButton.h"
 #include "src/ui/AutoFadeSpriteView.h"
 #include "src/ui/BusinessCardWindow.h"
+#include "src/ui/CelebrationBurst.h"
 #include "src/ui/CommonDialogView.h"
 #include "src/ui/CountdownPlate.h"
 #include "src/ui/CurrentMoneyView.h"
@@ -724,6 +725,7 @@ void HireScene::showUnlockNotice(int threshold) {
     text->setOpacity(0);
     text->runAction(showThenHide(0.2f, 2.0f, 0.2f));
     notice->addChild(text);
+    CelebrationBurst::playOn(this, notice.get());
 }
 
 void HireScene::calcCompanyUpdate(int charaId) {

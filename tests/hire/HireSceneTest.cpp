@@ -11,6 +11,7 @@
 #include "src/hire/HireListTableView.h"
 #include "src/hire/HireWorkerView.h"
 #include "src/ui/AutoFadeSpriteView.h"
+#include "src/ui/CelebrationBurst.h"
 #include "src/ui/CommonDialogView.h"
 #include "src/ui/CountdownPlate.h"
 
@@ -437,6 +438,10 @@ TEST_F(HireSceneTest, TotalsOf8And30UnlockCompaniesWithOneNotice) {
         auto* text = dynamic_cast<engine::Label*>(notices[0]->children().back().get());
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->string().rfind(c.text, 0), 0u) << text->string();
+        // A burst round the notice, gone within a second.
+        EXPECT_EQ(directChildren<CelebrationBurst>().size(), 1u);
+        seconds(CelebrationBurst::kSeconds + 0.1);
+        EXPECT_TRUE(directChildren<CelebrationBurst>().empty());
         close();
     }
 }
