@@ -303,7 +303,7 @@ void CityScene::onCityEventViewFinish(int company) {
     if (company >= 1 && company <= kCompanyCount &&
         stateAtOpening_.value_or(kClearedState) < kClearedState &&
         companyState(company) >= kClearedState)
-        CelebrationBurst::playOn(this, getObject(named("companyClear", company)));
+        CelebrationBurst::playOn(getObject(named("companyClear", company)));
     if (company == CityEventView::kOwnCompany) {
         sendToParent(ViewEvent::onTutorialEvent, kEndingTutorial);
         VeskGlobalData::setTutorialState(kEndingTutorial);

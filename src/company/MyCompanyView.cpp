@@ -239,7 +239,8 @@ void MyCompanyView::onUpgradePaid(const engine::Value& object) {
                                               ? kStaffUpgradedMessage
                                               : kStaffUpgradedMessage + level);
     VeskSoundManager::playGlobalSoundDirectly(kCheer);
-    CelebrationBurst::playOn(this, childByTag(kFirstUpgradeButtonTag + kind - 1));
+    // The message covers the boards: the burst goes round the money, clear of it.
+    CelebrationBurst::playOn(moneyWindow());
 }
 
 void MyCompanyView::onWordBought(int wordId) {

@@ -725,7 +725,7 @@ void HireScene::showUnlockNotice(int threshold) {
     text->setOpacity(0);
     text->runAction(showThenHide(0.2f, 2.0f, 0.2f));
     notice->addChild(text);
-    CelebrationBurst::playOn(this, notice.get());
+    CelebrationBurst::playOn(notice.get());
 }
 
 void HireScene::calcCompanyUpdate(int charaId) {

@@ -347,6 +347,12 @@ void RootScene::showSaveFailure() {
     VeskSoundManager::playGlobalSoundDirectly(kMessageSound);
 }
 
+// Above the tutorial and dialog messages (1), so a celebration shows over the message it goes
+// with.
+void RootScene::showOnTop(engine::Ref<engine::Node> node) {
+    addChild(std::move(node), 2);
+}
+
 void RootScene::onDialogMsg(int id) {
     engine::Value row = tutorialRow(id);
     if (row.isNull())

@@ -41,6 +41,7 @@ public:
     void lockScreen() override;
     void unLockScreen() override;
     void showSaveFailure() override;
+    void showOnTop(engine::Ref<engine::Node> node) override;
     void onGoToInActive() override;
     void onBackFromInActive() override;
     void prepareForRelease() override;

@@ -7,6 +7,8 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/DesignSpace.h"
+#include "src/core/VeskGlobalData.h"
+#include "src/core/VeskRootLayer.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/ui/ViewHelper.h"
 
@@ -19,14 +21,21 @@ constexpr std::array<engine::Color3B, 5> kColors{
 
 }  // namespace
 
-void CelebrationBurst::playOn(engine::Node* parent, engine::Node* target) {
-    if (!parent || !target)
+void CelebrationBurst::playOn(engine::Node* target) {
+    if (!target || !target->parent())
         return;
     engine::Rect box = target->worldBoundingBox();
     engine::Ref<CelebrationBurst> burst = create({box.size.width / 2, box.size.height / 2});
-    burst->setPosition(parent->convertToNodeSpace(
-        {box.minX() + box.size.width / 2, box.minY() + box.size.height / 2}));
-    parent->addChild(burst, 100);
+    engine::Vec2 centre{box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
+    // The root layer spans the window from its corner; without one (a floor on its own) the
+    // burst goes beside the target.
+    if (VeskRootLayer* root = VeskGlobalData::sharedManager()->rootLayer) {
+        burst->setPosition(centre);
+        root->showOnTop(burst);
+    } else {
+        burst->setPosition(target->parent()->convertToNodeSpace(centre));
+        target->parent()->addChild(burst, kZOrder);
+    }
     VeskSoundManager::playGlobalSoundDirectly(kSound);
 }
 

@@ -4,15 +4,17 @@
 #include "engine/scene/Node.h"
 
 // A short burst of confetti with a bright sound for a moment worth celebrating (a company
-// unlocked, an upgrade bought, a company cleared). It is over in under a second, takes no
-// touch and removes itself.
+// unlocked, an upgrade bought, a company cleared). It goes over everything, the message that
+// tells of the moment included, is over in under a second, takes no touch and removes itself.
 class CelebrationBurst : public engine::Node {
 public:
     static constexpr float kSeconds = 0.8f;
     static constexpr int kPieces = 14;
 
-    // Adds a burst to parent, centred on what target draws, and plays the sound.
-    static void playOn(engine::Node* parent, engine::Node* target);
+    static constexpr int kZOrder = 100;
+
+    // Puts a burst in front of everything round what target draws, and plays the sound.
+    static void playOn(engine::Node* target);
     // halfBox: half the size of what is celebrated, in points.
     static engine::Ref<CelebrationBurst> create(engine::Size halfBox);
 

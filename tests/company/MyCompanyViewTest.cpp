@@ -151,7 +151,7 @@ TEST_F(MyCompanyViewTest, UpgradesSpendTheExactPriceAndRaiseTheLevel) {
         EXPECT_EQ(VeskGlobalData::checkArchive(c.archive), c.level + 1);
         EXPECT_EQ(messages(), std::vector<int>{c.message});
         EXPECT_EQ(soundsPlayed("Sounds/se_joy_cheer.mp3"), cheers + 1);
-        EXPECT_NE(findNamed("celebrationBurst", view), nullptr);
+        EXPECT_NE(findNamed("celebrationBurst"), nullptr);
         EXPECT_EQ(upgradeDialog(view), nullptr);
         view->removeFromParent();
     }

@@ -410,6 +410,14 @@ TEST_F(HireSceneTest, ASweepHiresEveryIdleStudentAndStopsAtANewOne) {
 
 // ---- Unlocks and company groups --------------------------------------------------------------
 
+// The celebrations on the floor, which stands here without a root scene.
+int bursts(HireScene* floor) {
+    int found = 0;
+    for (const auto& child : floor->children())
+        found += dynamic_cast<CelebrationBurst*>(child.get()) != nullptr;
+    return found;
+}
+
 TEST_F(HireSceneTest, TotalsOf8And30UnlockCompaniesWithOneNotice) {
     struct Case {
         int before;
@@ -439,9 +447,9 @@ TEST_F(HireSceneTest, TotalsOf8And30UnlockCompaniesWithOneNotice) {
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->string().rfind(c.text, 0), 0u) << text->string();
         // A burst round the notice, gone within a second.
-        EXPECT_EQ(directChildren<CelebrationBurst>().size(), 1u);
+        EXPECT_EQ(bursts(floor), 1);
         seconds(CelebrationBurst::kSeconds + 0.1);
-        EXPECT_TRUE(directChildren<CelebrationBurst>().empty());
+        EXPECT_EQ(bursts(floor), 0);
         close();
     }
 }
