@@ -17,6 +17,7 @@
 #include "src/shell/TutorialGameFlowView.h"
 #include "src/shell/VeskTabHost.h"
 #include "src/ui/AutoFadeSpriteView.h"
+#include "src/ui/CelebrationBurst.h"
 #include "src/ui/ViewHelper.h"
 
 namespace {
@@ -201,6 +202,7 @@ void CityScene::onCompanyButton(engine::MenuItem* sender) {
         sendToParent(ViewEvent::onDialogMsg, getCompanyUnlockLv(company));
         return;
     }
+    stateAtOpening_ = companyState(company);
     openEvent({{"objId", company}}, true);
     sendToParent(ViewEvent::lockBottomTab);
     enableButtons(false);
@@ -302,6 +304,11 @@ void CityScene::eventFromView(const std::string& name, const engine::Value& obje
 
 void CityScene::onCityEventViewFinish(int company) {
     reDrawCompanyState(company);
+    // A company cleared by the event just seen.
+    if (company >= 1 && company <= kCompanyCount &&
+        stateAtOpening_.value_or(kClearedState) < kClearedState &&
+        companyState(company) >= kClearedState)
+        CelebrationBurst::playOn(getObject(named("companyClear", company)));
     if (company == CityEventView::kOwnCompany) {
         sendToParent(ViewEvent::onTutorialEvent, kEndingTutorial);
         VeskGlobalData::setTutorialState(kEndingTutorial);

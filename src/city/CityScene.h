@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/input/Touch.h"
 #include "engine/scene/MenuItem.h"
 #include "src/shell/BaseScene.h"
@@ -48,4 +50,6 @@ private:
 
     // True while the first tutorial has not reached the first company's event.
     bool firstTutorial_ = false;
+    // The state of the company whose event the player opened last, as it was before.
+    std::optional<int> stateAtOpening_;
 };

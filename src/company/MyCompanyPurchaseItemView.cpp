@@ -127,6 +127,9 @@ void MyCompanyPurchaseItemView::addButtons() {
               kNoOrCloseButtonTag, &MyCompanyPurchaseItemView::onCloseMyCompanyPurchaseItemView);
     addButton("Images/util/button_tape/tape_button_yes.png", "upgradeYesButton", 300, kYesButtonTag,
               &MyCompanyPurchaseItemView::onPurchaseSomething);
+    // Too dear for now: the yes looks it, and still says why when pressed.
+    ViewHelper::dimButton(childByTag(kYesButtonTag),
+                          VeskUtil::getIntValueUserDefault(SAVED_KEY_CURRENT_MONEY) < price_);
 }
 
 void MyCompanyPurchaseItemView::addButton(const char* path, const char* name, float x, int tag,

@@ -17,6 +17,7 @@
 #include "src/core/ViewEvents.h"
 #include "src/hunt/MaterialListTableView.h"
 #include "src/ui/AutoFadeSpriteView.h"
+#include "src/ui/CelebrationBurst.h"
 #include "src/ui/CurrentMoneyView.h"
 #include "src/ui/ViewHelper.h"
 
@@ -239,6 +240,8 @@ void MyCompanyView::onUpgradePaid(const engine::Value& object) {
                                               ? kStaffUpgradedMessage
                                               : kStaffUpgradedMessage + level);
     VeskSoundManager::playGlobalSoundDirectly(kCheer);
+    // The message covers the boards: the burst goes round the money, clear of it.
+    CelebrationBurst::playOn(moneyWindow());
 }
 
 void MyCompanyView::onWordBought(int wordId) {

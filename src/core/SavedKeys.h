@@ -36,6 +36,8 @@ inline constexpr const char* SAVED_KEY_MATERIAL_BOOST_FINISH_TIMESTAMP =
 inline constexpr const char* SAVED_KEY_CURRENT_HIRE_TERMS = "SAVED_KEY_CURRENT_HIRE_TERMS";  // + n
 inline constexpr const char* SAVED_KEY_LAST_SELECTION_DATES =
     "SAVED_KEY_LAST_SELECTION_DATES";  // + n
+// When the game was last on screen: the welcome back measures the time away from it.
+inline constexpr const char* SAVED_KEY_LAST_SEEN_TIME = "SAVED_KEY_LAST_SEEN_TIME";
 
 // String lists.
 inline constexpr const char* SAVED_KEY_ACTIVE_CHARA_LISTS = "SAVED_KEY_ACTIVE_CHARA_LISTS";

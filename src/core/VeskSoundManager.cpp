@@ -14,7 +14,7 @@ constexpr const char* kGlobalSounds[] = {
     "Sounds/se_put_doc.mp3",        "Sounds/se_joy_cheer.mp3",   "Sounds/se_pick_material.mp3",
     "Sounds/se_pick_student2.mp3",  "Sounds/se_recipe_fail.mp3", "Sounds/se_recipe_creationg.mp3",
     "Sounds/se_saiyou_1.mp3",       "Sounds/se_saiyou_2.mp3",    "Sounds/se_saiyou_3.mp3",
-    "Sounds/se_recipe_success.mp3",
+    "Sounds/se_recipe_success.mp3", "Sounds/se_celebrate.mp3",
 };
 
 engine::Ref<VeskSoundManager>& instance() {

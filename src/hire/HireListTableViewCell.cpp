@@ -79,29 +79,35 @@ void HireListTableViewCell::reDrawCell(const engine::Value& row, engine::Size si
     ViewHelper::setCenter(value, 156, h - 37);
 
     engine::Array words = VeskUtil::splitString(VeskUtil::fieldAt(row, 8), "+");
+    bool allHeld = true;
     for (int i = 0; i < kWordPlaces; ++i)
-        drawWord(i, words, h);
+        allHeld = drawWord(i, words, h) && allHeld;
 
     engine::Node* put = childByTag(kPutButtonTag);
     put->setName("putButton" + std::to_string(charaId_));
+    // A form whose words are not all in stock cannot be put now.
+    ViewHelper::dimButton(put->children().front().get(), !allHeld);
     ViewHelper::setOrigin(put, 240, h - 20);
     engine::Node* separator = childByTag(kSeparatorTag);
     ViewHelper::setOrigin(separator, 0, 10);
     separator->setVisible(!isFirst);
 }
 
-// Word place i: the tile, a balloon with the stock, stepping down and a little right.
-void HireListTableViewCell::drawWord(int place, const engine::Array& words, float h) {
+// Word place i: the tile, a balloon with the stock, stepping down and a little right. False
+// when the place's word is out of stock.
+bool HireListTableViewCell::drawWord(int place, const engine::Array& words, float h) {
     auto* tile = dynamic_cast<HireMaterialImageView*>(childByTag(kFirstTileTag + place));
     engine::Node* balloon = childByTag(kFirstBalloonTag + place);
     engine::Label* stock = labelAt(this, kFirstStockTag + place);
     bool shown = place < static_cast<int>(words.size());
+    bool held = true;
     if (shown) {
         int materialId = VeskUtil::parseInt(words[place].asString());
         tile->reDrawMaterialName(materialId);
-        int held = VeskGlobalData::getMaterialStock(materialId);
-        stock->setString("残" + std::to_string(held));
-        stock->setColor(held > 0 ? kWhite : kOutOfStock);
+        int stocked = VeskGlobalData::getMaterialStock(materialId);
+        stock->setString("残" + std::to_string(stocked));
+        stock->setColor(stocked > 0 ? kWhite : kOutOfStock);
+        held = stocked > 0;
     }
     tile->setVisible(shown);
     balloon->setVisible(shown);
@@ -110,6 +116,7 @@ void HireListTableViewCell::drawWord(int place, const engine::Array& words, floa
     ViewHelper::setOrigin(tile, 78 + 3 * step, h - 45 - 23 * step);
     ViewHelper::setOrigin(balloon, 208 + 3 * step, h - 50 - 23 * step);
     ViewHelper::setCenter(stock, 223 + 3 * step, h - 61 - 23 * step);
+    return held;
 }
 
 void HireListTableViewCell::eventFromView(const std::string& name, const engine::Value&) {

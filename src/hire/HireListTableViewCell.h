@@ -38,7 +38,7 @@ public:
     int charaId() const { return charaId_; }
 
 private:
-    void drawWord(int place, const engine::Array& words, float h);
+    bool drawWord(int place, const engine::Array& words, float h);
 
     HireListTableView* listView_ = nullptr;
     int charaId_ = 0;

@@ -28,7 +28,9 @@
 #include "src/hire/MyAdButton.h"
 #include "src/ui/AutoFadeSpriteView.h"
 #include "src/ui/BusinessCardWindow.h"
+#include "src/ui/CelebrationBurst.h"
 #include "src/ui/CommonDialogView.h"
+#include "src/ui/CountdownPlate.h"
 #include "src/ui/CurrentMoneyView.h"
 #include "src/ui/ViewHelper.h"
 
@@ -50,6 +52,8 @@ constexpr float kTutorialDelay = 0.35f;
 constexpr const char* kOfficePicture = "Images/saiyou/saiyou_bg.png";
 // A student answers a touch within 150 x 150 design points around its floor position.
 constexpr float kHitHalf = 75;
+// The top-left corner of the countdown plate, just above the forms under selection.
+constexpr engine::Vec2 kCountdownOrigin{228, 206};
 
 constexpr const char* kPutSound = "Sounds/se_put_doc.mp3";
 constexpr const char* kPickSound = "Sounds/se_pick_material.mp3";
@@ -212,6 +216,10 @@ void HireScene::addCounters() {
     ViewHelper::setOrigin(put, 277, 190);
     addChild(put);
     addObject("execButton", put);
+    Ref<CountdownPlate> countdown = CountdownPlate::create("selectionCountdown", 68);
+    ViewHelper::setOrigin(countdown, kCountdownOrigin.x, kCountdownOrigin.y);
+    addChild(countdown);
+    addObject("selectionCountdown", countdown);
     drawWebAds();
 }
 
@@ -338,6 +346,19 @@ void HireScene::mainLoop(float) {
     framesTo("checkerLayer", now);
     framesTo("docPutLayer", now);
     framesTo("charaLayer", now);
+    showNextSelectionEnd(now);
+}
+
+// The plate by the forms counts down to the next selection's end.
+void HireScene::showNextSelectionEnd(uint32_t now) {
+    std::optional<uint32_t> next;
+    for (const Ref<engine::Node>& child : heldChildren(getObject("docPutLayer"))) {
+        auto* doc = dynamic_cast<HireDocIconView*>(child.get());
+        if (doc && doc->state() == HireDocIconView::kWaiting && doc->endTime() >= now)
+            next = std::min(next.value_or(doc->endTime()), doc->endTime());
+    }
+    if (auto* plate = dynamic_cast<CountdownPlate*>(getObject("selectionCountdown")))
+        plate->show(next ? std::optional<uint32_t>(*next + 1 - now) : std::nullopt);
 }
 
 void HireScene::framesTo(const std::string& layer, uint32_t now) {
@@ -732,6 +753,7 @@ void HireScene::showUnlockNotice(int threshold) {
     text->setOpacity(0);
     text->runAction(showThenHide(0.2f, 2.0f, 0.2f));
     notice->addChild(text);
+    CelebrationBurst::playOn(notice.get());
 }
 
 void HireScene::calcCompanyUpdate(int charaId) {

@@ -111,6 +111,7 @@ private:
     void showFullScreenAd(const char* spotKey);
     void showUnlockNotice(int threshold);
     void framesTo(const std::string& layer, uint32_t now);
+    void showNextSelectionEnd(uint32_t now);
 
     int staffCount_ = 0;
     int selectionCapacity_ = 0;

@@ -23,6 +23,7 @@
 #include "src/shell/VeskTabHost.h"
 #include "src/ui/BusinessCardWindow.h"
 #include "src/ui/CommonDialogView.h"
+#include "src/ui/CountdownPlate.h"
 #include "src/ui/ViewHelper.h"
 
 namespace {
@@ -65,7 +66,7 @@ bool HuntScene::init(VeskCallBack* parent) {
     if (!BaseScene::init(parent))
         return false;
     setTouchEnabled(true);
-    chooser_.load(std::min(VeskGlobalData::checkArchive(2), kMaxSpeakerLevel));
+    chooser_.load(savedSpeakerLevel());
     if (VeskGlobalData::getTutorialState(kTutorialSession) == 0) {
         engine::Array list = VeskUtil::getValueFromUserDetaul(
                                  SAVED_KEY_ACTIVE_COMPANY_MATERIAL_LIST, VeskUtil::kStringListValue)
@@ -123,6 +124,10 @@ void HuntScene::buildRoom() {
     addObject("projectorView", projector);
     createSimpleImage("Images/setsumeikai/white_board.png",
                       {228, VeskUtil::convert480HeightToScreenHeight(450)}, {100, 100}, true);
+    engine::Ref<CountdownPlate> countdown = CountdownPlate::create("wordCountdown", 80, "言霊");
+    ViewHelper::setOrigin(countdown, 240, VeskUtil::convert480HeightToScreenHeight(450) - 27);
+    addChild(countdown);
+    addObject("wordCountdown", countdown);
 
     speakerLevel_ = chooser_.speakerLevel();
     companySlotCount_ = slotCountFor(kCompany, speakerLevel_);
@@ -151,6 +156,10 @@ void HuntScene::buildRoom() {
         if (i % 2 == 0)
             y = std::trunc(y - VeskUtil::convert480HeightToScreenHeight(45));
     }
+}
+
+int HuntScene::savedSpeakerLevel() {
+    return std::min(VeskGlobalData::checkArchive(2), kMaxSpeakerLevel);
 }
 
 // An edited list may name a word or a slot the floor cannot hold, or a slot twice (a slot
@@ -274,6 +283,7 @@ void HuntScene::mainLoop(float) {
         balloon->onFrameCallBack(now);
     spawnStep(kCompany, now);
     spawnStep(kStudent, now);
+    showNextWord(now);
     engine::Node* floor = getObject("materialBaseView");
     if (!floor)
         return;
@@ -319,6 +329,26 @@ void HuntScene::spawnStep(int category, uint32_t now) {
     }
     if (created)
         last = now;
+}
+
+// The schedule board counts down to the next word, for a category with a free slot; a boost
+// fills the slots at once, so there is nothing to count then.
+void HuntScene::showNextWord(uint32_t now) {
+    auto* plate = dynamic_cast<CountdownPlate*>(getObject("wordCountdown"));
+    if (!plate)
+        return;
+    HuntBoostTimeWindow* balloon = boostTimeWindow();
+    std::optional<uint32_t> next;
+    for (int category : {kCompany, kStudent}) {
+        const auto& slots = slotsOf(category);
+        bool anyFree = std::find(slots.begin(), slots.begin() + slotCountOf(category), 0) !=
+                       slots.begin() + slotCountOf(category);
+        // A word comes once more than kSpawnSeconds have gone by.
+        uint32_t due = lastAppear(category) + kSpawnSeconds + 1;
+        if (anyFree && due > now)
+            next = std::min(next.value_or(due - now), due - now);
+    }
+    plate->show(balloon && balloon->isBoosting() ? std::nullopt : next);
 }
 
 bool HuntScene::createMaterial(int materialId, int category, int slot, bool save) {
@@ -537,7 +567,7 @@ void HuntScene::drawBoostDialog() {
         CommonDialogView::create({{"objId", kBoostDialogId},
                                   {"detailType", kBoostDialogType},
                                   {"mainMessage", "魔法の名刺を使いますか？"},
-                                  {"subMessage", "名刺を使用すると、+素材の収穫が早くなるよ"}},
+                                  {"subMessage", "名刺を使用すると、+言霊の収穫が早くなるよ"}},
                                  this);
     if (!dialog)
         return;

@@ -31,6 +31,8 @@ public:
     static engine::Ref<HuntScene> create();
     // The spawn slots of a category at a speaker level (capped at the highest level).
     static int slotCountFor(int category, int speakerLevel);
+    // The upgrade level that sets the room's speaker, as the room reads it.
+    static int savedSpeakerLevel();
 
     bool init(VeskCallBack* parent) override;
     void prepareForRelease() override;
@@ -72,6 +74,7 @@ private:
     void restoreMaterials(int category);
     static bool saveMaterial(const char* key, const std::string& item);
     void spawnStep(int category, uint32_t now);
+    void showNextWord(uint32_t now);
     void startTutorials();
     void saveAppearTimes() const;
     void onMaterialPicked(HuntMaterialView* view);

@@ -59,7 +59,8 @@ bool MaterialDetailView::init(const engine::Dict& params, VeskCallBack* sink) {
     addChild(name);
 
     engine::Ref<engine::Label> value = ViewHelper::createTextLabel(
-        "(具現化人事力 " + std::to_string(VeskUtil::intFieldAt(row, 5)) + ")", 1, kDarkRed, 14);
+        "(この言霊の値段 人事力" + std::to_string(VeskUtil::intFieldAt(row, 5)) + ")", 1, kDarkRed,
+        14);
     ViewHelper::setCenter(value, 160, 285);
     addChild(value);
 

@@ -12,6 +12,7 @@
 #include "src/core/VeskUtil.h"
 #include "src/core/ViewEvents.h"
 #include "src/recipe/RecipeBackdrop.h"
+#include "src/recipe/RecipeMatch.h"
 #include "src/ui/ViewHelper.h"
 
 namespace {
@@ -34,6 +35,8 @@ constexpr int kWorkEndFrame = 150;
 constexpr int kFailureFrames = 60;
 constexpr int kMissingWordFailureFrames = 120;
 constexpr int kFailureFlashOpacity = 160;
+constexpr engine::Color3B kNoteColor{120, 30, 30};
+constexpr float kNoteY = 368;
 
 }  // namespace
 
@@ -58,6 +61,9 @@ bool RecipeCreationAnimView::init(const engine::Dict& params, VeskCallBack* sink
     engine::Array texts = listTexts(ids.isArray() ? ids.asArray() : engine::Array{},
                                     phrases.isArray() ? phrases.asArray() : engine::Array{});
     missingWord_ = isAnyWordNeverHeld(params.get("targetRecipeId").asInt());
+    rightPlaces_ = RecipeMatch::rightPlaces(
+        params.get("materialIds").isArray() ? params.get("materialIds").asArray() : engine::Array{},
+        VeskUtil::fieldAt(VeskGlobalData::getCharaInfo(params.get("targetRecipeId").asInt()), 8));
 
     engine::Ref<engine::Sprite> board = engine::Sprite::create(kWhitePoly);
     ViewHelper::setScale(board, 280, 200);
@@ -250,9 +256,21 @@ void RecipeCreationAnimView::showFailure() {
         ViewHelper::viewMoveAfterWait(note, 0.3f, 0.2f, target.x, target.y);
         addChild(note);
     }
+    addFailureNote();
     VeskSoundManager::playGlobalSoundDirectly(kFailSound);
     frameCount_ = 0;
     phase_ = kFailureWait;
+}
+
+// The words are spent either way; on the failed paper, above its cross, a note says how near
+// the try came.
+void RecipeCreationAnimView::addFailureNote() {
+    engine::Ref<engine::Label> note =
+        ViewHelper::createTextLabel(RecipeMatch::failureNote(rightPlaces_), 1, kNoteColor, 12);
+    note->setAlignment(engine::TextAlign::Center);
+    note->setName("creationFailureNote");
+    ViewHelper::setCenter(note, 160, kNoteY);
+    addChild(note);
 }
 
 void RecipeCreationAnimView::finish(const char* event) {

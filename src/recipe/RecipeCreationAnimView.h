@@ -51,10 +51,13 @@ private:
     void showWorkingMessageWidth(float width);
     void stepWorking();
     void showFailure();
+    void addFailureNote();
     void finish(const char* event);
 
     int resultObjId_ = 0;
     bool missingWord_ = false;
+    // Of the chosen words, those that stood in the blank the recipe wants them in.
+    int rightPlaces_ = 0;
     int phase_ = kFadeIn;
     int frameCount_ = 0;
     int dotCount_ = 0;

@@ -1,6 +1,7 @@
 #include "src/root/RootScene.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "engine/action/Actions.h"
 #include "engine/base/Clock.h"
@@ -15,6 +16,7 @@
 #include "src/bridge/NewAppAlertText.h"
 #include "src/bridge/VeskAppLinkAlet.h"
 #include "src/city/CityScene.h"
+#include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
@@ -26,8 +28,11 @@
 #include "src/root/GoalStripView.h"
 #include "src/root/NextGoal.h"
 #include "src/root/WaitingWork.h"
+#include "src/root/AwayNews.h"
 #include "src/shell/DialogTutorialView.h"
 #include "src/shell/TextTutorialView.h"
+#include "src/shell/WelcomeBackView.h"
+#include "src/ui/ModalView.h"
 #include "src/ui/ScreenLockLayer.h"
 #include "src/ui/VeskButtonListView.h"
 #include "src/ui/ViewHelper.h"
@@ -45,6 +50,8 @@ constexpr const char* kTutorialMaster = "csv/tutorial_master.csv";
 constexpr const char* kMessageSound = "Sounds/se_mother.mp3";
 constexpr const char* kAlertPath = "/alerts_and/Tenkoro_alert_and.txt";
 constexpr int kRestoredPurchaseMessage = 54;
+// How often the time the game was last on screen is saved, so a closed game loses little.
+constexpr float kSeenSeconds = 30;
 // Not a row of the tutorial master: the message that progress cannot be saved.
 constexpr int kSaveFailureMessage = -1;
 
@@ -93,6 +100,9 @@ bool RootScene::init() {
     drawBottomBanner();
     checkNewAppWebAlert();
     schedule("waitingWork", [this](float) { followWaitingWork(); });
+    welcomeBack();
+    schedule(
+        "markSeen", [this](float) { markSeen(); }, kSeenSeconds);
     return true;
 }
 
@@ -340,6 +350,7 @@ void RootScene::unLockScreen() {
 }
 
 void RootScene::onGoToInActive() {
+    markSeen();
     removeBottomBanner();
     if (currentScene_)
         currentScene_->onGoToInActive();
@@ -349,6 +360,50 @@ void RootScene::onBackFromInActive() {
     drawBottomBanner();
     if (currentScene_)
         currentScene_->onBackFromInActive();
+    welcomeBack();
+}
+
+void RootScene::markSeen() {
+    VeskUtil::setValueToUserDefault(SAVED_KEY_LAST_SEEN_TIME, std::to_string(engine::Clock::now()),
+                                    VeskUtil::kStringValue);
+}
+
+// A window of the game (a tutorial, a message, the panel itself) already waits for a tap.
+bool RootScene::isModalShown() const {
+    for (const engine::Ref<engine::Node>& child : children()) {
+        if (dynamic_cast<ModalView*>(child.get()))
+            return true;
+    }
+    return false;
+}
+
+// A tutorial or a message never opens over the panel: the panel gives way.
+void RootScene::closeWelcomeBack() {
+    for (const engine::Ref<engine::Node>& child : children()) {
+        if (auto* panel = dynamic_cast<WelcomeBackView*>(child.get())) {
+            panel->close();
+            return;
+        }
+    }
+}
+
+// After a long absence a panel tells what the floors hold now. It waits for no tutorial: the
+// first run and any window already open go without it.
+void RootScene::welcomeBack() {
+    engine::Value saved =
+        VeskUtil::getValueFromUserDetaul(SAVED_KEY_LAST_SEEN_TIME, VeskUtil::kStringValue);
+    uint32_t now = engine::Clock::now();
+    markSeen();
+    if (saved.isNull() || VeskGlobalData::getTutorialState(0) == 0 || isModalShown())
+        return;
+    uint32_t lastSeen = VeskUtil::parseUnsigned(saved.asString());
+    if (lastSeen >= now)
+        return;
+    AwayNews news = AwayNews::read(lastSeen, now);
+    if (!news.worthTelling())
+        return;
+    if (engine::Ref<WelcomeBackView> panel = WelcomeBackView::create(news.lines()))
+        addChild(panel, 1);
 }
 
 void RootScene::prepareForRelease() {
@@ -360,6 +415,7 @@ void RootScene::showDialogRow(const engine::Value& row) {
     engine::Ref<DialogTutorialView> view = DialogTutorialView::createWithParamParent(row, this);
     if (!view)
         return;
+    closeWelcomeBack();
     addChild(view, 1);
     view->setOpacity(0);
     ViewHelper::viewFade(view, kFadeSeconds, true);
@@ -375,6 +431,12 @@ void RootScene::showSaveFailure() {
                                 "保存先に書き込めないため+進みぐあいが保存されません。+"
                                 "空き容量を確かめてください。"});
     VeskSoundManager::playGlobalSoundDirectly(kMessageSound);
+}
+
+// Above the tutorial and dialog messages (1), so a celebration shows over the message it goes
+// with.
+void RootScene::showOnTop(engine::Ref<engine::Node> node) {
+    addChild(std::move(node), 2);
 }
 
 void RootScene::onDialogMsg(int id) {
@@ -396,6 +458,7 @@ void RootScene::onTutorialEvent(int id) {
         engine::Ref<TextTutorialView> view = TextTutorialView::createWithParamParent(row, this);
         if (!view)
             return;
+        closeWelcomeBack();
         addChild(view, 1);
         view->setOpacity(0);
         ViewHelper::setOrigin(view, -800, 0);

@@ -46,6 +46,7 @@ public:
     void lockScreen() override;
     void unLockScreen() override;
     void showSaveFailure() override;
+    void showOnTop(engine::Ref<engine::Node> node) override;
     void onGoToInActive() override;
     void onBackFromInActive() override;
     void prepareForRelease() override;
@@ -87,6 +88,11 @@ private:
     // Adds the dialog of a tutorial master row on top and tells the scene it is covered.
     void showDialogRow(const engine::Value& row);
     void onPurchaseEvent(const std::string& name, const std::string& data, int value);
+    // The time away: saved while the game is on screen, told when it comes back.
+    void markSeen();
+    bool isModalShown() const;
+    void welcomeBack();
+    void closeWelcomeBack();
     void onRecoverPurchase(const std::string& productId);
 
     int currentSceneNumber_ = -1;

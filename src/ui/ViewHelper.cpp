@@ -13,6 +13,8 @@ using engine::Ref;
 namespace {
 
 constexpr engine::Color3B kPressedTint{166, 166, 166};
+// A button that cannot act now, darker than a pressed one.
+constexpr engine::Color3B kDimmedTint{130, 130, 130};
 
 constexpr const char* kFontNames[] = {
     "Helvetica",       "Helvetica-Bold",  "ArialRoundedMTBold", "STHeitiJ-Light",
@@ -41,6 +43,16 @@ Ref<engine::MenuItemImage> ViewHelper::createImageButton(const std::string& path
 Ref<engine::Menu> ViewHelper::createImageButtonAsSingle(const std::string& path,
                                                         ButtonHandler handler) {
     return createImageButtonAsSingleWithTag(path, std::move(handler), -1);
+}
+
+void ViewHelper::dimButton(engine::Node* menu, bool dimmed) {
+    if (!menu)
+        return;
+    for (const Ref<engine::Node>& child : menu->children()) {
+        auto* item = dynamic_cast<engine::MenuItemImage*>(child.get());
+        if (item && item->normalImage())
+            item->normalImage()->setColor(dimmed ? kDimmedTint : engine::Color3B{255, 255, 255});
+    }
 }
 
 Ref<engine::Menu> ViewHelper::createImageButtonAsSingleWithTag(const std::string& path,

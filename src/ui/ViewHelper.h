@@ -29,6 +29,9 @@ public:
     static engine::Ref<engine::Menu> createImageButtonAsSingleWithTag(const std::string& path,
                                                                       ButtonHandler handler,
                                                                       int tag);
+    // A button that cannot act now looks it: its pictures at rest are dimmed (the pressed one
+    // stays as it is). It still takes a tap.
+    static void dimButton(engine::Node* menu, bool dimmed);
     static engine::MenuItemImage* changeButtonImage(engine::MenuItemImage* item,
                                                     const std::string& path);
     static void changeSingleMenuButtonImage(engine::Menu* menu, const std::string& path);

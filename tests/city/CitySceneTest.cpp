@@ -255,6 +255,23 @@ TEST_F(CitySceneTest, FirstTutorialRunsThroughTheFirstCompanysEvent) {
     EXPECT_EQ(object("companyButton", 3)->color(), (engine::Color3B{128, 128, 128}));
 }
 
+TEST_F(CitySceneTest, ACompanyClearedByItsEventGetsABurstOnceAndNeverAgain) {
+    setState(4, 9);
+    store().setInt("SAVED_KEY_TUTORIAL37", 1);
+    openCity();
+    ASSERT_NE(openEvent(4), nullptr);
+    setMoney(0);
+    EXPECT_GE(playToEnd(Answer::Decline), 0);
+    EXPECT_GE(state(4), 10);
+    EXPECT_EQ(soundsPlayed("Sounds/se_celebrate.mp3"), 1);
+    // A cleared company's later events are nothing new.
+    seconds(1);
+    ASSERT_NE(openEvent(4), nullptr);
+    EXPECT_GE(playToEnd(Answer::Decline), 0);
+    EXPECT_EQ(soundsPlayed("Sounds/se_celebrate.mp3"), 1);
+    EXPECT_EQ(findNamed("celebrationBurst"), nullptr);
+}
+
 TEST_F(CitySceneTest, EndingPlaysOnceAfterTheLastCompanyIsCleared) {
     for (int company = 1; company <= 7; ++company)
         setState(company, 10);

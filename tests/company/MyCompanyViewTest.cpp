@@ -107,10 +107,17 @@ TEST_F(MyCompanyViewTest, UpgradeDialogShowsLevelAndPriceOfEachStep) {
     EXPECT_TRUE(messages().empty());
 }
 
+bool yesIsDimmed() {
+    auto* yes = dynamic_cast<engine::MenuItemImage*>(ShellFixture::findNamed("upgradeYesButton"));
+    return yes && yes->normalImage()->color() != engine::Color3B{255, 255, 255};
+}
+
 TEST_F(MyCompanyViewTest, StaffAtLevelOneWithTooLittleMoneyStaysAndSaysSo) {
     store().setInt(SAVED_KEY_CURRENT_MONEY, 999);
     MyCompanyView* view = openCompany();
     tapNamed("staffUpgradeButton");
+    // Too dear: the yes is dimmed and still answers.
+    EXPECT_TRUE(yesIsDimmed());
     tapNamed("upgradeYesButton");
     EXPECT_EQ(messages(), std::vector<int>{24});
     EXPECT_EQ(VeskGlobalData::checkArchive(1), 1);
@@ -135,6 +142,7 @@ TEST_F(MyCompanyViewTest, UpgradesSpendTheExactPriceAndRaiseTheLevel) {
         MyCompanyView* view = openCompany();
         int cheers = soundsPlayed("Sounds/se_joy_cheer.mp3");
         tapNamed(c.button);
+        EXPECT_FALSE(yesIsDimmed());
         tapNamed("upgradeYesButton");
         int price = MyCompanyPurchaseItemView::priceFor(c.archive, c.level);
         EXPECT_EQ(money(), c.money - price) << c.button << " " << c.level;
@@ -143,6 +151,7 @@ TEST_F(MyCompanyViewTest, UpgradesSpendTheExactPriceAndRaiseTheLevel) {
         EXPECT_EQ(VeskGlobalData::checkArchive(c.archive), c.level + 1);
         EXPECT_EQ(messages(), std::vector<int>{c.message});
         EXPECT_EQ(soundsPlayed("Sounds/se_joy_cheer.mp3"), cheers + 1);
+        EXPECT_NE(findNamed("celebrationBurst"), nullptr);
         EXPECT_EQ(upgradeDialog(view), nullptr);
         view->removeFromParent();
     }

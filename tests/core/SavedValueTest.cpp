@@ -88,6 +88,7 @@ struct CountingRoot : VeskRootLayer {
     void lockScreen() override {}
     void unLockScreen() override {}
     void showSaveFailure() override { ++failuresShown; }
+    void showOnTop(engine::Ref<engine::Node>) override {}
     int failuresShown = 0;
 };
 

@@ -12,11 +12,11 @@
 namespace {
 
 const std::vector<std::string> kEffects = {
-    "Sounds/se_button.mp3",        "Sounds/se_button2.mp3",     "Sounds/se_mother.mp3",
-    "Sounds/se_put_doc.mp3",       "Sounds/se_joy_cheer.mp3",   "Sounds/se_pick_material.mp3",
-    "Sounds/se_pick_student2.mp3", "Sounds/se_recipe_fail.mp3", "Sounds/se_recipe_creationg.mp3",
-    "Sounds/se_saiyou_1.mp3",      "Sounds/se_saiyou_2.mp3",    "Sounds/se_saiyou_3.mp3",
-    "Sounds/se_recipe_success.mp3"};
+    "Sounds/se_button.mp3",         "Sounds/se_button2.mp3",     "Sounds/se_mother.mp3",
+    "Sounds/se_put_doc.mp3",        "Sounds/se_joy_cheer.mp3",   "Sounds/se_pick_material.mp3",
+    "Sounds/se_pick_student2.mp3",  "Sounds/se_recipe_fail.mp3", "Sounds/se_recipe_creationg.mp3",
+    "Sounds/se_saiyou_1.mp3",       "Sounds/se_saiyou_2.mp3",    "Sounds/se_saiyou_3.mp3",
+    "Sounds/se_recipe_success.mp3", "Sounds/se_celebrate.mp3"};
 
 std::vector<std::string> each(const std::string& verb) {
     std::vector<std::string> requests;

@@ -13,8 +13,10 @@
 #include "src/hire/HireListTableView.h"
 #include "src/hire/HireWorkerView.h"
 #include "src/ui/AutoFadeSpriteView.h"
+#include "src/ui/CelebrationBurst.h"
 #include "src/ui/CommonDialogView.h"
 #include "src/ui/CurrentMoneyView.h"
+#include "src/ui/CountdownPlate.h"
 
 using engine::Array;
 using engine::Value;
@@ -46,10 +48,10 @@ TEST_F(HireSceneTest, ChildrenAreNamedAndDrawnStudentsBehindTableStaffAndBubble)
         if (!child->name().empty())
             names.push_back(child->name());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"bgSprite", "charaLayer", "tableSprite",
-                                               "docPutLayer", "checkerLayer", "messageBg1",
-                                               "messageLabel1", "currentMoney", "boostWindow",
-                                               "execButton", "myAdButton", "secondView"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "bgSprite", "charaLayer", "tableSprite", "docPutLayer", "checkerLayer",
+                         "messageBg1", "messageLabel1", "currentMoney", "boostWindow", "execButton",
+                         "selectionCountdown", "myAdButton", "secondView"}));
 }
 
 TEST_F(HireSceneTest, FirstVisitAsksForTheTutorialOrTheMessage) {
@@ -171,6 +173,25 @@ TEST_F(HireSceneTest, AFullFloorRefusesTheListWhenPlacesAndStudentsPassThirty) {
     floor->onExecButton();
     EXPECT_TRUE(sent("onDialogMsg", 23));
     EXPECT_FALSE(floor->isFloorPaused());
+}
+
+TEST_F(HireSceneTest, ThePlateByTheFormsCountsDownToTheNextSelectionsEnd) {
+    open();
+    auto* plate = dynamic_cast<CountdownPlate*>(floor->getObject("selectionCountdown"));
+    ASSERT_NE(plate, nullptr);
+    frames(1);
+    EXPECT_FALSE(plate->isVisible());
+    putForms({1, 2});
+    frames(1);
+    ASSERT_TRUE(plate->isVisible());
+    // The first form ends 18 s after the put, the second 36 s after.
+    EXPECT_EQ(plate->shownText(), "あと19秒");
+    seconds(5);
+    EXPECT_EQ(plate->shownText(), "あと14秒");
+    seconds(15);
+    EXPECT_EQ(plate->shownText(), "あと17秒");
+    seconds(18);
+    EXPECT_FALSE(plate->isVisible());
 }
 
 // ---- Restarts and time away ------------------------------------------------------------------
@@ -474,6 +495,14 @@ TEST_F(HireSceneTest, ASweepHiresEveryIdleStudentAndStopsAtANewOne) {
 
 // ---- Unlocks and company groups --------------------------------------------------------------
 
+// The celebrations on the floor, which stands here without a root scene.
+int bursts(HireScene* floor) {
+    int found = 0;
+    for (const auto& child : floor->children())
+        found += dynamic_cast<CelebrationBurst*>(child.get()) != nullptr;
+    return found;
+}
+
 TEST_F(HireSceneTest, TotalsOf8And30UnlockCompaniesWithOneNotice) {
     struct Case {
         int before;
@@ -502,6 +531,10 @@ TEST_F(HireSceneTest, TotalsOf8And30UnlockCompaniesWithOneNotice) {
         auto* text = dynamic_cast<engine::Label*>(notices[0]->children().back().get());
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->string().rfind(c.text, 0), 0u) << text->string();
+        // A burst round the notice, gone within a second.
+        EXPECT_EQ(bursts(floor), 1);
+        seconds(CelebrationBurst::kSeconds + 0.1);
+        EXPECT_EQ(bursts(floor), 0);
         close();
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "src/hire/CharaFaceImageView.h"
 #include "src/hire/HireListTableView.h"
@@ -51,6 +52,13 @@ protected:
     }
     static void tapPut(HireListTableViewCell* cell) {
         tapMenu(cell->childByTag(HireListTableViewCell::kPutButtonTag)->children().front().get());
+    }
+    // A put button that cannot act now is drawn darker at rest.
+    static bool isPutDimmed(HireListTableViewCell* cell) {
+        engine::Node* menu =
+            cell->childByTag(HireListTableViewCell::kPutButtonTag)->children().front().get();
+        auto* item = dynamic_cast<engine::MenuItemImage*>(menu->children().front().get());
+        return item->normalImage()->color() != engine::Color3B{255, 255, 255};
     }
     static std::string text(engine::Node* node, int tag) {
         return dynamic_cast<engine::Label*>(node->childByTag(tag))->string();
@@ -176,7 +184,8 @@ TEST_F(PostingListTest, PutButtonPutsAFormWhoseWordsAreInStockAndKeepsThePlace) 
     table->setContentOffset(middle, false);
     frames(1);
     ASSERT_TRUE(cellOf(3));
-    tapPut(cellOf(3));  // 11 + 13 + 14: short of words
+    EXPECT_TRUE(isPutDimmed(cellOf(3)));
+    tapPut(cellOf(3));  // 11 + 13 + 14: short of words, and still answers
     ASSERT_EQ(sink.names(), (std::vector<std::string>{"onDialogMsg"}));
     EXPECT_EQ(sink.events[0].second, engine::Value(25));
 
@@ -184,6 +193,7 @@ TEST_F(PostingListTest, PutButtonPutsAFormWhoseWordsAreInStockAndKeepsThePlace) 
     frames(1);
     engine::Vec2 before = table->contentOffset();
     ASSERT_TRUE(cellOf(1));
+    EXPECT_FALSE(isPutDimmed(cellOf(1)));
     sink.events.clear();
     tapPut(cellOf(1));
     ASSERT_EQ(sink.names(), (std::vector<std::string>{"onExecHire"}));
@@ -203,6 +213,7 @@ TEST_F(PostingListTest, ReloadAfterAPutShowsTheStockLeftWithoutChangingTheRows) 
     list->shouldReloadData();
     EXPECT_EQ(shownIds(), (std::vector<int>{1}));
     EXPECT_EQ(text(cellOf(1), HireListTableViewCell::kFirstStockTag), "残0");
+    EXPECT_TRUE(isPutDimmed(cellOf(1)));
     tapPut(cellOf(1));
     EXPECT_EQ(sink.names(), (std::vector<std::string>{"onDialogMsg"}));
 }

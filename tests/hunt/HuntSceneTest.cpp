@@ -14,6 +14,7 @@
 #include "src/shell/TextTutorialView.h"
 #include "src/ui/BusinessCardWindow.h"
 #include "src/ui/CommonDialogView.h"
+#include "src/ui/CountdownPlate.h"
 
 namespace {
 
@@ -285,6 +286,29 @@ TEST_F(HuntSceneTest, StackedCardsKeepTheirWholeBoostAcrossARestart) {
     auto* balloon = dynamic_cast<HuntBoostTimeWindow*>(scene->getObject("boostTimeWindow"));
     EXPECT_EQ(balloon->finishTime(), kStart + 40);
     EXPECT_FALSE(logged("saved boost end"));
+TEST_F(HuntSceneTest, TheScheduleBoardCountsDownToTheNextWordWhileASlotIsFree) {
+    experiencedPlayer();
+    store().setString(SAVED_KEY_ACTIVE_COMPANY_MATERIAL_LIST, "12_0@13_1@");
+    lastAppearedAgo(10, 10);
+    HuntScene* scene = enterHunt();
+    auto* plate = dynamic_cast<CountdownPlate*>(scene->getObject("wordCountdown"));
+    ASSERT_NE(plate, nullptr);
+    EXPECT_TRUE(plate->isShown());
+    // A word comes once more than 16 s have gone by: 7 s from now.
+    EXPECT_EQ(plate->shownText(), "言霊 あと7秒");
+    seconds(6);
+    EXPECT_EQ(plate->shownText(), "言霊 あと1秒");
+    seconds(1);
+    // The last free slot is taken: nothing more to wait for.
+    EXPECT_EQ(childrenOf<HuntMaterialView>(scene->getObject("materialBaseView")).size(), 3u);
+    EXPECT_FALSE(plate->isShown());
+    tapMiddle(wordIn(scene, 0));
+    seconds(1);
+    EXPECT_TRUE(plate->isShown());
+    // While a boost runs the slots fill at once.
+    scene->execMaterialBoost();
+    frames(1);
+    EXPECT_FALSE(plate->isShown());
 }
 
 TEST_F(HuntSceneTest, TheDialogsCancelKeepsTheCardAndTheTickedBoxSkipsTheQuestion) {

@@ -211,7 +211,7 @@ TEST_F(MaterialListTest, DetailShowsTheWordAndHoldsEveryTouchUntilClosed) {
         if (auto* label = dynamic_cast<engine::LabelBMFont*>(child.get()))
             texts.push_back(label->string());
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{"社長と近い", "(具現化人事力 1900)",
+    EXPECT_EQ(texts, (std::vector<std::string>{"社長と近い", "(この言霊の値段 人事力1900)",
                                                "社長の席はすぐ隣。\n毎朝ハイタッチします。",
                                                "社長との\n距離が近い"}));
 

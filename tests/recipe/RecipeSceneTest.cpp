@@ -168,16 +168,22 @@ TEST_F(RecipeCreationTest, AFailureWaitsLongerWhenARecipeWordWasNeverHeld) {
         std::vector<int> words;
         int wait;
         bool note;
+        const char* said;
     };
     // Hint 5 found last, so that it opens at the top of the list.
     findHint(5, kStart + 10);
-    for (const Case& c : {Case{1, {7, 3}, 60, false}, Case{5, {3, 3}, 120, true}}) {
+    for (const Case& c : {Case{1, {7, 3}, 60, false, "どれも合っていなかったようだ…"},
+                          Case{5, {3, 3}, 120, true, "1つは合っていたようだ…"}}) {
         create(c.hint, c.words);
         ASSERT_NE(creation(), nullptr);
         EXPECT_EQ(creation()->missingWord(), c.note) << c.hint;
         frames(kCreationFrames);
         ASSERT_NE(creation(), nullptr) << c.hint;
         EXPECT_EQ(creation()->phase(), RecipeCreationAnimView::kFailureWait);
+        // The failure says how near the try came.
+        auto* said = dynamic_cast<engine::Label*>(findNamed("creationFailureNote"));
+        ASSERT_NE(said, nullptr);
+        EXPECT_EQ(said->string(), c.said);
         frames(c.wait - 1);
         EXPECT_NE(creation(), nullptr) << c.hint;
         frames(1);

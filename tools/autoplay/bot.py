@@ -250,6 +250,10 @@ class Bot:
             # two seconds after it came, as it says.
             self.wait(2)
             return True
+        if s.find(name="welcomeBackView"):
+            # Back after a long absence, a panel tells what waits; a tap anywhere closes it.
+            self.tap_at("close the welcome back", 160, 300)
+            return True
         dialog = s.find(type="DialogTutorialView")
         if dialog:
             ok = dialog.find(tag=10026)
