@@ -61,7 +61,7 @@ std::string timeText(uint32_t seconds) {
 }
 
 Value storedStock(const std::string& key) {
-    return VeskUtil::getIntValueWithin(key, 0, kMaxMaterialStock);
+    return VeskUtil::getIntValueWithin(key, 0, VeskGlobalData::kMaxMaterialStock);
 }
 
 int clampToInt(int64_t value, int64_t low, int64_t high) {

@@ -286,6 +286,8 @@ TEST_F(HuntSceneTest, StackedCardsKeepTheirWholeBoostAcrossARestart) {
     auto* balloon = dynamic_cast<HuntBoostTimeWindow*>(scene->getObject("boostTimeWindow"));
     EXPECT_EQ(balloon->finishTime(), kStart + 40);
     EXPECT_FALSE(logged("saved boost end"));
+}
+
 TEST_F(HuntSceneTest, TheScheduleBoardCountsDownToTheNextWordWhileASlotIsFree) {
     experiencedPlayer();
     store().setString(SAVED_KEY_ACTIVE_COMPANY_MATERIAL_LIST, "12_0@13_1@");
