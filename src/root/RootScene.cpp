@@ -16,6 +16,7 @@
 #include "src/bridge/NewAppAlertText.h"
 #include "src/bridge/VeskAppLinkAlet.h"
 #include "src/city/CityScene.h"
+#include "src/core/DesignSpace.h"
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
@@ -25,10 +26,10 @@
 #include "src/hunt/HuntScene.h"
 #include "src/info/InfoScene.h"
 #include "src/recipe/RecipeScene.h"
+#include "src/root/AwayNews.h"
 #include "src/root/GoalStripView.h"
 #include "src/root/NextGoal.h"
 #include "src/root/WaitingWork.h"
-#include "src/root/AwayNews.h"
 #include "src/shell/DialogTutorialView.h"
 #include "src/shell/TextTutorialView.h"
 #include "src/shell/WelcomeBackView.h"
@@ -70,8 +71,11 @@ engine::Ref<engine::Scene> RootScene::scene() {
     // Seeded before the first tab scene is built, so its draws already follow the seed.
     srand48(seedOverride().value_or(static_cast<long>(engine::Clock::now())));
     engine::Ref<engine::Scene> scene = engine::Scene::create();
-    if (engine::Ref<RootScene> root = create())
+    if (engine::Ref<RootScene> root = create()) {
+        // On a window wider than the design, the game stands in the middle.
+        root->setPosition(DesignSpace::margin(), 0);
         scene->addChild(root);
+    }
     return scene;
 }
 
