@@ -119,12 +119,59 @@ bool Renderer::openWindow(const std::string& title, Size size) {
     }
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_)
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    std::string emulated = renderer_ ? emulatedGpu() : "";
+    if (!emulated.empty()) {
+        // The window is made again: one that had an OpenGL context may not take a plain surface.
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        SDL_DestroyWindow(window_);
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(size.width), static_cast<int>(size.height),
+                                   SDL_WINDOW_SHOWN);
+        if (!window_) {
+            Log::write(std::string("display: cannot open a window: ") + SDL_GetError());
+            return false;
+        }
+    }
+    if (!emulated.empty())
+        Log::write("display: OpenGL here is drawn by the processor (" + emulated +
+                   "); drawing with SDL's software renderer, which costs less");
+    // Without a GPU the window shows a frame drawn as offscreen, with the same faster ways.
+    if (!renderer_ && makeFrame(size))
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
     return ready(size, "display: cannot draw into the window: ");
 }
 
+// The name of the OpenGL renderer when the accelerated renderer is OpenGL drawn by the
+// processor (Mesa's llvmpipe or softpipe), else empty. A renderer asked for by name
+// (SDL_RENDER_DRIVER) is kept whatever it is.
+std::string Renderer::emulatedGpu() const {
+    SDL_RendererInfo info;
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || SDL_GetRendererInfo(renderer_, &info) != 0 ||
+        std::string(info.name).rfind("opengl", 0) != 0)
+        return "";
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name)
+        return "";
+    std::string gl = reinterpret_cast<const char*>(name);
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+        if (gl.find(software) != std::string::npos)
+            return gl;
+    }
+    return "";
+}
+
 bool Renderer::openOffscreen(Size size) {
+    if (!makeFrame(size))
+        return false;
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    return ready(size, "render: cannot draw offscreen: ");
+}
+
+bool Renderer::makeFrame(Size size) {
     surface_ =
         SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width),
                                        static_cast<int>(size.height), 32, SDL_PIXELFORMAT_ARGB8888);
@@ -132,8 +179,16 @@ bool Renderer::openOffscreen(Size size) {
         Log::write(std::string("render: cannot make an offscreen surface: ") + SDL_GetError());
         return false;
     }
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    return ready(size, "render: cannot draw offscreen: ");
+    // Shown in a window by a copy: the frame's alpha is no part of the picture.
+    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+    return true;
+}
+
+void Renderer::showFrame() {
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (!shown || SDL_BlitSurface(surface_, nullptr, shown, nullptr) != 0 ||
+        SDL_UpdateWindowSurface(window_) != 0)
+        Log::once("display:show", std::string("display: cannot show a frame: ") + SDL_GetError());
 }
 
 bool Renderer::ready(Size size, const char* failure) {
@@ -167,7 +222,9 @@ void Renderer::beginFrame(Color4B clear) {
 void Renderer::endFrame() {
     flush();
     keeping_ = false;
-    if (renderer_ && window_)
+    if (renderer_ && window_ && surface_)
+        showFrame();
+    else if (renderer_ && window_)
         SDL_RenderPresent(renderer_);
 }
 

@@ -84,6 +84,11 @@ public:
     static bool isAlive(unsigned id);
 
 private:
+    std::string emulatedGpu() const;
+    // The offscreen frame the software renderer draws into.
+    bool makeFrame(Size size);
+    // Copies the frame drawn offscreen into the window.
+    void showFrame();
     // Finishes opening: true once the renderer exists, else logs failure with SDL's reason.
     bool ready(Size size, const char* failure);
     // The clip as window pixels, rows from the top, as SDL is given it.

@@ -52,4 +52,34 @@ TEST_F(TabDrawTest, EveryTabDrawsExactlyWhatSdlAloneDraws) {
     director.setRenderer(nullptr);
 }
 
+// The window draws a frame only when the scene says something shown changed: on every tab, over
+// its first seconds (its animations included), each frame it would skip must look exactly like
+// the last one it drew.
+TEST_F(TabDrawTest, AFrameLeftUndrawnLooksLikeTheLastOneDrawn) {
+    engine::Director& director = engine::Director::shared();
+    director.setRenderer(&frame());
+    returningPlayer();
+    launch();
+    int skipped = 0;
+    for (int tab = 0; tab < 5; ++tab) {
+        SCOPED_TRACE(tab);
+        root()->changeSceneFromChild(tab);
+        std::vector<engine::Color4B> shown;
+        for (int i = 0; i < 240; ++i) {
+            unsigned long drawn = director.framesDrawn();
+            frames(1);
+            if (director.framesDrawn() != drawn) {
+                shown = frame().pixels();
+                continue;
+            }
+            ++skipped;
+            director.drawScene();
+            ASSERT_FALSE(shown.empty());
+            ASSERT_TRUE(frame().pixels() == shown) << "frame " << i << " left a stale picture";
+        }
+    }
+    EXPECT_GT(skipped, 240) << "idle frames are left undrawn";
+    director.setRenderer(nullptr);
+}
+
 }  // namespace
