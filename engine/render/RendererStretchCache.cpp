@@ -72,8 +72,14 @@ const RendererStretchCache::Scaled* RendererStretchCache::get(SDL_Texture* textu
     Scaled made;
     std::size_t size = static_cast<std::size_t>(w) * h * 4;
     made.oneColour = isOneColour(out, made.colour);
-    if (made.oneColour || size > kLargest) {
+    if (made.oneColour) {
         SDL_FreeSurface(out);
+    } else if (size > kLargest) {
+        // Too big to keep: it serves this draw only.
+        SDL_FreeSurface(passing_.pixels);
+        passing_ = made;
+        passing_.pixels = out;
+        return &passing_;
     } else {
         if (bytes_ + size > kBudget)
             clear();
@@ -88,6 +94,8 @@ void RendererStretchCache::clear() {
         SDL_FreeSurface(scaled.pixels);
     scaled_.clear();
     bytes_ = 0;
+    SDL_FreeSurface(passing_.pixels);
+    passing_ = {};
 }
 
 }  // namespace engine

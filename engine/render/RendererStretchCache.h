@@ -31,8 +31,8 @@ public:
     ~RendererStretchCache();
 
     // The part of the texture scaled to w x h; null when it cannot be read. A part too big to
-    // keep is scaled once to see whether it is one colour, and then kept without its pixels
-    // (the caller leaves drawing it to SDL).
+    // keep is scaled for the one draw asking for it (kept only when it is one colour): what is
+    // returned for it lasts until the next call.
     const Scaled* get(SDL_Texture* texture, const Part& part, int w, int h);
     void clear();
     // A number for the texture that no other texture ever had, even at the same address.
@@ -49,6 +49,7 @@ private:
     };
     std::unordered_map<Key, Scaled, KeyHash> scaled_;
     std::size_t bytes_ = 0;
+    Scaled passing_;
 };
 
 }  // namespace engine
