@@ -93,8 +93,15 @@ void drawTab(benchmark::State& state, bool fastPaths, engine::Size size = kSmall
     engine::Director::shared().setRenderer(&renderer);
     launchOnTab(tab, size, fullFloor);
     renderer.setFastPaths(fastPaths);
-    for (auto _ : state)
-        engine::Director::shared().drawScene();
+    engine::Director& director = engine::Director::shared();
+    // A full floor breathes: every draw follows a frame of the game, as in a window.
+    director.setDrawEveryFrame(false);
+    for (auto _ : state) {
+        if (fullFloor)
+            director.mainLoop(1.0 / 60);
+        director.drawScene();
+    }
+    director.setDrawEveryFrame(true);
     if (fastPaths) {
         state.counters["draws"] = renderer.lastFrame().draws;
         state.counters["left_out"] = renderer.lastFrame().hidden;

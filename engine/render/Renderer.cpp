@@ -198,6 +198,7 @@ bool Renderer::ready(Size size, const char* failure) {
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     size_ = size;
+    stretches_.sizeFor(static_cast<int>(size.width), static_cast<int>(size.height));
     id_ = nextRendererId();
     liveRenderers().insert(id_);
     return true;
@@ -222,6 +223,7 @@ void Renderer::beginFrame(Color4B clear) {
 void Renderer::endFrame() {
     flush();
     keeping_ = false;
+    stretches_.endFrame();
     if (renderer_ && window_ && surface_)
         showFrame();
     else if (renderer_ && window_)
