@@ -80,10 +80,14 @@ def click_tab(display, size, tab):
     scale = width / 320
     x, y = (64 * tab + 32) * scale, height - 78 * scale
     env = dict(os.environ, DISPLAY=display)
-    window = subprocess.run(["xdotool", "search", "--sync", "--name", "Tenkoro"], env=env,
-                            capture_output=True, text=True).stdout.split()[0]
+    found = subprocess.run(["timeout", "20", "xdotool", "search", "--sync", "--onlyvisible",
+                            "--name", "Tenkoro"], env=env, capture_output=True, text=True)
+    if not found.stdout.split():
+        return False
+    window = found.stdout.split()[0]
     subprocess.run(["xdotool", "mousemove", "--window", window, str(int(x)), str(int(y)),
                     "click", "1"], env=env, check=True)
+    return True
 
 
 def measure_game(display, size, tab, full_floor, seconds, core, folder):
@@ -95,7 +99,10 @@ def measure_game(display, size, tab, full_floor, seconds, core, folder):
                                    core), env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(2)
-    click_tab(display, size, tab)
+    if not click_tab(display, size, tab):
+        game.kill()
+        game.wait()
+        return None
     time.sleep(SETTLE)
     began, cpu = time.time(), cpu_seconds(game.pid)
     time.sleep(seconds)
@@ -145,7 +152,11 @@ def main():
             print("%s raw-SDL peer: %.3f of a core, %.1f fps" % (text, peer_cpu, peer_fps))
             cases = [(name, tab, False) for tab, name in enumerate(TABS)] + [("full floor", 0, True)]
             for name, tab, full in cases:
-                cpu, fps = measure_game(display, size, tab, full, args.seconds, args.core, folder)
+                measured = measure_game(display, size, tab, full, args.seconds, args.core, folder)
+                if measured is None:
+                    print("%s %-10s: the window did not show" % (text, name), flush=True)
+                    continue
+                cpu, fps = measured
                 print("%s %-10s: %.3f of a core (%.2fx the peer), %.1f fps" %
                       (text, name, cpu, cpu / peer_cpu if peer_cpu else 0, fps), flush=True)
     finally:

@@ -110,6 +110,7 @@ bool Renderer::openWindow(const std::string& title, Size size) {
     if (!hasDisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
     videoStarted_ = true;
+    std::string emulated = emulatedGpu();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(size.width), static_cast<int>(size.height),
                                SDL_WINDOW_SHOWN);
@@ -117,51 +118,54 @@ bool Renderer::openWindow(const std::string& title, Size size) {
         Log::write(std::string("display: cannot open a window: ") + SDL_GetError());
         return false;
     }
-    renderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    std::string emulated = renderer_ ? emulatedGpu() : "";
-    if (!emulated.empty()) {
-        // The window is made again: one that had an OpenGL context may not take a plain surface.
-        SDL_DestroyRenderer(renderer_);
-        renderer_ = nullptr;
-        SDL_DestroyWindow(window_);
-        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(size.width), static_cast<int>(size.height),
-                                   SDL_WINDOW_SHOWN);
-        if (!window_) {
-            Log::write(std::string("display: cannot open a window: ") + SDL_GetError());
-            return false;
-        }
-    }
-    if (!emulated.empty())
+    if (emulated.empty()) {
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    } else {
         Log::write("display: OpenGL here is drawn by the processor (" + emulated +
                    "); drawing with SDL's software renderer, which costs less");
+    }
     // Without a GPU the window shows a frame drawn as offscreen, with the same faster ways.
     if (!renderer_ && makeFrame(size))
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
     return ready(size, "display: cannot draw into the window: ");
 }
 
-// The name of the OpenGL renderer when the accelerated renderer is OpenGL drawn by the
-// processor (Mesa's llvmpipe or softpipe), else empty. A renderer asked for by name
+// The name of the OpenGL renderer when the accelerated renderer would be OpenGL drawn by the
+// processor (Mesa's llvmpipe or softpipe), else empty; asked of a hidden window of its own, so
+// the game's window never had an OpenGL context. A renderer asked for by name
 // (SDL_RENDER_DRIVER) is kept whatever it is.
-std::string Renderer::emulatedGpu() const {
-    SDL_RendererInfo info;
-    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || SDL_GetRendererInfo(renderer_, &info) != 0 ||
-        std::string(info.name).rfind("opengl", 0) != 0)
+std::string Renderer::emulatedGpu() {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER))
         return "";
-    using GetString = const unsigned char* (*)(unsigned);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    constexpr unsigned kGlRenderer = 0x1F01;
-    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
-    if (!name)
-        return "";
-    std::string gl = reinterpret_cast<const char*>(name);
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* accelerated =
+        probe ? SDL_CreateRenderer(probe, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    std::string gl = accelerated ? openGlName(accelerated) : "";
+    if (accelerated)
+        SDL_DestroyRenderer(accelerated);
+    if (probe)
+        SDL_DestroyWindow(probe);
+    // What the hidden window told is no event of the game's window.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
     for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
         if (gl.find(software) != std::string::npos)
             return gl;
     }
     return "";
+}
+
+// The OpenGL renderer's name of an SDL renderer that draws with OpenGL, else empty.
+std::string Renderer::openGlName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0)
+        return "";
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
 }
 
 bool Renderer::openOffscreen(Size size) {

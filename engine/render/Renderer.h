@@ -84,7 +84,8 @@ public:
     static bool isAlive(unsigned id);
 
 private:
-    std::string emulatedGpu() const;
+    static std::string emulatedGpu();
+    static std::string openGlName(SDL_Renderer* renderer);
     // The offscreen frame the software renderer draws into.
     bool makeFrame(Size size);
     // Copies the frame drawn offscreen into the window.
