@@ -129,6 +129,9 @@ int DesktopLoop::run() {
             open = waitEvents(left);
             continue;  // what came in may have made a frame due
         }
+        // Frames that cannot keep up still take the player's input (and a quit) between them.
+        if (!pumpEvents())
+            break;
         double now = seconds();
         double elapsed = now - last;
         last = now;

@@ -86,7 +86,7 @@ Renderer::~Renderer() {
     liveRenderers().erase(id_);
     if (renderer_)
         SDL_DestroyRenderer(renderer_);
-    if (surface_)
+    if (surface_ && !surfaceOfWindow_)
         SDL_FreeSurface(surface_);
     if (window_)
         SDL_DestroyWindow(window_);
@@ -125,9 +125,24 @@ bool Renderer::openWindow(const std::string& title, Size size) {
         Log::write("display: OpenGL here is drawn by the processor (" + emulated +
                    "); drawing with SDL's software renderer, which costs less");
     }
-    // Without a GPU the window shows a frame drawn as offscreen, with the same faster ways.
-    if (!renderer_ && makeFrame(size))
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    // Without a GPU the window is drawn as an offscreen frame is, with the same faster ways:
+    // straight into the window's own pixels where they are laid out as the frame's, else into
+    // a frame of its own copied into the window.
+    if (!renderer_) {
+        SDL_Surface* shown = SDL_GetWindowSurface(window_);
+        Uint32 format = shown ? shown->format->format : 0;
+        if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
+            surface_ = shown;
+            surfaceOfWindow_ = true;
+        } else {
+            makeFrame(size);
+        }
+        if (surface_)
+            renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        Log::write(std::string("display: drawing ") +
+                   (surfaceOfWindow_ ? "straight into the window's pixels"
+                                     : "into a frame copied into the window"));
+    }
     return ready(size, "display: cannot draw into the window: ");
 }
 
@@ -189,9 +204,10 @@ bool Renderer::makeFrame(Size size) {
 }
 
 void Renderer::showFrame() {
-    SDL_Surface* shown = SDL_GetWindowSurface(window_);
-    if (!shown || SDL_BlitSurface(surface_, nullptr, shown, nullptr) != 0 ||
-        SDL_UpdateWindowSurface(window_) != 0)
+    SDL_Surface* shown = surfaceOfWindow_ ? surface_ : SDL_GetWindowSurface(window_);
+    bool copied =
+        shown && (surfaceOfWindow_ || SDL_BlitSurface(surface_, nullptr, shown, nullptr) == 0);
+    if (!copied || SDL_UpdateWindowSurface(window_) != 0)
         Log::once("display:show", std::string("display: cannot show a frame: ") + SDL_GetError());
 }
 
