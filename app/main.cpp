@@ -1,6 +1,9 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/AppRuntime.h"
 #include "app/DesktopLoop.h"
@@ -20,9 +23,19 @@ int runHeadless(AppRuntime& runtime) {
     }
     return driver.run(in);
 }
+
+// Pictures' pixels (a quarter of a megabyte and more) get pages of their own, given back to the
+// system as the picture goes. Left to glibc the threshold follows the largest block freed so far,
+// and the same screens peaked up to 8 MB apart from one run to the next.
+void keepLargeBlocksApart() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+    keepLargeBlocksApart();
     std::string error;
     std::optional<Options> options = Options::parse(argc, argv, error);
     if (!options) {

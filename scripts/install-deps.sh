@@ -13,6 +13,7 @@ packages=(
   openjdk-17-jdk-headless
   libpng-dev
   fonts-dejavu-core
+  xvfb xdotool
 )
 
 missing=()

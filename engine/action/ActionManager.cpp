@@ -38,6 +38,12 @@ void ActionManager::add(Node* target, Ref<Action> action, bool paused) {
     ++e->live;
 }
 
+bool ActionManager::hasRunning() const {
+    return std::any_of(entries_.begin(), entries_.end(), [this](const Entry& e) {
+        return e.target && e.live > 0 && !isPaused(e.target);
+    });
+}
+
 void ActionManager::detach(Entry& entry, std::size_t slot) {
     Ref<Action> keep;
     keep.swap(entry.actions[slot]);

@@ -29,6 +29,8 @@ public:
     void pause(Node* target);
     void resume(Node* target);
     void update(double dt);
+    // Whether a node that is not paused has an action running: the next frame moves something.
+    bool hasRunning() const;
     void clear();
 
 private:

@@ -8,8 +8,19 @@ MainQueue& MainQueue::shared() {
 }
 
 void MainQueue::post(std::function<void()> job) {
+    std::function<void()> wake;
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+        wake = wake_;
+    }
+    if (wake)
+        wake();
+}
+
+void MainQueue::setWake(std::function<void()> wake) {
     std::lock_guard lock(mutex_);
-    jobs_.push_back(std::move(job));
+    wake_ = std::move(wake);
 }
 
 void MainQueue::drain() {

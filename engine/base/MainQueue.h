@@ -13,6 +13,8 @@ public:
     static MainQueue& shared();
 
     void post(std::function<void()> job);
+    // Called (on the posting thread) after every post: the window's loop wakes up with it.
+    void setWake(std::function<void()> wake);
     // Runs everything posted before the call; jobs posted while running wait for the next frame.
     void drain();
     std::size_t pending() const;
@@ -20,6 +22,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> jobs_;
+    std::function<void()> wake_;
 };
 
 }  // namespace engine

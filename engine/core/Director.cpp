@@ -1,7 +1,11 @@
 #include "engine/core/Director.h"
 
+#include <limits>
+
+#include "engine/action/ActionManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/MainQueue.h"
+#include "engine/base/SceneChanges.h"
 #include "engine/core/Scheduler.h"
 #include "engine/render/PictureSet.h"
 #include "engine/render/Renderer.h"
@@ -16,6 +20,7 @@ Director& Director::shared() {
 
 void Director::setContentScaleFactor(float factor) {
     contentScaleFactor_ = factor > 0 ? factor : 1;
+    SceneChanges::note();
     PictureSet::chooseFor(contentScaleFactor_);
 }
 
@@ -26,6 +31,7 @@ void Director::runWithScene(Ref<Scene> scene) {
 void Director::replaceScene(Ref<Scene> scene) {
     Ref<Scene> old = running_;
     running_ = std::move(scene);
+    SceneChanges::note();
     if (old) {
         old->onExit();
         old->cleanup();
@@ -44,6 +50,7 @@ void Director::setOverlay(Ref<Node> overlay) {
         overlay_->cleanup();
     }
     overlay_ = std::move(overlay);
+    SceneChanges::note();
     if (overlay_)
         overlay_->onEnter();
 }
@@ -56,13 +63,29 @@ void Director::mainLoop(double dt) {
     ++frames_;
     MainQueue::shared().drain();
     Scheduler::shared().update(static_cast<float>(dt));
-    if (drawEveryFrame_)
+    if (drawEveryFrame_ && needsDraw())
         drawScene();
+}
+
+bool Director::needsDraw() const {
+    return !everDrawn_ || SceneChanges::count() != shownChanges_;
+}
+
+double Director::idleSeconds() const {
+    if (!animating_)
+        return std::numeric_limits<double>::infinity();
+    if (needsDraw() || MainQueue::shared().pending() > 0 || ActionManager::shared().hasRunning())
+        return 0;
+    return Scheduler::shared().secondsToNextCall();
 }
 
 void Director::drawScene() {
     if (!renderer_ || !renderer_->isOpen())
         return;
+    // Taken before drawing: a change made while the frame is drawn shows in the next one.
+    shownChanges_ = SceneChanges::count();
+    everDrawn_ = true;
+    ++drawn_;
     prefetch_.beforeDraw(*renderer_, {running_.get(), overlay_.get()});
     renderer_->beginFrame({0, 0, 0, 255});
     if (running_)

@@ -48,7 +48,8 @@ public:
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* renderer() const { return renderer_; }
 
-    // Headless runs leave drawing to the moments a picture is asked for.
+    // Headless runs leave drawing to the moments a picture is asked for; a window draws a frame
+    // whenever what it shows has changed.
     void setDrawEveryFrame(bool draw) { drawEveryFrame_ = draw; }
 
     // One frame of dt seconds. While the animation is stopped only the virtual clock moves.
@@ -56,6 +57,13 @@ public:
     // Draws the running scene without advancing time (screenshots).
     void drawScene();
     unsigned long frameCount() const { return frames_; }
+    unsigned long framesDrawn() const { return drawn_; }
+    // Whether something shown has changed since the last frame drawn.
+    bool needsDraw() const;
+    // How long the loop may wait before a frame has anything to do: 0 with a change to draw,
+    // work from other threads, an action running or an update every frame; otherwise the time
+    // to the next timer (infinity with none).
+    double idleSeconds() const;
 
 private:
     Size winSize_{640, 1136};
@@ -68,6 +76,10 @@ private:
     Renderer* renderer_ = nullptr;
     PicturePrefetch prefetch_;
     unsigned long frames_ = 0;
+    unsigned long drawn_ = 0;
+    // The count of scene changes the last frame drawn showed.
+    unsigned long shownChanges_ = 0;
+    bool everDrawn_ = false;
 };
 
 }  // namespace engine

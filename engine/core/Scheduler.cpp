@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/action/ActionManager.h"
 #include "engine/base/Ref.h"
@@ -76,6 +77,15 @@ void Scheduler::resume(Node* target) {
 }
 bool Scheduler::isPaused(const Node* target) const {
     return paused_.count(target) > 0;
+}
+
+float Scheduler::secondsToNextCall() const {
+    float next = std::numeric_limits<float>::infinity();
+    for (const Entry& e : entries_) {
+        if (!e.dead && !paused_.count(e.target))
+            next = std::min(next, std::max(0.0f, e.interval - e.elapsed));
+    }
+    return next;
 }
 
 void Scheduler::removeDead() {

@@ -27,6 +27,9 @@ public:
     void resume(Node* target);
     bool isPaused(const Node* target) const;
 
+    // The seconds until the next call of a timer that is not paused: 0 with an update every
+    // frame, infinity with none.
+    float secondsToNextCall() const;
     // Runs the timers due in a frame of dt seconds, then the actions.
     void update(float dt);
     // Drops every timer (a restart of the game).

@@ -86,7 +86,7 @@ Renderer::~Renderer() {
     liveRenderers().erase(id_);
     if (renderer_)
         SDL_DestroyRenderer(renderer_);
-    if (surface_)
+    if (surface_ && !surfaceOfWindow_)
         SDL_FreeSurface(surface_);
     if (window_)
         SDL_DestroyWindow(window_);
@@ -110,6 +110,7 @@ bool Renderer::openWindow(const std::string& title, Size size) {
     if (!hasDisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
     videoStarted_ = true;
+    std::string emulated = emulatedGpu();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(size.width), static_cast<int>(size.height),
                                SDL_WINDOW_SHOWN);
@@ -117,14 +118,79 @@ bool Renderer::openWindow(const std::string& title, Size size) {
         Log::write(std::string("display: cannot open a window: ") + SDL_GetError());
         return false;
     }
-    renderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_)
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (emulated.empty()) {
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    } else {
+        Log::write("display: OpenGL here is drawn by the processor (" + emulated +
+                   "); drawing with SDL's software renderer, which costs less");
+    }
+    // Without a GPU the window is drawn as an offscreen frame is, with the same faster ways:
+    // straight into the window's own pixels where they are laid out as the frame's, else into
+    // a frame of its own copied into the window.
+    if (!renderer_) {
+        SDL_Surface* shown = SDL_GetWindowSurface(window_);
+        Uint32 format = shown ? shown->format->format : 0;
+        if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
+            surface_ = shown;
+            surfaceOfWindow_ = true;
+        } else {
+            makeFrame(size);
+        }
+        if (surface_)
+            renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        Log::write(std::string("display: drawing ") +
+                   (surfaceOfWindow_ ? "straight into the window's pixels"
+                                     : "into a frame copied into the window"));
+    }
     return ready(size, "display: cannot draw into the window: ");
 }
 
+// The name of the OpenGL renderer when the accelerated renderer would be OpenGL drawn by the
+// processor (Mesa's llvmpipe or softpipe), else empty; asked of a hidden window of its own, so
+// the game's window never had an OpenGL context. A renderer asked for by name
+// (SDL_RENDER_DRIVER) is kept whatever it is.
+std::string Renderer::emulatedGpu() {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+        return "";
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* accelerated =
+        probe ? SDL_CreateRenderer(probe, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    std::string gl = accelerated ? openGlName(accelerated) : "";
+    if (accelerated)
+        SDL_DestroyRenderer(accelerated);
+    if (probe)
+        SDL_DestroyWindow(probe);
+    // What the hidden window told is no event of the game's window.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+        if (gl.find(software) != std::string::npos)
+            return gl;
+    }
+    return "";
+}
+
+// The OpenGL renderer's name of an SDL renderer that draws with OpenGL, else empty.
+std::string Renderer::openGlName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0)
+        return "";
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
 bool Renderer::openOffscreen(Size size) {
+    if (!makeFrame(size))
+        return false;
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    return ready(size, "render: cannot draw offscreen: ");
+}
+
+bool Renderer::makeFrame(Size size) {
     surface_ =
         SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width),
                                        static_cast<int>(size.height), 32, SDL_PIXELFORMAT_ARGB8888);
@@ -132,8 +198,17 @@ bool Renderer::openOffscreen(Size size) {
         Log::write(std::string("render: cannot make an offscreen surface: ") + SDL_GetError());
         return false;
     }
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    return ready(size, "render: cannot draw offscreen: ");
+    // Shown in a window by a copy: the frame's alpha is no part of the picture.
+    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+    return true;
+}
+
+void Renderer::showFrame() {
+    SDL_Surface* shown = surfaceOfWindow_ ? surface_ : SDL_GetWindowSurface(window_);
+    bool copied =
+        shown && (surfaceOfWindow_ || SDL_BlitSurface(surface_, nullptr, shown, nullptr) == 0);
+    if (!copied || SDL_UpdateWindowSurface(window_) != 0)
+        Log::once("display:show", std::string("display: cannot show a frame: ") + SDL_GetError());
 }
 
 bool Renderer::ready(Size size, const char* failure) {
@@ -143,6 +218,7 @@ bool Renderer::ready(Size size, const char* failure) {
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     size_ = size;
+    stretches_.sizeFor(static_cast<int>(size.width), static_cast<int>(size.height));
     id_ = nextRendererId();
     liveRenderers().insert(id_);
     return true;
@@ -167,7 +243,10 @@ void Renderer::beginFrame(Color4B clear) {
 void Renderer::endFrame() {
     flush();
     keeping_ = false;
-    if (renderer_ && window_)
+    stretches_.endFrame();
+    if (renderer_ && window_ && surface_)
+        showFrame();
+    else if (renderer_ && window_)
         SDL_RenderPresent(renderer_);
 }
 

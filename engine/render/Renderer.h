@@ -84,6 +84,12 @@ public:
     static bool isAlive(unsigned id);
 
 private:
+    static std::string emulatedGpu();
+    static std::string openGlName(SDL_Renderer* renderer);
+    // The offscreen frame the software renderer draws into.
+    bool makeFrame(Size size);
+    // Shows the frame drawn in the window (copied there when drawn in a frame of its own).
+    void showFrame();
     // Finishes opening: true once the renderer exists, else logs failure with SDL's reason.
     bool ready(Size size, const char* failure);
     // The clip as window pixels, rows from the top, as SDL is given it.
@@ -135,6 +141,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
+    // The window's own pixels, drawn into straight: the window owns them.
+    bool surfaceOfWindow_ = false;
     Size size_;
     std::vector<Rect> clips_;
     Clip clip_;  // as SDL was given it

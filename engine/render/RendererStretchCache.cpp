@@ -2,13 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace engine {
 
 namespace {
-constexpr std::size_t kBudget = 512 << 10;
-constexpr std::size_t kLargest = 128 << 10;
+// The budget in frames' worth of pixels (a background, what is drawn over it), and the least.
+constexpr std::size_t kFrames = 4;
+constexpr std::size_t kLeast = 512 << 10;
 
 bool isOneColour(const SDL_Surface* s, uint32_t& colour) {
     colour = *static_cast<const uint32_t*>(s->pixels);
@@ -45,12 +47,18 @@ uintptr_t RendererStretchCache::serialOf(SDL_Texture* texture) {
     return serial;
 }
 
+void RendererStretchCache::sizeFor(int w, int h) {
+    budget_ = std::max(kLeast, kFrames * static_cast<std::size_t>(w) * h * 4);
+}
+
 const RendererStretchCache::Scaled* RendererStretchCache::get(SDL_Texture* texture,
                                                               const Part& part, int w, int h) {
     Key key{serialOf(texture), part.x, part.y, part.w, part.h, w, h};
     auto found = scaled_.find(key);
-    if (found != scaled_.end())
+    if (found != scaled_.end()) {
+        found->second.frame = frame_;
         return &found->second;
+    }
     int tw = 0, th = 0;
     void* pixels = nullptr;
     int pitch = 0;
@@ -70,17 +78,36 @@ const RendererStretchCache::Scaled* RendererStretchCache::get(SDL_Texture* textu
         return nullptr;
     }
     Scaled made;
+    made.frame = frame_;
     std::size_t size = static_cast<std::size_t>(w) * h * 4;
     made.oneColour = isOneColour(out, made.colour);
-    if (made.oneColour || size > kLargest) {
+    if (made.oneColour) {
         SDL_FreeSurface(out);
+    } else if (bytes_ + size > budget_) {
+        // Past the budget: it serves this draw only.
+        SDL_FreeSurface(passing_.pixels);
+        passing_ = made;
+        passing_.pixels = out;
+        return &passing_;
     } else {
-        if (bytes_ + size > kBudget)
-            clear();
         made.pixels = out;
         bytes_ += size;
     }
     return &scaled_.emplace(key, made).first->second;
+}
+
+void RendererStretchCache::endFrame() {
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->second.frame == frame_) {
+            ++it;
+            continue;
+        }
+        if (it->second.pixels)
+            bytes_ -= static_cast<std::size_t>(it->second.pixels->w) * it->second.pixels->h * 4;
+        SDL_FreeSurface(it->second.pixels);
+        it = scaled_.erase(it);
+    }
+    ++frame_;
 }
 
 void RendererStretchCache::clear() {
@@ -88,6 +115,8 @@ void RendererStretchCache::clear() {
         SDL_FreeSurface(scaled.pixels);
     scaled_.clear();
     bytes_ = 0;
+    SDL_FreeSurface(passing_.pixels);
+    passing_ = {};
 }
 
 }  // namespace engine

@@ -11,18 +11,21 @@ namespace engine {
 
 // Parts of pictures drawn at another size, scaled the way SDL's software renderer scales them
 // (linearly, the whole part to the whole drawn size), kept so a part drawn at the same size
-// frame after frame (text from a font sheet of the large set) is scaled once. It holds at most
-// half a megabyte of pixels (more would only grow the heap), and a scaled part of one colour
-// keeps only that colour.
+// frame after frame (text from a font sheet of the large set, a background of the large set, a
+// breathing student between two changes of size) is scaled once. What a frame did not draw is
+// let go at its end, so the cache holds what is on screen, up to a budget sized by the frame
+// (parts past it are scaled for their one draw); a scaled part of one colour keeps only that
+// colour.
 class RendererStretchCache {
 public:
     struct Part {
         int x, y, w, h;
     };
     struct Scaled {
-        SDL_Surface* pixels = nullptr;  // none when the whole part is one colour, or too big
+        SDL_Surface* pixels = nullptr;  // none when the whole part is one colour
         uint32_t colour = 0;
         bool oneColour = false;
+        unsigned long frame = 0;  // the last frame that drew it
     };
 
     RendererStretchCache() = default;
@@ -30,11 +33,16 @@ public:
     RendererStretchCache& operator=(const RendererStretchCache&) = delete;
     ~RendererStretchCache();
 
-    // The part of the texture scaled to w x h; null when it cannot be read. A part too big to
-    // keep is scaled once to see whether it is one colour, and then kept without its pixels
-    // (the caller leaves drawing it to SDL).
+    // The bytes of pixels kept at most: a few frames' worth for a frame of w x h.
+    void sizeFor(int w, int h);
+    // The part of the texture scaled to w x h; null when it cannot be read. A part past the
+    // budget is scaled for the one draw asking for it (kept only when it is one colour): what is
+    // returned for it lasts until the next call.
     const Scaled* get(SDL_Texture* texture, const Part& part, int w, int h);
+    // Lets go of what the frame that ends did not draw.
+    void endFrame();
     void clear();
+    std::size_t bytes() const { return bytes_; }
     // A number for the texture that no other texture ever had, even at the same address.
     static uintptr_t serialOf(SDL_Texture* texture);
 
@@ -49,6 +57,9 @@ private:
     };
     std::unordered_map<Key, Scaled, KeyHash> scaled_;
     std::size_t bytes_ = 0;
+    std::size_t budget_ = 0;
+    unsigned long frame_ = 1;
+    Scaled passing_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/base/SceneChanges.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -58,6 +59,7 @@ void DrawNode::drawPolygon(const std::vector<Vec2>& points, Color4B fill, float 
         return;
     }
     shapes_.push_back({corners, fill});
+    SceneChanges::note();
     if (borderWidth > 0)
         addBorder(corners, borderWidth, border);
 }
@@ -92,6 +94,7 @@ void DrawNode::drawSegment(Vec2 from, Vec2 to, float width, Color4B color) {
         return;
     Vec2 side{-d.y / l * width / 2, d.x / l * width / 2};
     shapes_.push_back({{from + side, to + side, to - side, from - side}, color});
+    SceneChanges::note();
 }
 
 void DrawNode::drawDot(Vec2 centre, float radius, Color4B color) {
@@ -106,9 +109,12 @@ void DrawNode::drawDot(Vec2 centre, float radius, Color4B color) {
             {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
     }
     shapes_.push_back({points, color});
+    SceneChanges::note();
 }
 
 void DrawNode::clear() {
+    if (!shapes_.empty())
+        SceneChanges::note();
     shapes_.clear();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/base/SceneChanges.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
@@ -61,6 +62,7 @@ int Label::pixelSize() const {
 }
 
 void Label::render() {
+    SceneChanges::note();
     texture_ = nullptr;
     if (pixelSize() < 1) {
         Log::once("label-size:" + std::to_string(fontSize_),

@@ -10,6 +10,7 @@
 
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
+#include "engine/base/SceneChanges.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/TouchDispatcher.h"
 
@@ -38,28 +39,32 @@ Node::~Node() {
 }
 
 void Node::setPosition(Vec2 p) {
-    position_ = p;
+    SceneChanges::set(position_, p);
 }
 void Node::setAnchorPoint(Vec2 anchor) {
-    anchor_ = anchor;
+    SceneChanges::set(anchor_, anchor);
 }
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
-    ignoreAnchor_ = ignore;
+    SceneChanges::set(ignoreAnchor_, ignore);
 }
 void Node::setContentSize(Size size) {
-    contentSize_ = size;
+    SceneChanges::set(contentSize_, size);
 }
 void Node::setScale(float s) {
-    scaleX_ = scaleY_ = s;
+    SceneChanges::set(scaleX_, s);
+    SceneChanges::set(scaleY_, s);
 }
 void Node::setScaleX(float s) {
-    scaleX_ = s;
+    SceneChanges::set(scaleX_, s);
 }
 void Node::setScaleY(float s) {
-    scaleY_ = s;
+    SceneChanges::set(scaleY_, s);
 }
 void Node::setRotation(float degrees) {
-    rotation_ = degrees;
+    SceneChanges::set(rotation_, degrees);
+}
+void Node::setVisible(bool visible) {
+    SceneChanges::set(visible_, visible);
 }
 
 bool Node::isShown() const {
@@ -102,6 +107,7 @@ void Node::addChild(Ref<Node> child, int z, int tag) {
     child->arrival_ = nextArrival();
     children_.push_back(child);
     childrenDirty_ = true;
+    SceneChanges::note();
     if (running_)
         child->onEnter();
 }
@@ -118,6 +124,7 @@ void Node::detachChild(Node* child, bool cleanup) {
         keep->cleanup();
     keep->parent_ = nullptr;
     children_.erase(std::find(children_.begin(), children_.end(), keep));
+    SceneChanges::note();
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
@@ -137,6 +144,8 @@ void Node::removeFromParent(bool cleanup) {
 void Node::removeAllChildren(bool cleanup) {
     std::vector<Ref<Node>> old;
     old.swap(children_);
+    if (!old.empty())
+        SceneChanges::note();
     for (auto& child : old) {
         if (child->running_)
             child->onExit();
@@ -176,13 +185,14 @@ void Node::setZOrder(int z) {
     arrival_ = nextArrival();
     if (parent_)
         parent_->childrenDirty_ = true;
+    SceneChanges::note();
 }
 
 void Node::setOpacity(int opacity) {
-    opacity_ = std::clamp(opacity, 0, 255);
+    SceneChanges::set(opacity_, std::clamp(opacity, 0, 255));
 }
 void Node::setColor(Color3B color) {
-    color_ = color;
+    SceneChanges::set(color_, color);
 }
 
 AffineTransform Node::nodeToParentTransform() const {

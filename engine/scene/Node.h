@@ -45,7 +45,7 @@ public:
     // Degrees; positive turns clockwise on screen.
     void setRotation(float degrees);
     float rotation() const { return rotation_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible);
     bool isVisible() const { return visible_; }
     // Visible with every ancestor.
     bool isShown() const;

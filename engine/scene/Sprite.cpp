@@ -1,5 +1,6 @@
 #include "engine/scene/Sprite.h"
 
+#include "engine/base/SceneChanges.h"
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -28,6 +29,8 @@ Sprite::Sprite() {
 }
 
 void Sprite::setTexture(Ref<Texture> texture) {
+    if (texture.get() != texture_.get())
+        SceneChanges::note();
     texture_ = std::move(texture);
     if (!texture_) {
         setTextureRect({});
@@ -41,9 +44,17 @@ void Sprite::setTexture(const std::string& path) {
 }
 
 void Sprite::setTextureRect(const Rect& pixelRect) {
-    rect_ = pixelRect;
+    SceneChanges::set(rect_, pixelRect);
     float factor = Director::shared().contentScaleFactor();
     setContentSize({pixelRect.size.width / factor, pixelRect.size.height / factor});
+}
+
+void Sprite::setFlipX(bool flip) {
+    SceneChanges::set(flipX_, flip);
+}
+
+void Sprite::setFlipY(bool flip) {
+    SceneChanges::set(flipY_, flip);
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {

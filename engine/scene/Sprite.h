@@ -27,8 +27,8 @@ public:
     // Shows part of the picture, in its base-set pixels (y from the top).
     void setTextureRect(const Rect& pixelRect);
     const Rect& textureRect() const { return rect_; }
-    void setFlipX(bool flip) { flipX_ = flip; }
-    void setFlipY(bool flip) { flipY_ = flip; }
+    void setFlipX(bool flip);
+    void setFlipY(bool flip);
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 

@@ -1,7 +1,11 @@
+#include <string>
 #include <vector>
 
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
+#include "src/core/SavedKeys.h"
+#include "src/core/VeskUtil.h"
+#include "src/hire/HireScene.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace {
@@ -18,6 +22,22 @@ engine::Renderer& frame() {
     return *r;
 }
 
+// The pixels of the frame drawn with the faster ways that differ from SDL's own drawing of it.
+int differingFromSdl(engine::Renderer& renderer) {
+    engine::Director& director = engine::Director::shared();
+    renderer.setFastPaths(false);
+    director.drawScene();
+    std::vector<engine::Color4B> reference = renderer.pixels();
+    renderer.setFastPaths(true);
+    director.drawScene();
+    std::vector<engine::Color4B> fast = renderer.pixels();
+    EXPECT_EQ(fast.size(), reference.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < reference.size() && i < fast.size(); ++i)
+        differing += reference[i] == fast[i] ? 0 : 1;
+    return differing;
+}
+
 // Offscreen, a tab's frame leaves out what later draws paint over and draws much straight into
 // the frame; every tab, as a returning player sees it, must come out exactly as SDL alone
 // draws it.
@@ -31,24 +51,78 @@ TEST_F(TabDrawTest, EveryTabDrawsExactlyWhatSdlAloneDraws) {
         SCOPED_TRACE(tab);
         root()->changeSceneFromChild(tab);
         frames(60);
-        frame().setFastPaths(false);
-        director.drawScene();
-        std::vector<engine::Color4B> reference = frame().pixels();
-        frame().setFastPaths(true);
-        director.drawScene();
-        std::vector<engine::Color4B> fast = frame().pixels();
-        ASSERT_EQ(reference.size(), 640u * 1136u);
-        ASSERT_EQ(fast.size(), reference.size());
-        int differing = 0;
-        for (std::size_t i = 0; i < reference.size(); ++i)
-            differing += reference[i] == fast[i] ? 0 : 1;
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(differingFromSdl(frame()), 0);
         hidden += frame().lastFrame().hidden;
         direct += frame().lastFrame().direct;
     }
     // The frames did take the faster ways.
     EXPECT_GT(hidden, 0);
     EXPECT_GT(direct, 0);
+    director.setRenderer(nullptr);
+}
+
+// A full floor: five staff, 33 breathing students (pictures drawn at another size than their
+// own, at a new one every frame) and 15 forms, on a small phone and, with the large pictures,
+// on a large one.
+TEST_F(TabDrawTest, AFullFloorDrawsExactlyWhatSdlAloneDraws) {
+    for (engine::Size size : {engine::Size{640, 1136}, engine::Size{1080, 2400}}) {
+        SCOPED_TRACE(size.width);
+        engine::Runtime::reset();
+        engine::Renderer renderer;
+        ASSERT_TRUE(renderer.openOffscreen(size));
+        engine::Director& director = engine::Director::shared();
+        director.setWinSize(size);
+        director.setRenderer(&renderer);
+        returningPlayer();
+        store().setInt(VeskUtil::numberedKey(SAVED_KEY_ARCHIVE, 1), 5);
+        engine::Array students, forms;
+        for (int slot = 1; slot <= HireScene::kFloorSlots; ++slot)
+            students.emplace_back(std::to_string(slot % 20 + 1) + "_" + std::to_string(slot));
+        for (int k = 0; k < 15; ++k)
+            forms.emplace_back(std::to_string(k + 1) + "_2000000000_" + std::to_string(k));
+        VeskUtil::setValueToUserDefault(SAVED_KEY_ACTIVE_CHARA_LISTS, students,
+                                        VeskUtil::kStringListValue);
+        VeskUtil::setValueToUserDefault(SAVED_KEY_ACTIVE_SELECTION_LIST, forms,
+                                        VeskUtil::kStringListValue);
+        launch();
+        root()->changeSceneFromChild(0);
+        for (int breath = 0; breath < 3; ++breath) {
+            frames(7);
+            EXPECT_EQ(differingFromSdl(renderer), 0);
+        }
+        EXPECT_GT(renderer.lastFrame().direct, 33);
+        engine::Runtime::reset();
+        director.setRenderer(nullptr);
+    }
+}
+
+// The window draws a frame only when the scene says something shown changed: on every tab, over
+// its first seconds (its animations included), each frame it would skip must look exactly like
+// the last one it drew.
+TEST_F(TabDrawTest, AFrameLeftUndrawnLooksLikeTheLastOneDrawn) {
+    engine::Director& director = engine::Director::shared();
+    director.setRenderer(&frame());
+    returningPlayer();
+    launch();
+    int skipped = 0;
+    for (int tab = 0; tab < 5; ++tab) {
+        SCOPED_TRACE(tab);
+        root()->changeSceneFromChild(tab);
+        std::vector<engine::Color4B> shown;
+        for (int i = 0; i < 240; ++i) {
+            unsigned long drawn = director.framesDrawn();
+            frames(1);
+            if (director.framesDrawn() != drawn) {
+                shown = frame().pixels();
+                continue;
+            }
+            ++skipped;
+            director.drawScene();
+            ASSERT_FALSE(shown.empty());
+            ASSERT_TRUE(frame().pixels() == shown) << "frame " << i << " left a stale picture";
+        }
+    }
+    EXPECT_GT(skipped, 240) << "idle frames are left undrawn";
     director.setRenderer(nullptr);
 }
 

@@ -134,7 +134,11 @@ TEST_F(FrameTest, QueueThenTimersThenActionsThenDrawing) {
     frames(1);
     EXPECT_EQ(order, (std::vector<std::string>{"queue", "timer", "action", "draw"}));
     order.clear();
-    engine::MainQueue::shared().post([&] { order.push_back("queue"); });
+    // The queued work moves the node: a frame that changes nothing is not drawn.
+    engine::MainQueue::shared().post([&] {
+        order.push_back("queue");
+        n->setPosition(1, 1);
+    });
     engine::Director::shared().stopAnimation();
     frames(3);
     EXPECT_TRUE(order.empty());
