@@ -168,13 +168,16 @@ void RootScene::followWaitingWork() {
     bool locked = tabBar && !tabBar->isEnabled();
     bool covered = isCovered();
     uint32_t now = engine::Clock::now();
+    // What waits is read again only once something was saved, the screen changed or time alone
+    // changes it (a selection ending, a word owed).
     std::string key = std::to_string(engine::SettingsStore::shared().commitCount()) + " " +
-                      std::to_string(now) + " " + std::to_string(currentSceneNumber_) +
-                      (locked ? " locked" : "") + (covered ? " covered" : "");
-    if (key == waitingKey_)
+                      std::to_string(currentSceneNumber_) + (locked ? " locked" : "") +
+                      (covered ? " covered" : "");
+    if (key == waitingKey_ && now < waitingChangesAt_)
         return;
     waitingKey_ = key;
     WaitingWork work = WaitingWork::read(now);
+    waitingChangesAt_ = work.changesAt;
     if (auto* strip = dynamic_cast<GoalStripView*>(childByTag(TAG_GOAL_STRIP)))
         strip->show(locked || covered ? std::nullopt : NextGoal::choose(work));
     for (int tab = 1; tab <= kMarkedTabs; ++tab) {

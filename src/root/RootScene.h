@@ -104,4 +104,5 @@ private:
     int recoverMessages_ = 0;
     int restoredCards_ = 0;
     std::string waitingKey_;
+    uint32_t waitingChangesAt_ = 0;
 };

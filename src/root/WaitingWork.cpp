@@ -46,6 +46,7 @@ struct Floor {
     int ended = 0;
     int selections = 0;
     std::set<int> busy;
+    uint32_t nextEnd = UINT32_MAX;
 };
 
 Floor readFloor(uint32_t now) {
@@ -60,6 +61,8 @@ Floor readFloor(uint32_t now) {
         if (auto selection = HireFloorList::parseSelection(entry.asString())) {
             ++floor.selections;
             floor.ended += selection->endTime < now ? 1 : 0;
+            if (selection->endTime >= now)
+                floor.nextEnd = std::min(floor.nextEnd, selection->endTime + 1);
             floor.busy.insert(selection->charaId);
         }
     }
@@ -89,25 +92,30 @@ int upgradeTheMoneyPays() {
 }
 
 // Words a category gets for the time since its last word: one for every whole 16 seconds
-// beyond the first 16.
-int wordsOwed(const char* appearKey, uint32_t now) {
+// beyond the first 16; nextOwed is when one more is owed.
+int wordsOwed(const char* appearKey, uint32_t now, uint32_t& nextOwed) {
     engine::Value saved = VeskUtil::getValueFromUserDetaul(appearKey, VeskUtil::kStringValue);
     uint32_t last = saved.isString() ? VeskUtil::parseUnsigned(saved.asString()) : now;
     uint32_t elapsed = now - last;
-    return elapsed == 0 ? 0 : static_cast<int>((elapsed - 1) / HuntScene::kSpawnSeconds);
+    int owed = elapsed == 0 ? 0 : static_cast<int>((elapsed - 1) / HuntScene::kSpawnSeconds);
+    uint64_t next = uint64_t{last} + uint64_t{HuntScene::kSpawnSeconds} * (owed + 1) + 1;
+    nextOwed = std::min<uint64_t>({nextOwed, next, UINT32_MAX});
+    return owed;
 }
 
-bool categoryFull(int category, const char* listKey, const char* appearKey, uint32_t now) {
+bool categoryFull(int category, const char* listKey, const char* appearKey, uint32_t now,
+                  uint32_t& nextOwed) {
     int slots = HuntScene::slotCountFor(category, VeskGlobalData::checkArchive(kSpeaker));
     auto words = static_cast<int>(savedList(listKey).size());
-    return words + wordsOwed(appearKey, now) >= slots;
+    return words + wordsOwed(appearKey, now, nextOwed) >= slots;
 }
 
-bool everySlotTaken(uint32_t now) {
-    return categoryFull(HuntScene::kCompany, SAVED_KEY_ACTIVE_COMPANY_MATERIAL_LIST,
-                        SAVED_KEY_LAST_COMPANY_MATERIAL_APPEAR_DATE, now) &&
-           categoryFull(HuntScene::kStudent, SAVED_KEY_ACTIVE_STUDENT_MATERIAL_LIST,
-                        SAVED_KEY_LAST_STUDENT_MATERIAL_APPEAR_DATE, now);
+bool everySlotTaken(uint32_t now, uint32_t& nextOwed) {
+    bool company = categoryFull(HuntScene::kCompany, SAVED_KEY_ACTIVE_COMPANY_MATERIAL_LIST,
+                                SAVED_KEY_LAST_COMPANY_MATERIAL_APPEAR_DATE, now, nextOwed);
+    bool student = categoryFull(HuntScene::kStudent, SAVED_KEY_ACTIVE_STUDENT_MATERIAL_LIST,
+                                SAVED_KEY_LAST_STUDENT_MATERIAL_APPEAR_DATE, now, nextOwed);
+    return company && student;
 }
 
 }  // namespace
@@ -128,7 +136,8 @@ WaitingWork WaitingWork::read(uint32_t now) {
             work.formCanBePut || (state == 1 && enough && placeFree && !floor.busy.count(id));
     }
     work.affordableUpgrade = upgradeTheMoneyPays();
-    work.sessionFloorFull = everySlotTaken(now);
+    work.changesAt = floor.nextEnd;
+    work.sessionFloorFull = everySlotTaken(now, work.changesAt);
     work.hires = savedInt(SAVED_KEY_TOTAL_HIRE_COUNT);
     for (int company = 1; company <= kCompanies; ++company) {
         int at = VeskGlobalData::getCompanyUnlockHireCount(company);

@@ -28,4 +28,7 @@ public:
     // locked, and the total of hires that unlocks it.
     int nextCompany = 0;
     int nextUnlockAt = 0;
+    // The first moment after the one read at which time alone changes what is read here (a
+    // selection ends, a word is owed): until then, or until something is saved, it stays true.
+    uint32_t changesAt = UINT32_MAX;
 };

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/base/Clock.h"
 #include "engine/platform/AdNetwork.h"
 #include "engine/scene/Label.h"
 #include "src/core/DesignSpace.h"
@@ -54,6 +55,21 @@ TEST_F(GoalStripTest, TheBannerAreaShowsTheNextGoalAndFollowsTheState) {
     frames(1);
     EXPECT_EQ(shownText(), "学生が待っています");
     EXPECT_FALSE(findNamed("goalBarFill")->isShown());
+}
+
+// Away from the floor, a selection that ends changes the goal though nothing is saved.
+TEST_F(GoalStripTest, ASelectionEndingElsewhereShowsTheStudentWaiting) {
+    start();
+    tapTab(5);
+    frames(1);
+    store().setString(SAVED_KEY_ACTIVE_SELECTION_LIST,
+                      "1_" + std::to_string(engine::Clock::now() + 2) + "_0@");
+    frames(1);
+    ASSERT_EQ(shownText(), "ライブゲーム解放まで あと3人 (5/8)");
+    int commits = store().commitCount();
+    seconds(4);
+    ASSERT_EQ(store().commitCount(), commits) << "the info tab saves nothing meanwhile";
+    EXPECT_EQ(shownText(), "学生が待っています");
 }
 
 // With the stand-ins' banner up, the area is the banner's.

@@ -251,3 +251,15 @@ TEST_F(NextGoalTest, MarksShowWhereSomethingWaits) {
 }
 
 }  // namespace
+
+// What waits is read again when time alone changes it: the running selection's end, or the next
+// word the session room owes, whichever comes first.
+TEST_F(NextGoalTest, TimeAloneChangesWhatWaitsAtTheNextEndOrWord) {
+    freshStore();
+    EXPECT_EQ(stateWith({}).changesAt, kStart + 17) << "one word owed 16 s after the last";
+    freshStore();
+    std::string soon = "1_" + std::to_string(kStart + 5) + "_0@";
+    EXPECT_EQ(stateWith({{SAVED_KEY_ACTIVE_SELECTION_LIST, soon}}).changesAt, kStart + 6);
+    freshStore();
+    EXPECT_EQ(stateWith({{SAVED_KEY_ACTIVE_SELECTION_LIST, running()}}).changesAt, kStart + 17);
+}
