@@ -439,6 +439,7 @@ void HireScene::onCloseHireListView() {
     enableButtons(true);
     onFullScreenEvent(false);
     hideObject("currentMoney", true);
+    hideObject("execButton", true);
     if (formPutWhileListOpen_) {
         popUpCheckerMsg(1);
         if (VeskGlobalData::getTutorialState(15) != 0)
@@ -540,6 +541,8 @@ void HireScene::onExecButton() {
         list->reDrawPuttableCountLabel(getCurrentPuttableCount());
     }
     hideObject("currentMoney", false);
+    // The list has put buttons of its own: the floor's would read as one more row.
+    hideObject("execButton", false);
     onFullScreenEvent(true);
 }
 
