@@ -29,11 +29,20 @@ struct CompanyPlace {
     const char* button;
 };
 
+// The top-right corner of each company's circle; those at the left edge keep the whole circle on
+// the screen.
 constexpr CompanyPlace kPlaces[] = {
-    {0, 0, ""},        {67, 365, "jason"},  {140, 420, "cyber"},
+    {0, 0, ""},        {70, 365, "jason"},  {140, 420, "cyber"},
     {100, 270, "dqn"}, {250, 450, "livo"},  {300, 360, "hado"},
-    {67, 190, "pine"}, {200, 192, "yomin"}, {320, 240, "bank"},
+    {70, 190, "pine"}, {200, 192, "yomin"}, {320, 240, "bank"},
 };
+constexpr float kCircleSize = 70;
+// The lock label is written small enough to stay inside the circle, a little below its middle
+// (the company's name plate is at the circle's top).
+constexpr float kLockLabelScale = 0.55f;
+constexpr float kLockLabelDrop = 3;
+// The new-event mark stands on the circle's top edge, above the name plate.
+constexpr float kMarkRise = 30;
 constexpr int kClearedState = 10;
 constexpr float kFadeSeconds = 0.2f;
 constexpr const char* kScoreFont = "app_fonts/score_font.fnt";
@@ -106,7 +115,7 @@ void CityScene::addCompany(int company) {
     engine::Ref<engine::Menu> button = ViewHelper::createImageButtonAsSingleWithTag(
         std::string("Images/city/company_button_") + place.button + ".png",
         [this](engine::MenuItem* sender) { onCompanyButton(sender); }, company);
-    ViewHelper::setScale(button, 70, 70);
+    ViewHelper::setScale(button, kCircleSize, kCircleSize);
     ViewHelper::setCenter(button, place.x, place.y);
     addChild(button);
     addObject(named("companyButton", company), button);
@@ -120,7 +129,7 @@ void CityScene::addCompany(int company) {
     engine::Ref<engine::Sprite> mark =
         engine::Sprite::create("Images/common/bottom_buttons/bottom_tab_new_event_icon.png");
     ViewHelper::setScale(mark, 44, 32);
-    ViewHelper::setOrigin(mark, place.x - 57, place.y + 12);
+    ViewHelper::setOrigin(mark, place.x - 57, place.y + kMarkRise);
     addChild(mark);
     addObject(named("companyEvent", company), mark);
 
@@ -145,9 +154,11 @@ void CityScene::addLockLabel(int company) {
                        std::to_string(VeskGlobalData::getCompanyUnlockHireCount(company)) +
                        "人必要";
     engine::Ref<engine::LabelBMFont> label =
-        ViewHelper::createBMLabel(text, kScoreFont, {255, 128, 128}, 0.8f);
+        ViewHelper::createBMLabel(text, kScoreFont, {255, 128, 128}, kLockLabelScale);
     label->setAlignment(engine::TextAlign::Center);
-    placeOnScreen(label, place.x - 60, place.y - 27);
+    label->setAnchorPoint({0.5f, 0.5f});
+    ViewHelper::setOriginWithOutAnchor(label, place.x - kCircleSize / 2,
+                                       place.y - kCircleSize / 2 - kLockLabelDrop);
     addChild(label);
 }
 
