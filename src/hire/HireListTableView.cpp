@@ -38,7 +38,7 @@ constexpr SortButton kSortButtons[] = {
 // The count tape's lower edge, below the top of the screen.
 constexpr float kTapeDepth = 42;
 // Rows stay readable without the floor showing through as part of them.
-constexpr float kVeilOpacity = 0.92f;
+constexpr float kVeilOpacity = 0.96f;
 // Touches on the foot go to its buttons before the table's rows: one step above the menus, still
 // below the message dialogs.
 constexpr int kFootTouchPriority = -129;

@@ -21,6 +21,8 @@ namespace {
 
 constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr engine::Color3B kActiveSort{255, 200, 200};
+// What lies behind the list stays out of its rows' way.
+constexpr float kVeilOpacity = 1.0f;
 constexpr float kCellHeight = 105;
 constexpr float kFirstCellHeight = 420;
 constexpr float kTopStrip = 80;
@@ -67,7 +69,9 @@ bool MaterialListTableView::init(const engine::Dict& params, VeskCallBack* sink)
     cellBase_ = {canvas.width, kTopStrip * scale};
 
     engine::Ref<RectPolygon> veil = RectPolygon::create();
-    veil->drawFullRect(0.9f, kWhite);
+    veil->drawFullRect(kVeilOpacity, kWhite);
+    // The list hangs from the top of the screen: its veil reaches down to the bottom edge.
+    veil->setPosition(ViewHelper::getScalePos(0, bottomOffset()));
     addChild(veil);
 
     calcData();
