@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/ClipArea.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
@@ -9,11 +11,34 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/DesignSpace.h"
+#include "src/ui/ExplainsNode.h"
 
 namespace {
 // Rounds to hundredths so dumps stay readable and stable.
 double tidy(double v) {
     return std::round(v * 100.0) / 100.0;
+}
+
+nlohmann::ordered_json box(const engine::Rect& points) {
+    engine::Rect r = DesignSpace::toDesign(points);
+    return {tidy(r.minX()), tidy(r.minY()), tidy(r.size.width), tidy(r.size.height)};
+}
+
+// What the layout check needs beyond the picture: who is offered a touch first, where a scroll
+// view cuts its children off, and which view a tutorial step is about.
+void dumpTouchFacts(const engine::Node& node, nlohmann::ordered_json& j) {
+    if (auto standing = engine::TouchDispatcher::shared().standingOf(&node)) {
+        j["touch"] = {{"rank", standing->rank},
+                      {"priority", standing->priority},
+                      {"swallows", standing->swallows}};
+    }
+    if (auto* clip = dynamic_cast<const engine::ClipArea*>(&node))
+        j["clip"] = box(clip->clipRect());
+    if (auto* explains = dynamic_cast<const ExplainsNode*>(&node)) {
+        std::string about = explains->explainedNodeName();
+        if (!about.empty())
+            j["about"] = about;
+    }
 }
 
 nlohmann::ordered_json dumpNode(const engine::Node& node) {
@@ -28,8 +53,7 @@ nlohmann::ordered_json dumpNode(const engine::Node& node) {
     engine::Color3B c = node.color();
     j["color"] = {c.r, c.g, c.b};
     j["z"] = node.zOrder();
-    engine::Rect r = DesignSpace::toDesign(node.worldBoundingBox());
-    j["rect"] = {tidy(r.minX()), tidy(r.minY()), tidy(r.size.width), tidy(r.size.height)};
+    j["rect"] = box(node.worldBoundingBox());
     if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->texture()) {
         j["texture"] = sprite->texture()->path();
     }
@@ -41,6 +65,7 @@ nlohmann::ordered_json dumpNode(const engine::Node& node) {
         j["enabled"] = menu->isEnabled();
     if (auto* item = dynamic_cast<const engine::MenuItem*>(&node))
         j["enabled"] = item->isEnabled();
+    dumpTouchFacts(node, j);
     nlohmann::ordered_json children = nlohmann::ordered_json::array();
     for (const auto& child : node.children())
         children.push_back(dumpNode(*child));

@@ -16,7 +16,9 @@
 #include "engine/platform/AppConfig.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
+#include "src/ui/ExplainsNode.h"
 
 namespace {
 
@@ -250,6 +252,41 @@ TEST(HeadlessDriver, TextThatIsNotUtf8StillDumpsAndPrints) {
         }
     }
     EXPECT_TRUE(found);
+}
+
+struct Guide : engine::Node, ExplainsNode {
+    std::string explainedNodeName() const override { return "menuAbout"; }
+};
+
+const nlohmann::json* childNamed(const nlohmann::json& tree, const std::string& name) {
+    for (const auto& child : tree["children"]) {
+        if (child.value("name", "") == name)
+            return &child;
+    }
+    return nullptr;
+}
+
+// The layout check reads who is asked first for a touch and what a tutorial step is about.
+TEST(HeadlessDriver, DumpTellsWhoTakesTouchesAndWhatAGuideExplains) {
+    ScriptResult r = runScript("frames 1\ndump\n", tempPath("touch.sqlite"), [] {
+        engine::Scene* scene = engine::Director::shared().runningScene();
+        auto menu = engine::Menu::create();
+        menu->setName("menuAbout");
+        menu->setTouchPriority(-5000);
+        scene->addChild(menu);
+        auto guide = engine::make<Guide>();
+        guide->setName("guide");
+        scene->addChild(guide);
+    });
+    EXPECT_EQ(r.code, 0) << r.err;
+    nlohmann::json tree = nlohmann::json::parse(r.out);
+    const nlohmann::json* menu = childNamed(tree, "menuAbout");
+    const nlohmann::json* guide = childNamed(tree, "guide");
+    ASSERT_TRUE(menu && guide);
+    EXPECT_EQ((*menu)["touch"],
+              nlohmann::json({{"rank", 0}, {"priority", -5000}, {"swallows", true}}));
+    EXPECT_FALSE(guide->contains("touch"));
+    EXPECT_EQ((*guide)["about"], "menuAbout");
 }
 
 // Time goes on while the game is in the background, and a restart keeps the store and the clock.
