@@ -8,6 +8,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "src/city/CityEventHintDetailView.h"
+#include "src/city/EventScreenLayout.h"
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
@@ -63,6 +64,10 @@ constexpr CompanyNames kNames[] = {
 };
 constexpr CompanyNames kOwnCompanyNames{"俺の人事株式会社", "俺の人事株式会社", "俺", ""};
 constexpr int kLastCompany = 8;
+
+float nameY(int side) {
+    return side == kUpper ? EventScreenLayout::upperNameY() : EventScreenLayout::lowerNameY();
+}
 
 const CompanyNames& namesOf(int company) {
     if (company == CityEventView::kOwnCompany)
@@ -219,7 +224,7 @@ void CityEventView::addMainImage(bool reborn) {
         engine::Sprite::create(inside_ ? "Images/presidents/president_all_" + key + ".png"
                                        : "Images/events/event_bg_" + key + ".png");
     ViewHelper::setScale(image, 220, 220);
-    ViewHelper::setOrigin(image, 1000, VeskUtil::convert480HeightToScreenHeight(200) + 140);
+    ViewHelper::setOrigin(image, 1000, EventScreenLayout::lowerWindowTop() + 140);
     addChild(image, 0, kMainImageTag);
     mainImageShown_ = false;
     bool presidentWaits = stateAtOpening_ == 4 || stateAtOpening_ == 6 || stateAtOpening_ == 8 ||
@@ -237,7 +242,7 @@ void CityEventView::addMainImage(bool reborn) {
 
 void CityEventView::onMainImageAppear(bool animated) {
     engine::Node* image = childByTag(kMainImageTag);
-    float y = VeskUtil::convert480HeightToScreenHeight(200) + 140;
+    float y = EventScreenLayout::lowerWindowTop() + 140;
     if (!animated) {
         ViewHelper::setOrigin(image, 100, y);
         return;
@@ -248,7 +253,7 @@ void CityEventView::onMainImageAppear(bool animated) {
 }
 
 void CityEventView::addPlace(bool reborn) {
-    float y = VeskUtil::convert480HeightToScreenHeight(200);
+    float y = EventScreenLayout::lowerWindowTop();
     engine::Ref<engine::Sprite> plate =
         engine::Sprite::create("Images/words_bg/word_bg_material_2line.png");
     plate->setColor(kBlack);
@@ -271,27 +276,26 @@ void CityEventView::addPlace(bool reborn) {
 
 void CityEventView::addSide(int side, bool reborn) {
     bool upper = side == kUpper;
-    float top = VeskUtil::convert480HeightToScreenHeight(480);
-    float bottom = VeskUtil::convert480HeightToScreenHeight(200);
-
+    // The name plate lies on its window's edge, over it.
     engine::Ref<engine::Sprite> plate =
         engine::Sprite::create("Images/events/event_name_plate.png");
     ViewHelper::setScale(plate, 100, 60);
-    ViewHelper::setOrigin(plate, 0, upper ? top - 115 : bottom + 40);
+    ViewHelper::setOrigin(
+        plate, 0, upper ? EventScreenLayout::upperPlateTop() : EventScreenLayout::lowerPlateTop());
     plate->setColor(upper ? kUpperPlateLit : kLowerPlateLit);
     plate->setVisible(false);
-    addChild(plate, 0, upper ? kUpperPlateTag : kLowerPlateTag);
+    addChild(plate, kPlaceZ, upper ? kUpperPlateTag : kLowerPlateTag);
 
     engine::Ref<engine::Label> name = ViewHelper::createTextLabel(" ", 1, kBlack, 18);
-    ViewHelper::setCenter(name, 45, upper ? top - 145 : bottom + 12);
+    ViewHelper::setCenter(name, 45, nameY(side));
     name->setRotation(3);
     name->setVisible(false);
-    addChild(name, 0, upper ? kUpperNameTag : kLowerNameTag);
+    addChild(name, kPlaceZ, upper ? kUpperNameTag : kLowerNameTag);
 
     engine::Ref<engine::Sprite> window = engine::Sprite::create(
         upper ? "Images/events/event_msg_up.png" : "Images/events/event_msg_down.png");
-    ViewHelper::setScale(window, 320, 200);
-    float rest = upper ? top + 50 : bottom;
+    ViewHelper::setScale(window, 320, EventScreenLayout::windowHeight());
+    float rest = upper ? EventScreenLayout::upperWindowTop() : EventScreenLayout::lowerWindowTop();
     ViewHelper::setOrigin(window, 0, reborn ? rest : (upper ? 1000 : -200));
     addChild(window, 0, upper ? kUpperWindowTag : kLowerWindowTag);
     if (!reborn) {
@@ -302,7 +306,8 @@ void CityEventView::addSide(int side, bool reborn) {
     engine::Ref<engine::Label> text = ViewHelper::createTextLabel("", 1, kBlack, 18);
     text->setAnchorPoint({0, 0.5f});
     text->setAlignment(engine::TextAlign::Left);
-    ViewHelper::setOriginWithOutAnchor(text, 15, upper ? top - 20 : bottom - 40);
+    ViewHelper::setOriginWithOutAnchor(
+        text, 15, upper ? EventScreenLayout::upperTextY() : EventScreenLayout::lowerTextY());
     text->setName(upper ? "eventUpperText" : "eventLowerText");
     addChild(text, 0, upper ? kUpperTextTag : kLowerTextTag);
 }
@@ -371,8 +376,7 @@ void CityEventView::drawOnePage() {
         case 1:
             showNamePlate(kUpper, "俺");
             tintSides(true);
-            showText(kUpperTextTag, text,
-                     static_cast<int>(VeskUtil::convert480HeightToScreenHeight(475) - 60));
+            showText(kUpperTextTag, text, EventScreenLayout::upperTextY());
             return;
         case 2:
             showNamePlate(kLower,
@@ -384,8 +388,7 @@ void CityEventView::drawOnePage() {
             tintSides(false);
             [[fallthrough]];
         default:
-            showText(kLowerTextTag, text,
-                     static_cast<int>(VeskUtil::convert480HeightToScreenHeight(190) - 80));
+            showText(kLowerTextTag, text, EventScreenLayout::lowerTextY());
             return;
     }
 }
@@ -399,9 +402,7 @@ void CityEventView::showNamePlate(int side, const std::string& name) {
         static_cast<engine::Label*>(childByTag(side == kUpper ? kUpperNameTag : kLowerNameTag));
     label->setString(name);
     label->setVisible(true);
-    ViewHelper::setCenter(label, 45,
-                          side == kUpper ? VeskUtil::convert480HeightToScreenHeight(480) - 145
-                                         : VeskUtil::convert480HeightToScreenHeight(200) + 12);
+    ViewHelper::setCenter(label, 45, nameY(side));
 }
 
 void CityEventView::tintSides(bool upperSpeaks) {

@@ -8,7 +8,6 @@
 #include "engine/scene/Sprite.h"
 #include "src/city/CityEventView.h"
 #include "src/company/MyCompanyView.h"
-#include "src/core/DesignSpace.h"
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
@@ -41,6 +40,8 @@ constexpr float kCircleSize = 70;
 // (the company's name plate is at the circle's top).
 constexpr float kLockLabelScale = 0.55f;
 constexpr float kLockLabelDrop = 3;
+// "Clear!" is written across the middle of the circle, inside it.
+constexpr float kClearScale = 0.9f;
 // The new-event mark stands on the circle's top edge, above the name plate.
 constexpr float kMarkRise = 30;
 constexpr int kClearedState = 10;
@@ -63,13 +64,6 @@ int friendshipLevel(int state) {
     if (state <= 4)
         return 0;
     return state <= 8 ? 1 : 2;
-}
-
-// Places a label by its top-left corner, moved left as far as it must to stay on the screen:
-// the companies at the right edge keep their labels whole.
-void placeOnScreen(engine::Node* label, float x, float y) {
-    float width = DesignSpace::toDesign(label->boundingBox()).size.width;
-    ViewHelper::setOrigin(label, std::min(x, DesignSpace::kWidth - width), y);
 }
 
 bool hasNewEvent(int state) {
@@ -134,9 +128,10 @@ void CityScene::addCompany(int company) {
     addObject(named("companyEvent", company), mark);
 
     engine::Ref<engine::LabelBMFont> clear =
-        ViewHelper::createBMLabel("Clear!", kScoreFont, {255, 255, 128}, 1.2f);
+        ViewHelper::createBMLabel("Clear!", kScoreFont, {255, 255, 128}, kClearScale);
     clear->setAlignment(engine::TextAlign::Center);
-    placeOnScreen(clear, place.x - 58, place.y - 20);
+    clear->setAnchorPoint({0.5f, 0.5f});
+    ViewHelper::setOriginWithOutAnchor(clear, place.x - kCircleSize / 2, place.y - kCircleSize / 2);
     clear->setVisible(false);
     addChild(clear);
     addObject(named("companyClear", company), clear);

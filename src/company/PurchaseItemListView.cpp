@@ -101,7 +101,7 @@ void PurchaseItemListView::addOffer(int index, int cards, const std::string& pri
 
 void PurchaseItemListView::addCardWindow() {
     engine::Ref<BusinessCardWindow> window = BusinessCardWindow::create({}, this);
-    ViewHelper::setOrigin(window, -15, 487);
+    ViewHelper::setOrigin(window, 0, 480);
     window->setButtonState(false);
     addChild(window, 0, kCardWindowTag);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/DesignSpace.h"
@@ -14,7 +15,6 @@
 #include "src/core/ViewEvents.h"
 #include "src/hire/HireListTableViewCell.h"
 #include "src/ui/ListFoot.h"
-#include "src/ui/RectPolygon.h"
 #include "src/ui/ViewHelper.h"
 
 namespace {
@@ -38,7 +38,7 @@ constexpr SortButton kSortButtons[] = {
 // The count tape's lower edge, below the top of the screen.
 constexpr float kTapeDepth = 42;
 // Rows stay readable without the floor showing through as part of them.
-constexpr float kVeilOpacity = 0.96f;
+constexpr engine::Color4B kVeil{255, 255, 255, 245};
 // Touches on the foot go to its buttons before the table's rows: one step above the menus, still
 // below the message dialogs.
 constexpr int kFootTouchPriority = -129;
@@ -66,9 +66,10 @@ bool HireListTableView::init(VeskCallBack* sink) {
     engine::Size window = VeskGlobalData::getWinSize();
     cellSize_ = {window.width, 80 * DesignSpace::scale()};
 
-    engine::Ref<RectPolygon> veil = RectPolygon::create();
-    veil->drawFullRect(kVeilOpacity, {255, 255, 255});
-    // The panel hangs from the top of the screen: its veil reaches down to the bottom edge.
+    // A backing over the whole screen: the floor behind stays out of the rows' way.
+    float screenHeight = VeskUtil::convert480HeightToScreenHeight(480);
+    engine::Ref<engine::LayerColor> veil =
+        engine::LayerColor::create(kVeil, window.width, screenHeight * DesignSpace::scale());
     veil->setPosition(ViewHelper::getScalePos(0, aboveScreenBottom(0)));
     addChild(veil);
     ListFoot::addBand(this, aboveScreenBottom(0));
@@ -76,7 +77,6 @@ bool HireListTableView::init(VeskCallBack* sink) {
     calcData();
 
     setContentSize(window);
-    float screenHeight = VeskUtil::convert480HeightToScreenHeight(480);
     engine::Ref<engine::TableView> table = engine::TableView::create(
         this, {window.width, (screenHeight - kTapeDepth - ListFoot::kTop) * DesignSpace::scale()});
     table->setDelegate(this);

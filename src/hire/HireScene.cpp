@@ -203,7 +203,8 @@ void HireScene::addCounters() {
     addChild(money);
     addObject("currentMoney", money);
     Ref<BusinessCardWindow> cards = BusinessCardWindow::create({}, this);
-    ViewHelper::setOrigin(cards, -15, VeskUtil::convert480HeightToScreenHeight(487));
+    // The card window hangs from the top-left corner of the screen, whole on the screen.
+    ViewHelper::setOrigin(cards, 0, VeskUtil::convert480HeightToScreenHeight(480));
     addChild(cards);
     addObject("boostWindow", cards);
     Ref<engine::Menu> put = ViewHelper::createImageButtonAsSingle(
