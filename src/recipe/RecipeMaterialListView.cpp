@@ -61,6 +61,7 @@ void RecipeMaterialListView::addTexts(const std::string& phrase) {
     engine::Ref<engine::LabelBMFont> phraseLabel =
         ViewHelper::createBMLabel(phrase, kFont, kPhraseRed, 0.8f);
     phraseLabel->setAlignment(engine::TextAlign::Center);
+    phraseLabel->setName("chooserPhrase");
     phraseLabel->setAnchorPoint({0.5f, 1});
     ViewHelper::setOriginWithOutAnchor(phraseLabel, 160, kPhraseTop);
     addChild(phraseLabel);

@@ -23,6 +23,7 @@ public:
     static constexpr int TAG_BOTTOM_TAB_BAR = 10003;
     static constexpr int TAG_NEW_EVENT_ICON = 10005;
     static constexpr int TAG_BANNER_AREA = 10007;
+    static constexpr int TAG_TUTORIAL_POINTER = 10009;
 
     // The engine scene holding a new root scene; it seeds the random numbers first.
     static engine::Ref<engine::Scene> scene();
@@ -64,6 +65,7 @@ public:
     bool isPurchaseInfoPending() const { return purchaseInfoPending_; }
 
 private:
+    void showTutorialPointer(std::optional<engine::Vec2> point);
     static engine::Ref<BaseScene> createTabScene(int number);
     void addBottomTabBar(bool tutorialDone);
     void addNewEventIcon();
