@@ -52,6 +52,7 @@ bool TutorialGameFlowView::init(const engine::Value& kind, VeskCallBack* sink) {
     engine::Ref<engine::Menu> ok = ViewHelper::createImageButtonAsSingle(
         "Images/util/button_tape/tape_button_ok.png", [this](engine::MenuItem*) { onOkButton(); });
     // Just under the picture's last line, above the banner area on every screen.
+    ok->setName("gameFlowOkButton");
     ok->setAnchorPoint({0, 0});
     ViewHelper::setOriginWithOutAnchor(ok, 160, std::max(kLowestOk, top - kOkBelowTop));
     addChild(ok);
