@@ -25,13 +25,14 @@ shape, nodes and boxes, and the run exits with 1.
 import argparse
 import os
 import sys
+import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
-from route import matches, visit_screens  # noqa: E402
+from route import STARTS, make_progress_save, matches, visit_screens  # noqa: E402
 from rules import faults_of  # noqa: E402
 
 SHAPES = ["640x1136", "640x960", "768x1024", "1080x2400", "450x800"]
@@ -65,22 +66,15 @@ def read_exceptions(path):
     return found
 
 
-def check_shape(exe, shape, screen_pattern):
-    """Every fault of every screen on one shape: a list of (fault, shape)."""
+def check(args, shape, start):
+    """The number of screens walked from one start on one shape, and their faults as a list of
+    (fault, shape)."""
     faults = []
     screens = 0
-    for screen, tree in visit_screens(exe, shape, screen_pattern):
+    for screen, tree in visit_screens(args.exe, shape, args.screen, [start], args.progress):
         screens += 1
         faults.extend((f, shape) for f in faults_of(screen, tree))
     return screens, faults
-
-
-def screens_pattern(screens):
-    """One pattern for the screens of one place (a tab, the opening) a fault is seen on: the
-    screen itself, or every screen of the place."""
-    if len(screens) == 1:
-        return screens[0]
-    return place_of(screens[0]) + "*"
 
 
 def place_of(screen):
@@ -99,7 +93,9 @@ def known_lines(results):
         where[1].add(shape)
     lines_of = {}
     for (_, rule, nodes), (screens, shapes) in seen.items():
-        screen = screens_pattern(sorted(screens))
+        # The screens of one place (a tab, the opening) under one pattern: the list stays short
+        # and a route that changes its way to a screen keeps it accepted.
+        screen = place_of(next(iter(screens))) + "*"
         listed = "*" if len(shapes) == len(SHAPES) else ", ".join(sorted(shapes))
         lines_of.setdefault(screen, []).append(
             "%s | %s | %s | %s | known fault, being mended"
@@ -117,18 +113,35 @@ def main():
     parser.add_argument("--size", action="append", help="a shape WxH (again for more)")
     parser.add_argument("--all", action="store_true", help="every shape: " + " ".join(SHAPES))
     parser.add_argument("--screen", default="*", help="only the screens matching this pattern")
+    parser.add_argument("--start", action="append", choices=STARTS,
+                        help="walk only from here (again for more; default: all of them)")
+    parser.add_argument("--progress", help="the save of the game in progress to walk (default: "
+                        "the player bot's short game, played first)")
+    parser.add_argument("--make-progress", metavar="SAVE",
+                        help="play the game in progress into SAVE and stop")
+    parser.add_argument("--workers", type=int, default=6, help="games walked side by side")
     parser.add_argument("--exceptions", default=EXCEPTIONS)
     parser.add_argument("--list-screens", action="store_true")
     parser.add_argument("--write-known", action="store_true",
                         help="print every fault found as an exception line, accepted or not")
     args = parser.parse_args()
     shapes = SHAPES if args.all or not args.size else args.size
+    args.start = args.start or STARTS
+    if args.make_progress:
+        make_progress_save(args.exe, args.make_progress)
+        return 0
     if args.list_screens:
-        for screen, _ in visit_screens(args.exe, shapes[0], args.screen):
+        for screen, _ in visit_screens(args.exe, shapes[0], args.screen, args.start,
+                                       args.progress):
             print(screen)
         return 0
-    with ThreadPoolExecutor(max_workers=len(shapes)) as pool:
-        runs = list(pool.map(lambda s: check_shape(args.exe, s, args.screen), shapes))
+    with tempfile.TemporaryDirectory() as folder:
+        if not args.progress and args.start != ["opening"]:
+            args.progress = os.path.join(folder, "progress.sqlite")
+            make_progress_save(args.exe, args.progress)
+        walks = [(shape, start) for shape in shapes for start in args.start]
+        with ThreadPoolExecutor(max_workers=min(len(walks), args.workers)) as pool:
+            runs = list(pool.map(lambda walk: check(args, *walk), walks))
     results = [r for _, faults in runs for r in faults]
     screens = sum(n for n, _ in runs)
     if args.write_known:

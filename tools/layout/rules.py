@@ -124,6 +124,7 @@ class Screen:
 
     def __init__(self, name, tree):
         self.name = name
+        self.tree = tree
         self.views = flatten(tree)
         self.window = self.views[0].box if self.views else Box(0, 0, 320, 480)
         self.faults = []
