@@ -24,6 +24,9 @@ constexpr float kHistoryStep = 24;
 constexpr float kNameSize = 16;
 constexpr float kNameWidth = 106;
 constexpr float kDateY = 469;
+// The photo button ends inside the right edge of the screen.
+constexpr float kPhotoButtonX = 288;
+constexpr float kShareTop = 122;
 
 engine::Value resumeRow(int charaId) {
     for (const engine::Value& row : VeskUtil::loadSomeCSV("csv/resume_master.csv")) {
@@ -70,14 +73,15 @@ bool CharaDetailView::init(const engine::Dict& params, VeskCallBack* sink) {
     engine::Node* photo = addButton("Images/common/resume_photo_button.png", "photoButton",
                                     kPhotoButtonTag, &CharaDetailView::onPhoto);
     ViewHelper::setScale(photo, 60, 30);
-    ViewHelper::setOrigin(photo, 293, 380);
+    ViewHelper::setOrigin(photo, kPhotoButtonX, 380);
     addPhotoOverlay(chara);
     engine::Node* close = addButton("Images/util/button_tape/tape_button_close.png", "closeButton",
                                     -1, &CharaDetailView::onCloseCharaDetailView);
     ViewHelper::setCenter(close, 210, 100);
 
     engine::Ref<SNSShareButtonView> share = SNSShareButtonView::create(charaId_, this);
-    ViewHelper::setOrigin(share, 220, 110);
+    // Above the banner area, beside the close button.
+    ViewHelper::setOrigin(share, 220, kShareTop);
     addChild(share, 0, kShareButtonTag);
 
     if (drawType_ == 0) {

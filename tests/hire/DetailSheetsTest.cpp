@@ -238,7 +238,7 @@ TEST_F(DetailSheetsTest, SheetPassesOnlyTheShareTutorialToItsOpener) {
     ASSERT_TRUE(share);
     engine::Rect box = share->worldBoundingBox();
     EXPECT_NEAR(box.minX() / scale(), 220, 0.01);
-    EXPECT_NEAR(box.maxY() / scale(), 110, 0.01);
+    EXPECT_NEAR(box.maxY() / scale(), 122, 0.01);
     sheet->onFinishShareTutorial();
     sheet->eventFromView("onDialogMsg", 25);
     ASSERT_EQ(sink.names(), (std::vector<std::string>{"onTutorialEvent"}));
