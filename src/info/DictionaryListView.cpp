@@ -91,7 +91,7 @@ void DictionaryListView::drawDictionary() {
         [this](engine::MenuItem*) { onCloseDictionaryList(); });
     close->children().front()->setName("dictionaryCloseButton");
     ListFoot::place(close, 160, 0);
-    addChild(close);
+    addChild(close, 0, kCloseButtonTag);
 }
 
 void DictionaryListView::drawEntries() {
@@ -194,6 +194,11 @@ void DictionaryListView::onPageChangeFadeOut() {
 
 void DictionaryListView::onPageChangeFadeIn() {
     VeskUtil::unLockScreen();
+}
+
+void DictionaryListView::showCloseButton(bool shown) {
+    if (engine::Node* close = childByTag(kCloseButtonTag))
+        close->setVisible(shown);
 }
 
 void DictionaryListView::onCloseDictionaryList() {

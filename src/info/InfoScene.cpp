@@ -154,8 +154,18 @@ void InfoScene::eventFromView(const std::string& name, const engine::Value& obje
         addChild(DocDetailView::create({{"objId", object}, {"drawType", kBrowsing}}, this));
     } else if (name == ViewEvent::onDictionaryMaterialSelect) {
         addChild(MaterialDetailView::create({{"objId", object}, {"drawType", kBrowsing}}, this));
+        showDictionaryClose(false);
+    } else if (name == ViewEvent::onCloseMaterialDetailView) {
+        showDictionaryClose(true);
     } else if (name == ViewEvent::onTutorialDialogDone) {
         onTutorialDialogDone(object.asInt());
+    }
+}
+
+void InfoScene::showDictionaryClose(bool shown) {
+    for (const auto& child : children()) {
+        if (auto* dictionary = dynamic_cast<DictionaryListView*>(child.get()))
+            dictionary->showCloseButton(shown);
     }
 }
 
