@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "src/city/CityEventHintDetailView.h"
 #include "src/city/EventScreenLayout.h"
+#include "src/core/DesignSpace.h"
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
@@ -481,7 +482,31 @@ void CityEventView::checkIfFlagTerms(const std::string& kind, int value, int ext
     } else {
         nameButton(dialog->childByTag(CommonDialogView::kSingleOrLeftButtonTag), "offerOkButton");
     }
+    liftAboveLowerWindow(dialog);
     addChild(dialog, kOverlayZ);
+}
+
+// The offer's buttons hang under its window; the dialog moves up until they stand over the lower
+// speaker's name plate, so the question being answered stays in sight under them, as far as the
+// dialog's window stays on the screen.
+void CityEventView::liftAboveLowerWindow(engine::Node* dialog) {
+    float lowest = EventScreenLayout::lowerPlateTop();
+    for (int tag : {CommonDialogView::kSingleOrLeftButtonTag, CommonDialogView::kRightButtonTag}) {
+        engine::Node* button = dialog->childByTag(tag);
+        if (button && button->childCount() > 0)
+            lowest = std::min(
+                lowest,
+                DesignSpace::toDesign(button->children().front()->worldBoundingBox()).origin.y);
+    }
+    float rise = EventScreenLayout::lowerPlateTop() - lowest;
+    if (engine::Node* window = dialog->childByTag(CommonDialogView::kWindowTag)) {
+        engine::Vec2 centre = DesignSpace::toDesign(window->convertToWorldSpace({0, 0}));
+        float half = window->contentSize().height / DesignSpace::scale() / 2;
+        float room = EventScreenLayout::upperWindowTop() - (centre.y + half);
+        rise = std::min(rise, room);
+    }
+    if (rise > 0)
+        dialog->setPosition(ViewHelper::getScalePos(0, rise));
 }
 
 void CityEventView::openHints(const std::string& argument) {
