@@ -20,7 +20,7 @@ double tidy(double v) {
 }
 
 nlohmann::ordered_json box(const engine::Rect& points) {
-    engine::Rect r = DesignSpace::toDesign(points);
+    engine::Rect r = DesignSpace::worldToDesign(points);
     return {tidy(r.minX()), tidy(r.minY()), tidy(r.size.width), tidy(r.size.height)};
 }
 

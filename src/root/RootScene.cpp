@@ -14,6 +14,7 @@
 #include "src/bridge/NewAppAlertText.h"
 #include "src/bridge/VeskAppLinkAlet.h"
 #include "src/city/CityScene.h"
+#include "src/core/DesignSpace.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
@@ -59,8 +60,11 @@ engine::Ref<engine::Scene> RootScene::scene() {
     // Seeded before the first tab scene is built, so its draws already follow the seed.
     srand48(seedOverride().value_or(static_cast<long>(engine::Clock::now())));
     engine::Ref<engine::Scene> scene = engine::Scene::create();
-    if (engine::Ref<RootScene> root = create())
+    if (engine::Ref<RootScene> root = create()) {
+        // On a window wider than the design, the game stands in the middle.
+        root->setPosition(DesignSpace::margin(), 0);
         scene->addChild(root);
+    }
     return scene;
 }
 

@@ -11,8 +11,8 @@ tree and fails on what a player would see as broken layout.
 What fails (each a rule name of the report and of tools/layout/exceptions.txt):
   button-off-screen  a button a player can press drawn partly off the screen
   button-under-bar   such a button drawn partly over the tab bar or the banner area
-  button-overlap     two buttons that can be pressed at the same moment drawn over each other
-  button-covered     a button under a larger view that takes the touch there
+  button-overlap     two buttons that can be pressed at the same moment drawn over each other:
+                     the one asked first (a larger one over a button too) takes the touch there
   text-off-screen    a text drawn partly off the screen
   text-out-of-plate  a text running out of the window, panel, cell or plate it is written on
   text-overlap       two texts drawn over each other
