@@ -68,9 +68,10 @@ bool HireListTableView::init(VeskCallBack* sink) {
 
     // A backing over the whole screen: the floor behind stays out of the rows' way.
     float screenHeight = VeskUtil::convert480HeightToScreenHeight(480);
+    // It runs a screen's width past either side, over a wide window's margins too.
     engine::Ref<engine::LayerColor> veil =
-        engine::LayerColor::create(kVeil, window.width, screenHeight * DesignSpace::scale());
-    veil->setPosition(ViewHelper::getScalePos(0, aboveScreenBottom(0)));
+        engine::LayerColor::create(kVeil, 3 * window.width, screenHeight * DesignSpace::scale());
+    veil->setPosition(ViewHelper::getScalePos(-DesignSpace::kWidth, aboveScreenBottom(0)));
     addChild(veil);
     ListFoot::addBand(this, aboveScreenBottom(0));
     sortMode_ = kAll;

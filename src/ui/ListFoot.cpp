@@ -14,9 +14,10 @@ constexpr int kBandZ = 1;
 
 void ListFoot::addBand(engine::Node* panel, float screenBottom) {
     float scale = DesignSpace::scale();
+    // A screen's width past either side, over a wide window's margins too.
     engine::Ref<engine::LayerColor> band =
-        engine::LayerColor::create(kBandColour, DesignSpace::kWidth * scale, kHeight * scale);
-    band->setPosition(ViewHelper::getScalePos(0, screenBottom + kBottom));
+        engine::LayerColor::create(kBandColour, 3 * DesignSpace::kWidth * scale, kHeight * scale);
+    band->setPosition(ViewHelper::getScalePos(-DesignSpace::kWidth, screenBottom + kBottom));
     panel->addChild(band, kBandZ);
 }
 
