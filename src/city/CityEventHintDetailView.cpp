@@ -20,6 +20,8 @@ constexpr float kOpenSeconds = 0.2f;
 constexpr float kFirstTextTopOne = 300;
 constexpr float kFirstTextTopTwo = 370;
 constexpr float kHintStep = 135;
+constexpr int kWindowHeight = 350;
+constexpr float kOkY = 132;
 constexpr const char* kFont = "app_fonts/mincho_font.fnt";
 constexpr const char* kFirstTitle = "Images/city/city_recipe_detail_title1.png";
 constexpr const char* kOtherTitle = "Images/city/city_recipe_detail_title2.png";
@@ -78,7 +80,7 @@ bool CityEventHintDetailView::init(const engine::Dict& params, VeskCallBack* sin
 
 void CityEventHintDetailView::addWindow() {
     engine::Ref<WhiteFrameWindowView> window =
-        WhiteFrameWindowView::createWithParam({{"sizeY", 300}, {"opacity", 0.9f}});
+        WhiteFrameWindowView::createWithParam({{"sizeY", kWindowHeight}, {"opacity", 0.9f}});
     addChild(window, 0, kWindowTag);
     window->setAnchorPoint({0.5f, 0.5f});
     ViewHelper::setOriginWithOutAnchor(window, 160, 280);
@@ -108,7 +110,9 @@ void CityEventHintDetailView::addHint(const engine::Value& row, int k, float y) 
 void CityEventHintDetailView::addOkButton() {
     engine::Ref<engine::Menu> ok = ViewHelper::createImageButtonAsSingle(
         kOkPicture, [this](engine::MenuItem*) { onCloseCityEventHintDetailView(); });
-    ViewHelper::setCenter(ok, 210, 130);
+    // Inside the window, under the last hint: nothing of the event behind lies under it.
+    ok->setAnchorPoint({0, 0});
+    ViewHelper::setOriginWithOutAnchor(ok, 160, kOkY);
     ok->setVisible(false);
     ok->setTouchPriority(kTouchPriority);
     // Named where it is drawn, for the scripts that find it in a dump.

@@ -8,6 +8,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "src/city/CityEventHintDetailView.h"
+#include "src/city/EventScreenLayout.h"
+#include "src/core/DesignSpace.h"
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
@@ -63,6 +65,10 @@ constexpr CompanyNames kNames[] = {
 };
 constexpr CompanyNames kOwnCompanyNames{"俺の人事株式会社", "俺の人事株式会社", "俺", ""};
 constexpr int kLastCompany = 8;
+
+float nameY(int side) {
+    return side == kUpper ? EventScreenLayout::upperNameY() : EventScreenLayout::lowerNameY();
+}
 
 const CompanyNames& namesOf(int company) {
     if (company == CityEventView::kOwnCompany)
@@ -231,7 +237,7 @@ void CityEventView::addMainImage(bool reborn) {
         engine::Sprite::create(inside_ ? "Images/presidents/president_all_" + key + ".png"
                                        : "Images/events/event_bg_" + key + ".png");
     ViewHelper::setScale(image, 220, 220);
-    ViewHelper::setOrigin(image, 1000, VeskUtil::convert480HeightToScreenHeight(200) + 140);
+    ViewHelper::setOrigin(image, 1000, EventScreenLayout::lowerWindowTop() + 140);
     addChild(image, 0, kMainImageTag);
     mainImageShown_ = false;
     bool presidentWaits = stateAtOpening_ == 4 || stateAtOpening_ == 6 || stateAtOpening_ == 8 ||
@@ -249,7 +255,7 @@ void CityEventView::addMainImage(bool reborn) {
 
 void CityEventView::onMainImageAppear(bool animated) {
     engine::Node* image = childByTag(kMainImageTag);
-    float y = VeskUtil::convert480HeightToScreenHeight(200) + 140;
+    float y = EventScreenLayout::lowerWindowTop() + 140;
     if (!animated) {
         ViewHelper::setOrigin(image, 100, y);
         return;
@@ -260,7 +266,7 @@ void CityEventView::onMainImageAppear(bool animated) {
 }
 
 void CityEventView::addPlace(bool reborn) {
-    float y = VeskUtil::convert480HeightToScreenHeight(200);
+    float y = EventScreenLayout::lowerWindowTop();
     engine::Ref<engine::Sprite> plate =
         engine::Sprite::create("Images/words_bg/word_bg_material_2line.png");
     plate->setColor(kBlack);
@@ -283,27 +289,26 @@ void CityEventView::addPlace(bool reborn) {
 
 void CityEventView::addSide(int side, bool reborn) {
     bool upper = side == kUpper;
-    float top = VeskUtil::convert480HeightToScreenHeight(480);
-    float bottom = VeskUtil::convert480HeightToScreenHeight(200);
-
+    // The name plate lies on its window's edge, over it.
     engine::Ref<engine::Sprite> plate =
         engine::Sprite::create("Images/events/event_name_plate.png");
     ViewHelper::setScale(plate, 100, 60);
-    ViewHelper::setOrigin(plate, 0, upper ? top - 115 : bottom + 40);
+    ViewHelper::setOrigin(
+        plate, 0, upper ? EventScreenLayout::upperPlateTop() : EventScreenLayout::lowerPlateTop());
     plate->setColor(upper ? kUpperPlateLit : kLowerPlateLit);
     plate->setVisible(false);
-    addChild(plate, 0, upper ? kUpperPlateTag : kLowerPlateTag);
+    addChild(plate, kPlaceZ, upper ? kUpperPlateTag : kLowerPlateTag);
 
     engine::Ref<engine::Label> name = ViewHelper::createTextLabel(" ", 1, kBlack, 18);
-    ViewHelper::setCenter(name, 45, upper ? top - 145 : bottom + 12);
+    ViewHelper::setCenter(name, 45, nameY(side));
     name->setRotation(3);
     name->setVisible(false);
-    addChild(name, 0, upper ? kUpperNameTag : kLowerNameTag);
+    addChild(name, kPlaceZ, upper ? kUpperNameTag : kLowerNameTag);
 
     engine::Ref<engine::Sprite> window = engine::Sprite::create(
         upper ? "Images/events/event_msg_up.png" : "Images/events/event_msg_down.png");
-    ViewHelper::setScale(window, 320, 200);
-    float rest = upper ? top + 50 : bottom;
+    ViewHelper::setScale(window, 320, EventScreenLayout::windowHeight());
+    float rest = upper ? EventScreenLayout::upperWindowTop() : EventScreenLayout::lowerWindowTop();
     ViewHelper::setOrigin(window, 0, reborn ? rest : (upper ? 1000 : -200));
     addChild(window, 0, upper ? kUpperWindowTag : kLowerWindowTag);
     if (!reborn) {
@@ -314,7 +319,8 @@ void CityEventView::addSide(int side, bool reborn) {
     engine::Ref<engine::Label> text = ViewHelper::createTextLabel("", 1, kBlack, 18);
     text->setAnchorPoint({0, 0.5f});
     text->setAlignment(engine::TextAlign::Left);
-    ViewHelper::setOriginWithOutAnchor(text, 15, upper ? top - 20 : bottom - 40);
+    ViewHelper::setOriginWithOutAnchor(
+        text, 15, upper ? EventScreenLayout::upperTextY() : EventScreenLayout::lowerTextY());
     text->setName(upper ? "eventUpperText" : "eventLowerText");
     addChild(text, 0, upper ? kUpperTextTag : kLowerTextTag);
 }
@@ -388,8 +394,7 @@ void CityEventView::drawOnePage() {
         case 1:
             showNamePlate(kUpper, "俺");
             tintSides(true);
-            showText(kUpperTextTag, text,
-                     static_cast<int>(VeskUtil::convert480HeightToScreenHeight(475) - 60));
+            showText(kUpperTextTag, text, EventScreenLayout::upperTextY());
             return;
         case 2:
             showNamePlate(kLower,
@@ -401,8 +406,7 @@ void CityEventView::drawOnePage() {
             tintSides(false);
             [[fallthrough]];
         default:
-            showText(kLowerTextTag, text,
-                     static_cast<int>(VeskUtil::convert480HeightToScreenHeight(190) - 80));
+            showText(kLowerTextTag, text, EventScreenLayout::lowerTextY());
             return;
     }
 }
@@ -416,9 +420,7 @@ void CityEventView::showNamePlate(int side, const std::string& name) {
         static_cast<engine::Label*>(childByTag(side == kUpper ? kUpperNameTag : kLowerNameTag));
     label->setString(name);
     label->setVisible(true);
-    ViewHelper::setCenter(label, 45,
-                          side == kUpper ? VeskUtil::convert480HeightToScreenHeight(480) - 145
-                                         : VeskUtil::convert480HeightToScreenHeight(200) + 12);
+    ViewHelper::setCenter(label, 45, nameY(side));
 }
 
 void CityEventView::tintSides(bool upperSpeaks) {
@@ -497,7 +499,31 @@ void CityEventView::checkIfFlagTerms(const std::string& kind, int value, int ext
     } else {
         nameButton(dialog->childByTag(CommonDialogView::kSingleOrLeftButtonTag), "offerOkButton");
     }
+    liftAboveLowerWindow(dialog);
     addChild(dialog, kOverlayZ);
+}
+
+// The offer's buttons hang under its window; the dialog moves up until they stand over the lower
+// speaker's name plate, so the question being answered stays in sight under them, as far as the
+// dialog's window stays on the screen.
+void CityEventView::liftAboveLowerWindow(engine::Node* dialog) {
+    float lowest = EventScreenLayout::lowerPlateTop();
+    for (int tag : {CommonDialogView::kSingleOrLeftButtonTag, CommonDialogView::kRightButtonTag}) {
+        engine::Node* button = dialog->childByTag(tag);
+        if (button && button->childCount() > 0)
+            lowest = std::min(
+                lowest,
+                DesignSpace::toDesign(button->children().front()->worldBoundingBox()).origin.y);
+    }
+    float rise = EventScreenLayout::lowerPlateTop() - lowest;
+    if (engine::Node* window = dialog->childByTag(CommonDialogView::kWindowTag)) {
+        engine::Vec2 centre = DesignSpace::toDesign(window->convertToWorldSpace({0, 0}));
+        float half = window->contentSize().height / DesignSpace::scale() / 2;
+        float room = EventScreenLayout::upperWindowTop() - (centre.y + half);
+        rise = std::min(rise, room);
+    }
+    if (rise > 0)
+        dialog->setPosition(ViewHelper::getScalePos(0, rise));
 }
 
 void CityEventView::openHints(const std::string& argument) {

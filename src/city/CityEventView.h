@@ -84,6 +84,7 @@ private:
     void showText(int textTag, const std::string& text, float y);
     void handOver(bool reborn);
     void onBranch(const std::string& argument);
+    void liftAboveLowerWindow(engine::Node* dialog);
     void openHints(const std::string& argument);
     void onOfferAnswer(const std::string& name, int detailType);
     void payOffer(int money);

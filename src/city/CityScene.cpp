@@ -8,7 +8,6 @@
 #include "engine/scene/Sprite.h"
 #include "src/city/CityEventView.h"
 #include "src/company/MyCompanyView.h"
-#include "src/core/DesignSpace.h"
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
@@ -30,11 +29,22 @@ struct CompanyPlace {
     const char* button;
 };
 
+// The top-right corner of each company's circle; those at the left edge keep the whole circle on
+// the screen.
 constexpr CompanyPlace kPlaces[] = {
-    {0, 0, ""},        {67, 365, "jason"},  {140, 420, "cyber"},
+    {0, 0, ""},        {70, 365, "jason"},  {140, 420, "cyber"},
     {100, 270, "dqn"}, {250, 450, "livo"},  {300, 360, "hado"},
-    {67, 190, "pine"}, {200, 192, "yomin"}, {320, 240, "bank"},
+    {70, 190, "pine"}, {200, 192, "yomin"}, {320, 240, "bank"},
 };
+constexpr float kCircleSize = 70;
+// The lock label is written small enough to stay inside the circle, a little below its middle
+// (the company's name plate is at the circle's top).
+constexpr float kLockLabelScale = 0.55f;
+constexpr float kLockLabelDrop = 3;
+// "Clear!" is written across the middle of the circle, inside it.
+constexpr float kClearScale = 0.9f;
+// The new-event mark stands on the circle's top edge, above the name plate.
+constexpr float kMarkRise = 30;
 constexpr int kClearedState = 10;
 constexpr float kFadeSeconds = 0.2f;
 constexpr const char* kScoreFont = "app_fonts/score_font.fnt";
@@ -55,13 +65,6 @@ int friendshipLevel(int state) {
     if (state <= 4)
         return 0;
     return state <= 8 ? 1 : 2;
-}
-
-// Places a label by its top-left corner, moved left as far as it must to stay on the screen:
-// the companies at the right edge keep their labels whole.
-void placeOnScreen(engine::Node* label, float x, float y) {
-    float width = DesignSpace::toDesign(label->boundingBox()).size.width;
-    ViewHelper::setOrigin(label, std::min(x, DesignSpace::kWidth - width), y);
 }
 
 bool hasNewEvent(int state) {
@@ -112,7 +115,7 @@ void CityScene::addCompany(int company) {
     engine::Ref<engine::Menu> button = ViewHelper::createImageButtonAsSingleWithTag(
         std::string("Images/city/company_button_") + place.button + ".png",
         [this](engine::MenuItem* sender) { onCompanyButton(sender); }, company);
-    ViewHelper::setScale(button, 70, 70);
+    ViewHelper::setScale(button, kCircleSize, kCircleSize);
     ViewHelper::setCenter(button, place.x, place.y);
     addChild(button);
     addObject(named("companyButton", company), button);
@@ -126,14 +129,15 @@ void CityScene::addCompany(int company) {
     engine::Ref<engine::Sprite> mark =
         engine::Sprite::create("Images/common/bottom_buttons/bottom_tab_new_event_icon.png");
     ViewHelper::setScale(mark, 44, 32);
-    ViewHelper::setOrigin(mark, place.x - 57, place.y + 12);
+    ViewHelper::setOrigin(mark, place.x - 57, place.y + kMarkRise);
     addChild(mark);
     addObject(named("companyEvent", company), mark);
 
     engine::Ref<engine::LabelBMFont> clear =
-        ViewHelper::createBMLabel("Clear!", kScoreFont, {255, 255, 128}, 1.2f);
+        ViewHelper::createBMLabel("Clear!", kScoreFont, {255, 255, 128}, kClearScale);
     clear->setAlignment(engine::TextAlign::Center);
-    placeOnScreen(clear, place.x - 58, place.y - 20);
+    clear->setAnchorPoint({0.5f, 0.5f});
+    ViewHelper::setOriginWithOutAnchor(clear, place.x - kCircleSize / 2, place.y - kCircleSize / 2);
     clear->setVisible(false);
     addChild(clear);
     addObject(named("companyClear", company), clear);
@@ -151,9 +155,11 @@ void CityScene::addLockLabel(int company) {
                        std::to_string(VeskGlobalData::getCompanyUnlockHireCount(company)) +
                        "人必要";
     engine::Ref<engine::LabelBMFont> label =
-        ViewHelper::createBMLabel(text, kScoreFont, {255, 128, 128}, 0.8f);
+        ViewHelper::createBMLabel(text, kScoreFont, {255, 128, 128}, kLockLabelScale);
     label->setAlignment(engine::TextAlign::Center);
-    placeOnScreen(label, place.x - 60, place.y - 27);
+    label->setAnchorPoint({0.5f, 0.5f});
+    ViewHelper::setOriginWithOutAnchor(label, place.x - kCircleSize / 2,
+                                       place.y - kCircleSize / 2 - kLockLabelDrop);
     addChild(label);
 }
 

@@ -125,6 +125,13 @@ void MyCompanyView::setButtonsEnabled(bool enabled) {
     }
 }
 
+// A window opened over the company has a close button of its own: the company's, dimmed behind
+// it, would read as a second one.
+void MyCompanyView::showCloseButton(bool shown) {
+    if (engine::Node* close = childByTag(kCloseButtonTag))
+        close->setVisible(shown);
+}
+
 void MyCompanyView::onButton(engine::MenuItem* sender) {
     VeskSoundManager::playCommandButtonSound();
     switch (sender->tag()) {
@@ -145,8 +152,10 @@ void MyCompanyView::onButton(engine::MenuItem* sender) {
 
 void MyCompanyView::openUpgrade(int kind) {
     if (engine::Ref<MyCompanyPurchaseItemView> dialog =
-            MyCompanyPurchaseItemView::create({{"objId", kind}}, this))
+            MyCompanyPurchaseItemView::create({{"objId", kind}}, this)) {
         addChild(dialog);
+        showCloseButton(false);
+    }
 }
 
 void MyCompanyView::openWordList() {
@@ -158,6 +167,7 @@ void MyCompanyView::openWordList() {
     if (!list)
         return;
     setButtonsEnabled(false);
+    showCloseButton(false);
     ViewHelper::setOrigin(list, 0, VeskUtil::convert480HeightToScreenHeight(480));
     addChild(list);
     eventFromView(ViewEvent::onTutorialEvent, kWordListTutorial);
@@ -185,6 +195,7 @@ void MyCompanyView::openCardShop() {
         return;
     placeCardShop(shop);
     addChild(shop, 0, kCardShopTag);
+    showCloseButton(false);
     shop->setOpacity(0);
     ViewHelper::viewFade(shop, 0.2f, true);
     eventFromView(ViewEvent::onTutorialEvent, kCardShopTutorial);
@@ -208,6 +219,9 @@ void MyCompanyView::eventFromView(const std::string& name, const engine::Value& 
         onWordBought(object.asInt());
     } else if (name == ViewEvent::onCloseMaterialListView) {
         setButtonsEnabled(true);
+        showCloseButton(true);
+    } else if (name == ViewEvent::onCloseMyCompanyPurchaseItemView) {
+        showCloseButton(true);
     } else if (name == ViewEvent::onPurchaseItemByCash) {
         const engine::Array& item = object.asArray();
         execActualPurchaseEvent(item.empty() ? 0 : item[0].asInt());
@@ -215,6 +229,7 @@ void MyCompanyView::eventFromView(const std::string& name, const engine::Value& 
                name == ViewEvent::PurchaseTimeOut || name == ViewEvent::CancelPurchase) {
         onStoreAnswer(name, object);
     } else if (name == ViewEvent::onClosePurchaseItemListView) {
+        showCloseButton(true);
         if (sink_)
             sink_->eventFromView(ViewEvent::updatePurchaseItemInfo, engine::Value());
     }

@@ -48,6 +48,7 @@ private:
     void addCloseButton();
     void addMoneyWindow();
     void setButtonsEnabled(bool enabled);
+    void showCloseButton(bool shown);
     void openUpgrade(int kind);
     void openWordList();
     void placeCardShop(engine::Node* shop);

@@ -21,6 +21,8 @@ constexpr engine::Color3B kBlack{0, 0, 0};
 constexpr engine::Color3B kRed{255, 0, 0};
 // The rows of the packs stand this far apart.
 constexpr float kRowStep = 70;
+// The game stays in sight, dimmed, behind the shop.
+constexpr int kBackdropOpacity = 160;
 
 engine::Ref<engine::LabelBMFont> centredLine(const std::string& text, engine::Color3B color,
                                              float factor, float x, float y) {
@@ -46,7 +48,7 @@ engine::Ref<PurchaseItemListView> PurchaseItemListView::create(const engine::Dic
 
 bool PurchaseItemListView::init(const engine::Dict&, VeskCallBack* sink) {
     sink_ = sink;
-    addBackdrop(255);
+    addBackdrop(kBackdropOpacity);
 
     engine::Ref<engine::Sprite> window =
         engine::Sprite::create("Images/util/obj_detail_window.png");
@@ -81,11 +83,11 @@ void PurchaseItemListView::addOffer(int index, int cards, const std::string& pri
     float d = kRowStep * static_cast<float>(index);
     addChild(CompanyParts::picture("Images/common/business_card_small.png", 40, 40, 45, 330 - d));
     addChild(rowText("x " + std::to_string(cards) + "枚", 100, 322 - d));
-    addChild(rowText("/", 156, 322 - d));
-    addChild(rowText(price, 170, 322 - d));
+    addChild(rowText("/", 162, 322 - d));
+    addChild(rowText(price, 175, 322 - d));
 
     engine::Ref<engine::Menu> button = CompanyParts::button(
-        "Images/util/button_tape/tape_button_purchase.png",
+        "Images/util/button_tape/tape_button_purchase_cash.png",
         "purchaseButton" + std::to_string(index + 1),
         [this](engine::MenuItem* sender) { onPurchase(sender); }, index + 1);
     ViewHelper::setScale(button, 50, 50);
@@ -99,7 +101,7 @@ void PurchaseItemListView::addOffer(int index, int cards, const std::string& pri
 
 void PurchaseItemListView::addCardWindow() {
     engine::Ref<BusinessCardWindow> window = BusinessCardWindow::create({}, this);
-    ViewHelper::setOrigin(window, -15, 487);
+    ViewHelper::setOrigin(window, 0, 480);
     window->setButtonState(false);
     addChild(window, 0, kCardWindowTag);
 }

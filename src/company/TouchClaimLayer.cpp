@@ -11,6 +11,14 @@ void TouchClaimLayer::addBackdrop(int opacity) {
     backdrop->setColor({0, 0, 0});
     backdrop->setOpacity(opacity);
     addChild(backdrop);
+    backdrop_ = backdrop.get();
+    backdropOpacity_ = opacity;
+}
+
+void TouchClaimLayer::setOpacity(int opacity) {
+    ModalView::setOpacity(opacity);
+    if (backdrop_)
+        backdrop_->setOpacity(opacity * backdropOpacity_ / 255);
 }
 
 void TouchClaimLayer::onExit() {

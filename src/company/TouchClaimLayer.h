@@ -13,5 +13,13 @@ public:
     // view is placed.
     void addBackdrop(int opacity);
 
+    // The view fades as a whole; its backdrop keeps its own share of the view's opacity, so the
+    // game stays dimmed, not blacked out, behind a view that faded in.
+    void setOpacity(int opacity) override;
+
     void onExit() override;
+
+private:
+    engine::Node* backdrop_ = nullptr;
+    int backdropOpacity_ = 255;
 };

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "src/core/DesignSpace.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
@@ -19,6 +20,13 @@ namespace {
 constexpr const char* kPaperPicture = "Images/common/paper_detail.png";
 constexpr engine::Color3B kBlack{0, 0, 0};
 constexpr float kHistoryStep = 24;
+// The name on its tape: the size it is written at and the widest it may be.
+constexpr float kNameSize = 16;
+constexpr float kNameWidth = 106;
+constexpr float kDateY = 469;
+// The photo button ends inside the right edge of the screen.
+constexpr float kPhotoButtonX = 288;
+constexpr float kShareTop = 122;
 
 engine::Value resumeRow(int charaId) {
     for (const engine::Value& row : VeskUtil::loadSomeCSV("csv/resume_master.csv")) {
@@ -60,19 +68,20 @@ bool CharaDetailView::init(const engine::Dict& params, VeskCallBack* sink) {
     ViewHelper::addBackgroundTopBand(this, kPaperPicture);
     drawResumeInfo(row);
     addChild(ViewHelper::createPicture("Images/common/resume_frame.png", {0, 568}, {320, 568}));
-    drawNameTag(chara);
+    drawNameTag(row);
     drawHireValue(chara);
     engine::Node* photo = addButton("Images/common/resume_photo_button.png", "photoButton",
                                     kPhotoButtonTag, &CharaDetailView::onPhoto);
     ViewHelper::setScale(photo, 60, 30);
-    ViewHelper::setOrigin(photo, 293, 380);
+    ViewHelper::setOrigin(photo, kPhotoButtonX, 380);
     addPhotoOverlay(chara);
     engine::Node* close = addButton("Images/util/button_tape/tape_button_close.png", "closeButton",
                                     -1, &CharaDetailView::onCloseCharaDetailView);
     ViewHelper::setCenter(close, 210, 100);
 
     engine::Ref<SNSShareButtonView> share = SNSShareButtonView::create(charaId_, this);
-    ViewHelper::setOrigin(share, 220, 110);
+    // Above the banner area, beside the close button.
+    ViewHelper::setOrigin(share, 220, kShareTop);
     addChild(share, 0, kShareButtonTag);
 
     if (drawType_ == 0) {
@@ -87,7 +96,6 @@ bool CharaDetailView::init(const engine::Dict& params, VeskCallBack* sink) {
 void CharaDetailView::drawResumeInfo(const engine::Value& row) {
     drawDate();
     if (row.isArray()) {
-        drawResumeContent(VeskUtil::fieldAt(row, 2), {32, 433}, false, 24);
         drawResumeContent(VeskUtil::fieldAt(row, 3), {52, 398}, false, 12);
         bool firstMark = VeskUtil::intFieldAt(row, 4) == 1;
         addChild(ViewHelper::createPicture("Images/common/resume_danjo_maru.png",
@@ -114,9 +122,10 @@ void CharaDetailView::drawResumeInfo(const engine::Value& row) {
 
 void CharaDetailView::drawDate() {
     std::tm today = engine::Clock::localDate();
-    drawResumeContent(std::to_string(today.tm_year + 1900), {228, 465}, true, 12);
-    drawResumeContent(std::to_string(today.tm_mon + 1), {267, 465}, true, 12);
-    drawResumeContent(std::to_string(today.tm_mday), {294, 465}, true, 12);
+    // Written on the line above the photo, clear of its frame.
+    drawResumeContent(std::to_string(today.tm_year + 1900), {228, kDateY}, true, 12);
+    drawResumeContent(std::to_string(today.tm_mon + 1), {267, kDateY}, true, 12);
+    drawResumeContent(std::to_string(today.tm_mday), {294, kDateY}, true, 12);
 }
 
 // Entries "year+month+what" joined by "-", one a line; a short block is closed with "以上".
@@ -146,17 +155,21 @@ engine::Label* CharaDetailView::drawResumeContent(const std::string& text, engin
     return label.get();
 }
 
-void CharaDetailView::drawNameTag(const engine::Value& chara) {
+// The name is written on a paper tape stuck on the form's name field, the hire value on a badge
+// beside it: neither covers another field of the form, and the name is written once.
+void CharaDetailView::drawNameTag(const engine::Value& row) {
     engine::Ref<engine::Sprite> paper = ViewHelper::createPicture(
-        "Images/words_bg/word_bg_rect_paper_blue.png", {60, 473}, {165, 50});
-    std::string name =
-        VeskUtil::createChLineString(VeskUtil::fieldAt(chara, 1), VeskUtil::intFieldAt(chara, 2));
-    engine::Ref<engine::Label> label = ViewHelper::createTextLabel(name, 1, kBlack, 16);
-    label->setAlignment(engine::TextAlign::Center);
+        "Images/words_bg/word_bg_rect_paper_blue.png", {24, 449}, {118, 36});
+    engine::Ref<engine::Label> label =
+        ViewHelper::createTextLabel(VeskUtil::fieldAt(row, 2), 1, kBlack, kNameSize);
     label->setAnchorPoint({0.5f, 0.5f});
-    ViewHelper::setOriginWithOutAnchor(label, 145, 446);
+    ViewHelper::setOriginWithOutAnchor(label, 83, 431);
+    // A long name is written narrower to stay on its tape.
+    float width = DesignSpace::toDesign(label->boundingBox()).size.width;
+    if (width > kNameWidth)
+        label->setScaleX(kNameWidth / width);
     engine::Ref<engine::Sprite> tape = ViewHelper::createPicture(
-        "Images/words_bg/word_bg_material_paper_tape.png", {120, 477}, {45, 15});
+        "Images/words_bg/word_bg_material_paper_tape.png", {61, 455}, {45, 15});
     for (engine::Node* piece :
          {static_cast<engine::Node*>(paper.get()), static_cast<engine::Node*>(label.get()),
           static_cast<engine::Node*>(tape.get())}) {
@@ -169,13 +182,13 @@ void CharaDetailView::drawNameTag(const engine::Value& chara) {
 
 void CharaDetailView::drawHireValue(const engine::Value& chara) {
     engine::Ref<engine::Sprite> window =
-        ViewHelper::createPicture("Images/common/resume_money_window.png", {95, 430}, {82, 32});
+        ViewHelper::createPicture("Images/common/resume_money_window.png", {142, 448}, {66, 26});
     window->setRotation(3);
     addChild(window);
     engine::Ref<engine::Label> value = ViewHelper::createTextLabel(
-        std::to_string(VeskUtil::intFieldAt(chara, 5)), 1, {30, 30, 30}, 12);
+        std::to_string(VeskUtil::intFieldAt(chara, 5)), 1, {30, 30, 30}, 11);
     value->setAnchorPoint({0.5f, 0.5f});
-    ViewHelper::setOriginWithOutAnchor(value, 148, 410);
+    ViewHelper::setOriginWithOutAnchor(value, 185, 434);
     value->setRotation(3);
     addChild(value);
 }

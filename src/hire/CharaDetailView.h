@@ -48,7 +48,7 @@ public:
 private:
     void drawDate();
     void drawHistory(const std::string& block, float top);
-    void drawNameTag(const engine::Value& chara);
+    void drawNameTag(const engine::Value& row);
     void drawHireValue(const engine::Value& chara);
     void addPhotoOverlay(const engine::Value& chara);
     void showPhoto(bool shown);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include <string>
 
 #include "engine/base/Dict.h"
 #include "src/ui/ModalView.h"
@@ -34,6 +37,9 @@ public:
 private:
     void drawHeading(const engine::Value& chara);
     void drawSections(const engine::Value& form);
+    // The largest text size at which rows of these numbers of lines fit in the table.
+    static float textSizeFitting(const std::vector<float>& lines);
+    void drawSection(int index, const std::string& text, float size, float middle);
     void drawRecipeNotes(const engine::Value& chara);
     void drawNote(int materialId, float x, float degrees, int tag);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/DesignSpace.h"
@@ -12,7 +13,7 @@
 #include "src/core/VeskUtil.h"
 #include "src/core/ViewEvents.h"
 #include "src/hire/HireListTableViewCell.h"
-#include "src/ui/RectPolygon.h"
+#include "src/ui/ListFoot.h"
 #include "src/ui/ViewHelper.h"
 
 namespace {
@@ -21,8 +22,7 @@ constexpr int kWordsShortMessage = 25;
 constexpr engine::Color3B kChosenTint{255, 200, 200};
 constexpr engine::Color3B kPlainTint{255, 255, 255};
 
-// The foot of the list: a row of the three sort buttons, and the close button above the last of
-// them, each centred on its point.
+// The foot of the list: one row of the three sort buttons and the close button.
 struct SortButton {
     const char* picture;
     const char* name;
@@ -30,27 +30,23 @@ struct SortButton {
     float width;
 };
 constexpr SortButton kSortButtons[] = {
-    {"Images/saiyou/saiyou_sort_all.png", "sortAllButton", 55, 90},
-    {"Images/saiyou/saiyou_sort_material.png", "sortMaterialButton", 141, 66},
-    {"Images/saiyou/saiyou_sort_not_hire.png", "sortNotHiredButton", 215, 66},
+    {"Images/saiyou/saiyou_sort_all.png", "sortAllButton", 46, 80},
+    {"Images/saiyou/saiyou_sort_material.png", "sortMaterialButton", 121, 62},
+    {"Images/saiyou/saiyou_sort_not_hire.png", "sortNotHiredButton", 187, 62},
 };
-constexpr float kSortY = 60;
-constexpr engine::Vec2 kClosePoint{262, 100};
-// The foot's buttons are drawn over the table's lowest row and take a touch before it: one
-// step above the menus, still below the message dialogs.
+// The count tape's lower edge, below the top of the screen.
+constexpr float kTapeDepth = 42;
+// Rows stay readable without the floor showing through as part of them.
+constexpr engine::Color4B kVeil{255, 255, 255, 245};
+// Touches on the foot go to its buttons before the table's rows: one step above the menus, still
+// below the message dialogs.
 constexpr int kFootTouchPriority = -129;
-
-void centreButton(engine::Node* button, float x, float y) {
-    // A one-item menu draws its picture centred on its lower-left corner.
-    button->setAnchorPoint({0, 0});
-    ViewHelper::setOriginWithOutAnchor(button, x, y);
-}
 
 int charaState(int charaId) {
     return VeskGlobalData::getCharaState(charaId);
 }
 
-// How far the buttons at the foot of the list sit above the bottom edge of the screen.
+// The panel's own y of a height above the bottom edge of the screen: the panel hangs from the top.
 float aboveScreenBottom(float y) {
     return y + (480 - VeskUtil::convert480HeightToScreenHeight(480));
 }
@@ -69,17 +65,22 @@ bool HireListTableView::init(VeskCallBack* sink) {
     engine::Size window = VeskGlobalData::getWinSize();
     cellSize_ = {window.width, 80 * DesignSpace::scale()};
 
-    engine::Ref<RectPolygon> veil = RectPolygon::create();
-    veil->drawFullRect(0.7f, {255, 255, 255});
+    // A backing over the whole screen: the floor behind stays out of the rows' way.
+    float screenHeight = VeskUtil::convert480HeightToScreenHeight(480);
+    // It runs a screen's width past either side, over a wide window's margins too.
+    engine::Ref<engine::LayerColor> veil =
+        engine::LayerColor::create(kVeil, 3 * window.width, screenHeight * DesignSpace::scale());
+    veil->setPosition(ViewHelper::getScalePos(-DesignSpace::kWidth, aboveScreenBottom(0)));
     addChild(veil);
+    ListFoot::addBand(this, aboveScreenBottom(0));
     sortMode_ = kAll;
     calcData();
 
     setContentSize(window);
-    engine::Ref<engine::TableView> table =
-        engine::TableView::create(this, {window.width, window.height - 80});
+    engine::Ref<engine::TableView> table = engine::TableView::create(
+        this, {window.width, (screenHeight - kTapeDepth - ListFoot::kTop) * DesignSpace::scale()});
     table->setDelegate(this);
-    table->setPosition(0, 0);
+    table->setPosition(ViewHelper::getScalePos(0, aboveScreenBottom(ListFoot::kTop)));
     addChild(table, 0, kTableTag);
     table->reloadData();
 
@@ -96,8 +97,9 @@ bool HireListTableView::init(VeskCallBack* sink) {
                                               [this](engine::MenuItem*) { onCloseHireListView(); });
     close->setName("closeButton");
     close->setTouchPriority(kFootTouchPriority);
-    centreButton(close, kClosePoint.x, aboveScreenBottom(kClosePoint.y));
-    addChild(close, 0, kCloseButtonTag);
+    ViewHelper::setScale(close, ListFoot::kCloseSize.x, ListFoot::kCloseSize.y);
+    ListFoot::place(close, ListFoot::kCloseX, aboveScreenBottom(0));
+    addChild(close, 2, kCloseButtonTag);
 
     // Nothing behind the list takes a touch while it is open.
     setTouchEnabled(true);
@@ -111,9 +113,9 @@ void HireListTableView::addSortButtons() {
             sort.picture, [this](engine::MenuItem* item) { onSort(item); }, i + 1);
         button->setName(sort.name);
         button->setTouchPriority(kFootTouchPriority);
-        ViewHelper::setScale(button, sort.width, 40);
-        centreButton(button, sort.x, aboveScreenBottom(kSortY));
-        addChild(button, 0, kFirstSortButtonTag + i);
+        ViewHelper::setScale(button, sort.width, ListFoot::kButtonHeight);
+        ListFoot::place(button, sort.x, aboveScreenBottom(0));
+        addChild(button, 2, kFirstSortButtonTag + i);
     }
     tintSortButtons();
 }

@@ -17,6 +17,8 @@ constexpr engine::Color3B kBlack{0, 0, 0};
 constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr engine::Color3B kOutOfStock{255, 128, 128};
 constexpr int kHired = 2;
+// The put button ends inside the right edge of the screen.
+constexpr float kPutButtonX = 230;
 
 engine::Ref<engine::Sprite> sizedPicture(const std::string& path, float w, float h) {
     engine::Ref<engine::Sprite> sprite = engine::Sprite::create(path);
@@ -87,7 +89,7 @@ void HireListTableViewCell::reDrawCell(const engine::Value& row, engine::Size si
     put->setName("putButton" + std::to_string(charaId_));
     // A form whose words are not all in stock cannot be put now.
     ViewHelper::dimButton(put->children().front().get(), !allHeld);
-    ViewHelper::setOrigin(put, 240, h - 20);
+    ViewHelper::setOrigin(put, kPutButtonX, h - 20);
     engine::Node* separator = childByTag(kSeparatorTag);
     ViewHelper::setOrigin(separator, 0, 10);
     separator->setVisible(!isFirst);

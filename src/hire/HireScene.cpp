@@ -208,7 +208,8 @@ void HireScene::addCounters() {
     addChild(money);
     addObject("currentMoney", money);
     Ref<BusinessCardWindow> cards = BusinessCardWindow::create({}, this);
-    ViewHelper::setOrigin(cards, -15, VeskUtil::convert480HeightToScreenHeight(487));
+    // The card window hangs from the top-left corner of the screen, whole on the screen.
+    ViewHelper::setOrigin(cards, 0, VeskUtil::convert480HeightToScreenHeight(480));
     addChild(cards);
     addObject("boostWindow", cards);
     Ref<engine::Menu> put = ViewHelper::createImageButtonAsSingle(
@@ -476,6 +477,7 @@ void HireScene::onCloseHireListView() {
     enableButtons(true);
     onFullScreenEvent(false);
     hideObject("currentMoney", true);
+    hideObject("execButton", true);
     if (formPutWhileListOpen_) {
         popUpCheckerMsg(1);
         if (VeskGlobalData::getTutorialState(15) != 0)
@@ -584,6 +586,8 @@ void HireScene::onExecButton() {
         list->reDrawPuttableCountLabel(getCurrentPuttableCount());
     }
     hideObject("currentMoney", false);
+    // The list has put buttons of its own: the floor's would read as one more row.
+    hideObject("execButton", false);
     onFullScreenEvent(true);
 }
 

@@ -18,10 +18,11 @@ constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr float kWidth = 320;
 constexpr float kHeight = 150;
 // The panel slides up from behind the tab bar, which with the banner under it covers the bottom
-// 105 units of every screen, until its top strip (title, description, count and close button)
-// shows whole above the bar.
-constexpr float kTabBarTop = 105;
-constexpr float kShownTop = kTabBarTop + 60;
+// 106 units of every screen, until it stands whole on the bar.
+constexpr float kTabBarTop = 106;
+constexpr float kShownTop = kTabBarTop + kHeight;
+// The words still waiting behind the one shown, on a pill beside the close button.
+constexpr engine::Size kWaitingPill{46, 26};
 constexpr float kSlideSeconds = 0.2f;
 
 }  // namespace
@@ -54,12 +55,12 @@ bool HuntMaterialDetailView::init(const engine::Dict&, VeskCallBack* sink) {
 
     engine::Ref<engine::Sprite> icon =
         engine::Sprite::create("Images/setsumeikai/new_material_red_icon.png");
-    ViewHelper::setScale(icon, 30, 30);
-    ViewHelper::setOrigin(icon, 265, kHeight);
+    ViewHelper::setScale(icon, kWaitingPill.width, kWaitingPill.height);
+    ViewHelper::setOrigin(icon, 250, kHeight - 2);
     addChild(icon, 0, kRedIconTag);
 
-    engine::Ref<engine::Label> count = ViewHelper::createTextLabel("0", 1, kWhite, 15);
-    ViewHelper::setCenter(count, 280, 136);
+    engine::Ref<engine::Label> count = ViewHelper::createTextLabel("", 1, kWhite, 12);
+    ViewHelper::setCenter(count, 273, 135);
     addChild(count, 0, kCountTag);
     engine::Ref<engine::Label> title = ViewHelper::createTextLabel("言霊", 1, kBlack, 13);
     ViewHelper::setCenter(title, 160, 130);
@@ -107,8 +108,9 @@ void HuntMaterialDetailView::redrawCount() {
     if (!count)
         return;
     count->setVisible(several);
-    count->setString(std::to_string(queue_.size()));
-    ViewHelper::setCenter(count, 280, 136);
+    // "N more to come", not a number of words held.
+    count->setString("あと" + std::to_string(queue_.size() - (queue_.empty() ? 0 : 1)));
+    ViewHelper::setCenter(count, 273, 135);
 }
 
 void HuntMaterialDetailView::onCloseHuntMaterialDetailView() {

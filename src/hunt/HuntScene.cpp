@@ -97,7 +97,8 @@ bool HuntScene::init(VeskCallBack* parent) {
     addChild(balloon);
     addObject("boostTimeWindow", balloon);
     engine::Ref<BusinessCardWindow> cards = BusinessCardWindow::create({}, this);
-    ViewHelper::setOrigin(cards, -15, VeskUtil::convert480HeightToScreenHeight(487));
+    // The card window hangs from the top-left corner of the screen, whole on the screen.
+    ViewHelper::setOrigin(cards, 0, VeskUtil::convert480HeightToScreenHeight(480));
     addChild(cards);
     addObject("boostWindow", cards);
 

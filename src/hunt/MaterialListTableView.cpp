@@ -6,12 +6,14 @@
 
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "src/core/DesignSpace.h"
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
 #include "src/core/ViewEvents.h"
 #include "src/hunt/MaterialListTableViewCell.h"
+#include "src/ui/ListFoot.h"
 #include "src/ui/RectPolygon.h"
 #include "src/ui/ViewHelper.h"
 
@@ -19,11 +21,27 @@ namespace {
 
 constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr engine::Color3B kActiveSort{255, 200, 200};
+// What lies behind the list stays out of its rows' way.
+constexpr float kVeilOpacity = 1.0f;
 constexpr float kCellHeight = 105;
 constexpr float kFirstCellHeight = 420;
 constexpr float kTopStrip = 80;
-// The window under the filter buttons ends this far above the screen's bottom, in both modes.
-constexpr float kWindowBottom = 22;
+// The list's top edge in its own units, under the top strip of the canvas.
+constexpr float kTableTop = 440;
+// The window under the filter buttons stands on the banner area. Choosing a word, it is taller:
+// the chooser writes the phrase being looked for above the buttons.
+constexpr float kPurchaseWindowHeight = ListFoot::kHeight;
+constexpr float kPickWindowHeight = 112;
+// The window's art runs past both side edges of the screen.
+constexpr float kWindowOverhang = 25;
+// The filter buttons, left to right, and the cancel button at the right end of the same row.
+constexpr float kSortAllX = 46;
+constexpr float kSortCompanyX = 122;
+constexpr float kSortStudentX = 190;
+constexpr engine::Size kSortAllSize{80, 38};
+constexpr engine::Size kSortSideSize{62, 36};
+constexpr float kCancelX = 268;
+constexpr engine::Size kCancelSize{84, 36};
 
 const char* const kSortNames[] = {"", "sortAllButton", "sortCompanyButton", "sortStudentButton"};
 
@@ -51,16 +69,17 @@ bool MaterialListTableView::init(const engine::Dict& params, VeskCallBack* sink)
     cellBase_ = {canvas.width, kTopStrip * scale};
 
     engine::Ref<RectPolygon> veil = RectPolygon::create();
-    veil->drawFullRect(0.9f, kWhite);
+    veil->drawFullRect(kVeilOpacity, kWhite);
+    // The list hangs from the top of the screen: its veil reaches down to the bottom edge.
+    veil->setPosition(ViewHelper::getScalePos(0, bottomOffset()));
     addChild(veil);
 
     calcData();
     setContentSize(canvas);
-    // The rows end at the bottom edge of the window under the filter buttons: on screens that
-    // show the canvas's lower end no row peeks out below it.
-    float bottom = std::max(0.0f, windowBottom());
+    // The rows end at the top edge of the window under the filter buttons, so none lies under it.
+    float bottom = windowTop();
     engine::Ref<engine::TableView> table =
-        engine::TableView::create(this, {canvas.width, canvas.height - kTopStrip - bottom * scale});
+        engine::TableView::create(this, {canvas.width, (kTableTop - bottom) * scale});
     table->setDelegate(this);
     // The table's position is its lower-left corner, as for every scroll view.
     table->setIgnoreAnchorPointForPosition(true);
@@ -76,28 +95,26 @@ float MaterialListTableView::bottomOffset() {
     return std::trunc(480 - VeskUtil::convert480HeightToScreenHeight(480));
 }
 
-float MaterialListTableView::windowBottom() {
-    return bottomOffset() + kWindowBottom;
+float MaterialListTableView::windowTop() const {
+    float height = drawType_ == kPurchaseMode ? kPurchaseWindowHeight : kPickWindowHeight;
+    return bottomOffset() + ListFoot::kBottom + height;
 }
 
 void MaterialListTableView::addWindowAndButtons() {
     float b = bottomOffset();
     engine::Ref<engine::Sprite> window = engine::Sprite::create("Images/util/common_window.png");
-    if (drawType_ == kPurchaseMode) {
-        ViewHelper::setScale(window, 370, 75);
-        ViewHelper::setOrigin(window, -20, b + 97);
-    } else {
-        ViewHelper::setScale(window, 370, 115);
-        ViewHelper::setOrigin(window, -20, b + 137);
-    }
+    float top = windowTop();
+    ViewHelper::setScale(window, DesignSpace::kWidth + 2 * kWindowOverhang,
+                         top - (b + ListFoot::kBottom));
+    ViewHelper::setOrigin(window, -kWindowOverhang, top);
     addChild(window);
 
-    addSortButton("Images/common/material_sort_button_all.png", kFilterAll, 130, b + 80, {100, 45});
-    // The side buttons stand side by side inside the right edge of the screen.
-    addSortButton("Images/common/material_sort_button_company.png", kFilterCompany, 254, b + 80,
-                  {66, 40});
-    addSortButton("Images/common/material_sort_button_student.png", kFilterStudent, 320, b + 80,
-                  {66, 40});
+    addSortButton("Images/common/material_sort_button_all.png", kFilterAll, kSortAllX,
+                  kSortAllSize);
+    addSortButton("Images/common/material_sort_button_company.png", kFilterCompany, kSortCompanyX,
+                  kSortSideSize);
+    addSortButton("Images/common/material_sort_button_student.png", kFilterStudent, kSortStudentX,
+                  kSortSideSize);
     // Whatever the first filter, the "all" button starts marked.
     markSortButton(kFilterAll);
 
@@ -105,19 +122,22 @@ void MaterialListTableView::addWindowAndButtons() {
         engine::Ref<engine::Menu> cancel = ViewHelper::createImageButtonAsSingle(
             "Images/util/button_tape/tape_button_cancel.png",
             [this](engine::MenuItem*) { onCloseMaterialListView(); });
-        // Like a tape on the window's top edge, clear of the filter buttons.
-        ViewHelper::setCenter(cancel, 210, b + 135);
+        placeCancelButton(cancel, b);
         cancel->setName("materialListCancelButton");
         addChild(cancel, 0, kCancelTag);
     }
 }
 
-void MaterialListTableView::addSortButton(const char* path, int tag, float x, float y,
-                                          engine::Size size) {
+void MaterialListTableView::placeCancelButton(engine::Node* cancel, float screenBottom) {
+    ViewHelper::setScale(cancel, kCancelSize.width, kCancelSize.height);
+    ListFoot::place(cancel, kCancelX, screenBottom);
+}
+
+void MaterialListTableView::addSortButton(const char* path, int tag, float x, engine::Size size) {
     engine::Ref<engine::Menu> button = ViewHelper::createImageButtonAsSingleWithTag(
         path, [this](engine::MenuItem* item) { onSort(item); }, tag);
     ViewHelper::setScale(button, size.width, size.height);
-    ViewHelper::setCenter(button, x, y);
+    ListFoot::place(button, x, bottomOffset());
     button->setName(kSortNames[tag]);
     addChild(button, 0, kSortMenuTag + tag);
 }

@@ -49,6 +49,10 @@ public:
     void scrollViewDidScroll(engine::ScrollView& view) override;
     void scrollViewDidZoom(engine::ScrollView& view) override;
 
+    // The cancel button of either mode, at the right end of the filter buttons' row, on a parent
+    // whose own y of the screen's bottom edge is screenBottom.
+    static void placeCancelButton(engine::Node* cancel, float screenBottom);
+
     int filterType() const { return filterType_; }
     const engine::Array& rows() const { return rows_; }
     engine::TableView* table() const;
@@ -58,9 +62,10 @@ private:
     void calcData();
     // b: the screen's bottom edge in the list's own units (below 0 on screens taller than 2:3).
     static float bottomOffset();
-    static float windowBottom();
+    // The top edge of the window under the filter buttons, in the list's own units.
+    float windowTop() const;
     void addWindowAndButtons();
-    void addSortButton(const char* path, int tag, float x, float y, engine::Size size);
+    void addSortButton(const char* path, int tag, float x, engine::Size size);
     void markSortButton(int tag);
     void onMaterialSelected(int materialId);
 

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr float kBubbleWidth = 100;
+
 constexpr int kHired = 2;
 // The dictionary's face picture, 65 x 65.
 constexpr int kFaceSize = 2;
@@ -111,7 +113,8 @@ void DictionaryContentView::drawContentAsMaterial(const engine::Value& row) {
     engine::MenuItem* bubble =
         addButton("Images/words_bg/word_bg_fukidashi_1.png", 0, "wordButton");
     engine::Node* menu = bubble->parent();
-    ViewHelper::setScale(menu, 105, 60);
+    // Three balloons stand side by side 103 units apart, not touching.
+    ViewHelper::setScale(menu, kBubbleWidth, 60);
     ViewHelper::setCenterAsHalfAnchor(menu, 100, 60);
     enableButton(bubble, held);
 

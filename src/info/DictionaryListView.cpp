@@ -11,6 +11,7 @@
 #include "src/core/VeskUtil.h"
 #include "src/core/ViewEvents.h"
 #include "src/info/DictionaryContentView.h"
+#include "src/ui/ListFoot.h"
 #include "src/ui/RectPolygon.h"
 #include "src/ui/ViewHelper.h"
 
@@ -22,6 +23,10 @@ constexpr int kPerRow = 3;
 constexpr float kPageFadeSeconds = 0.2f;
 constexpr engine::Color3B kBlack{0, 0, 0};
 constexpr engine::Color3B kPageColor{128, 0, 0};
+// The info screen behind stays out of the entries' way.
+constexpr float kVeilOpacity = 0.96f;
+// The paging buttons and the close button share one row above the banner area.
+constexpr engine::Size kPagingSize{78, 48};
 
 // The inner width of the header's two pills: a longer text is drawn narrower to stay inside.
 constexpr float kPillTextWidth = 58;
@@ -76,7 +81,7 @@ void DictionaryListView::eventFromView(const std::string& name, const engine::Va
 void DictionaryListView::drawDictionary() {
     removeAllChildren();
     engine::Ref<RectPolygon> veil = RectPolygon::create();
-    veil->drawFullRect(0.6f, {255, 255, 255});
+    veil->drawFullRect(kVeilOpacity, {255, 255, 255});
     addChild(veil);
     drawEntries();
     drawPagingButtons();
@@ -85,8 +90,8 @@ void DictionaryListView::drawDictionary() {
         "Images/util/button_tape/tape_button_close.png",
         [this](engine::MenuItem*) { onCloseDictionaryList(); });
     close->children().front()->setName("dictionaryCloseButton");
-    ViewHelper::setCenter(close, 210, 105);
-    addChild(close);
+    ListFoot::place(close, 160, 0);
+    addChild(close, 0, kCloseButtonTag);
 }
 
 void DictionaryListView::drawEntries() {
@@ -124,14 +129,14 @@ void DictionaryListView::drawPagingButtons() {
         const char* name;
     };
     for (const Button& button :
-         {Button{"Images/info/info_paging_button_prev.png", kPreviousButton, 88,
+         {Button{"Images/info/info_paging_button_prev.png", kPreviousButton, 46,
                  "previousPageButton"},
-          Button{"Images/info/info_paging_button_next.png", kNextButton, 332, "nextPageButton"}}) {
+          Button{"Images/info/info_paging_button_next.png", kNextButton, 274, "nextPageButton"}}) {
         engine::Ref<engine::Menu> menu = ViewHelper::createImageButtonAsSingleWithTag(
             button.path, [this](engine::MenuItem* item) { onPage(item); }, button.tag);
         menu->children().front()->setName(button.name);
-        ViewHelper::setScale(menu, 82, 52);
-        ViewHelper::setCenter(menu, button.x, 100);
+        ViewHelper::setScale(menu, kPagingSize.width, kPagingSize.height);
+        ListFoot::place(menu, button.x, 0);
         addChild(menu);
     }
 }
@@ -189,6 +194,11 @@ void DictionaryListView::onPageChangeFadeOut() {
 
 void DictionaryListView::onPageChangeFadeIn() {
     VeskUtil::unLockScreen();
+}
+
+void DictionaryListView::showCloseButton(bool shown) {
+    if (engine::Node* close = childByTag(kCloseButtonTag))
+        close->setVisible(shown);
 }
 
 void DictionaryListView::onCloseDictionaryList() {

@@ -16,6 +16,7 @@ class DictionaryListView : public TouchAlphaLayer, public VeskCallBack {
 public:
     static constexpr int kStudents = 1;
     static constexpr int kPageLabelTag = 10025;
+    static constexpr int kCloseButtonTag = 10026;
     // Item tags of the paging buttons.
     static constexpr int kPreviousButton = 1;
     static constexpr int kNextButton = 2;
@@ -32,6 +33,9 @@ public:
     void onPageChangeFadeOut();
     void onPageChangeFadeIn();
     void onCloseDictionaryList();
+    // A card opened over the dictionary has a close button of its own: the dictionary's, dimmed
+    // behind it, would read as a second one.
+    void showCloseButton(bool shown);
 
     int drawType() const { return drawType_; }
     int foundPercent() const { return foundPercent_; }

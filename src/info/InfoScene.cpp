@@ -23,6 +23,10 @@ constexpr const char* kRoomPicture = "Images/events/event_bg_room.png";
 // The sheets opened from the dictionary are there for browsing.
 constexpr int kBrowsing = 1;
 constexpr int kShareTutorial = 39;
+// The dictionary buttons' lower edge on a 2:3 screen, and how far above it the switches' menu
+// points lie: the switches stand just under the buttons.
+constexpr float kDictionaryButtonsBottom = 330;
+constexpr float kSwitchesBelow = 37;
 // The sound switch shows what a press will do.
 constexpr const char* kSoundOffPicture = "Images/info/info_button_sound_off.png";
 constexpr const char* kSoundOnPicture = "Images/info/info_button_sound_on.png";
@@ -88,8 +92,8 @@ void InfoScene::addInfoButtons() {
     engine::Dict params{
         {"parent", engine::Ref<engine::Object>(this)},
         {"callBackId", ViewEvent::onInfoButton},
-        {"basePos",
-         "5_" + std::to_string(static_cast<int>(VeskUtil::convert480HeightToScreenHeight(330)))},
+        {"basePos", "5_" + std::to_string(static_cast<int>(VeskUtil::convert480HeightToScreenHeight(
+                               kDictionaryButtonsBottom)))},
         {"posList", engine::Array{"20_0", "170_0"}},
         {"imageNameList", pictures},
         {"imageNameListActive", pictures}};
@@ -102,19 +106,24 @@ void InfoScene::addInfoButtons() {
     addObject("infoButtons", buttons);
 }
 
+// The switches stand just under the dictionary buttons on every screen height, never over them.
+float InfoScene::switchesY() {
+    return VeskUtil::convert480HeightToScreenHeight(kDictionaryButtonsBottom) + kSwitchesBelow;
+}
+
 void InfoScene::addSwitches() {
     bool soundOn = VeskSoundManager::sharedManager()->isSoundOn();
     engine::Ref<engine::Menu> sound =
         ViewHelper::createImageButtonAsSingle(soundOn ? kSoundOffPicture : kSoundOnPicture,
                                               [this](engine::MenuItem*) { onChangeSoundState(); });
-    ViewHelper::setOrigin(sound, 240, VeskUtil::convert480HeightToScreenHeight(370));
+    ViewHelper::setOrigin(sound, 240, switchesY());
     addChild(sound);
     addObject("soundButton", sound);
 
     engine::Ref<engine::Menu> boost =
         ViewHelper::createImageButtonAsSingle(isDialogCut() ? kNoDialogPicture : kDialogPicture,
                                               [this](engine::MenuItem*) { onChangeDialogState(); });
-    ViewHelper::setOrigin(boost, 90, VeskUtil::convert480HeightToScreenHeight(370));
+    ViewHelper::setOrigin(boost, 90, switchesY());
     addChild(boost);
     addObject("boostButton", boost);
 }
@@ -145,8 +154,18 @@ void InfoScene::eventFromView(const std::string& name, const engine::Value& obje
         addChild(DocDetailView::create({{"objId", object}, {"drawType", kBrowsing}}, this));
     } else if (name == ViewEvent::onDictionaryMaterialSelect) {
         addChild(MaterialDetailView::create({{"objId", object}, {"drawType", kBrowsing}}, this));
+        showDictionaryClose(false);
+    } else if (name == ViewEvent::onCloseMaterialDetailView) {
+        showDictionaryClose(true);
     } else if (name == ViewEvent::onTutorialDialogDone) {
         onTutorialDialogDone(object.asInt());
+    }
+}
+
+void InfoScene::showDictionaryClose(bool shown) {
+    for (const auto& child : children()) {
+        if (auto* dictionary = dynamic_cast<DictionaryListView*>(child.get()))
+            dictionary->showCloseButton(shown);
     }
 }
 

@@ -33,6 +33,8 @@ private:
     void addTotal();
     void addInfoButtons();
     void addSwitches();
+    void showDictionaryClose(bool shown);
+    static float switchesY();
     void addLayer(const std::string& name);
     void onInfoButton(int id);
     void onCloseDictionaryList();

@@ -6,6 +6,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
+#include "src/core/DesignSpace.h"
 #include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
@@ -27,6 +28,16 @@ constexpr const char* kSuccessSound = "Sounds/se_recipe_success.mp3";
 constexpr const char* kFailSound = "Sounds/se_recipe_fail.mp3";
 constexpr engine::Color3B kPink{255, 200, 200};
 constexpr engine::Color3B kBlack{0, 0, 0};
+// The pink board the words float on, and how they are set on it.
+constexpr float kBoardLeft = 25;
+constexpr float kBoardTop = 420;
+constexpr float kBoardWidth = 280;
+constexpr float kBoardHeight = 200;
+constexpr float kBoardPadding = 8;
+constexpr float kLabelSize = 15;
+constexpr float kRowStep = 26;
+constexpr float kGap = 8;
+constexpr int kPlay = 12;
 constexpr float kMsgHeight = 35;
 constexpr float kMsgStartWidth = 135;
 constexpr int kFlashFrame = 120;
@@ -39,11 +50,6 @@ constexpr engine::Color3B kNoteColor{120, 30, 30};
 constexpr float kNoteY = 368;
 
 }  // namespace
-
-const engine::Vec2 RecipeCreationAnimView::kLabelPoints[kMaxLabels] = {
-    {140, 380}, {138, 340}, {142, 310}, {60, 370},  {70, 340}, {80, 310}, {100, 360}, {95, 330},
-    {105, 300}, {100, 390}, {125, 360}, {145, 330}, {75, 385}, {95, 355}, {115, 295},
-};
 
 engine::Ref<RecipeCreationAnimView> RecipeCreationAnimView::create(const engine::Dict& params,
                                                                    VeskCallBack* sink) {
@@ -66,8 +72,8 @@ bool RecipeCreationAnimView::init(const engine::Dict& params, VeskCallBack* sink
         VeskUtil::fieldAt(VeskGlobalData::getCharaInfo(params.get("targetRecipeId").asInt()), 8));
 
     engine::Ref<engine::Sprite> board = engine::Sprite::create(kWhitePoly);
-    ViewHelper::setScale(board, 280, 200);
-    ViewHelper::setOrigin(board, 25, 420);
+    ViewHelper::setScale(board, kBoardWidth, kBoardHeight);
+    ViewHelper::setOrigin(board, kBoardLeft, kBoardTop);
     board->setColor(kPink);
     board->setVisible(false);
     addChild(board);
@@ -128,22 +134,31 @@ bool RecipeCreationAnimView::isAnyWordNeverHeld(int targetRecipeId) {
     return false;
 }
 
+// The words float on the pink board in rows, each row filled from the left with a little play,
+// so that none runs past the board's edge or lies on another.
 void RecipeCreationAnimView::addLabels(const engine::Array& texts) {
-    bool taken[kMaxLabels] = {};
     std::size_t count = std::min<std::size_t>(texts.size(), kMaxLabels);
+    float top = kBoardTop - kBoardPadding;
+    float x = kBoardLeft + kBoardPadding + static_cast<float>(lrand48() % kPlay);
     for (std::size_t i = 0; i < count; ++i) {
-        int point = 0;
-        do {
-            point = static_cast<int>(lrand48() % kMaxLabels);
-        } while (taken[point]);
-        taken[point] = true;
-        auto size = static_cast<float>(25 + lrand48() % 3);
+        auto size = static_cast<float>(kLabelSize + lrand48() % 3);
         engine::Ref<engine::Label> label =
             ViewHelper::createTextLabel(texts[i].asString(), 1, kBlack, size);
+        float room = kBoardWidth - 2 * kBoardPadding;
+        float width = label->contentSize().width / DesignSpace::scale();
+        if (width > room) {
+            label->setScale(room / width);
+            width = room;
+        }
+        if (x + width > kBoardLeft + kBoardWidth - kBoardPadding) {
+            top -= kRowStep;
+            x = kBoardLeft + kBoardPadding + static_cast<float>(lrand48() % kPlay);
+        }
         label->setVisible(false);
-        ViewHelper::setOrigin(label, kLabelPoints[point].x, kLabelPoints[point].y);
+        ViewHelper::setOrigin(label, x, top);
         addChild(label);
         labels_.push_back(label.get());
+        x += width + kGap + static_cast<float>(lrand48() % kPlay);
     }
 }
 

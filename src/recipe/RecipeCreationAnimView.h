@@ -40,8 +40,6 @@ public:
     int phase() const { return phase_; }
     bool missingWord() const { return missingWord_; }
     const std::vector<engine::Label*>& labels() const { return labels_; }
-    // The points the floating words may take, top-left corners in design units.
-    static const engine::Vec2 kLabelPoints[kMaxLabels];
 
 private:
     // The floating texts: each chosen word's name and phrase, then the hint's phrases.

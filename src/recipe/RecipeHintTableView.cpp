@@ -11,6 +11,7 @@
 #include "src/core/ViewEvents.h"
 #include "src/recipe/RecipeBackdrop.h"
 #include "src/recipe/RecipeHintTableViewCell.h"
+#include "src/ui/ListFoot.h"
 #include "src/ui/ViewHelper.h"
 
 namespace {
@@ -21,7 +22,7 @@ constexpr const char* kClose = "Images/util/button_tape/tape_button_close.png";
 constexpr engine::Color3B kActiveTint{255, 200, 200};
 constexpr engine::Color3B kWhite{255, 255, 255};
 // The space left above the list for the top of the screen.
-constexpr float kTopMarginPixels = 80;
+constexpr float kTopMargin = 40;
 // Mode 1 keeps the found time in front and puts the higher student id first among hints found
 // at the same moment.
 constexpr uint32_t kStudentKeyBase = 20000;
@@ -50,25 +51,25 @@ bool RecipeHintTableView::init(const engine::Value& offset, VeskCallBack* sink) 
     sortMode_ = 1;
     rows_ = calcData(sortMode_);
     setContentSize(canvas);
-    // Above 568 units the list grows downwards, so that it still ends just over the buttons.
-    float extra = std::max(0.0f, screenHeight - RecipeBackdrop::kPictureHeight);
     engine::Ref<engine::TableView> list = engine::TableView::create(
-        this, {canvas.width, canvas.height - kTopMarginPixels + extra * s});
-    ViewHelper::setOriginWithOutAnchor(list, 0, -extra);
+        this, {canvas.width, (screenHeight - kTopMargin - ListFoot::kTop) * s});
+    ViewHelper::setOriginWithOutAnchor(list, 0, b + ListFoot::kTop);
     list->setDelegate(this);
     addChild(list, 0, kTableTag);
     list->reloadData();
 
-    // Placed from b, the buttons keep to the bottom of the screen on every shape.
-    addSortButton(kLeftSort, 0, {130, b + 80}, kLeftSortTag, "hintSortNewButton");
-    addSortButton(kRightSort, 1, {340, b + 80}, kRightSortTag, "hintSortAllButton");
+    // Placed from b, the foot keeps to the bottom of the screen on every shape.
+    ListFoot::addBand(this, b);
+    addSortButton(kLeftSort, 0, {52, b}, kLeftSortTag, "hintSortNewButton");
+    addSortButton(kRightSort, 1, {142, b}, kRightSortTag, "hintSortAllButton");
     tintSortButtons();
 
     engine::Ref<engine::Menu> close = ViewHelper::createImageButtonAsSingle(
         kClose, [this](engine::MenuItem*) { onCloseHintView(); });
-    ViewHelper::setCenter(close, 210, b + 100);
+    ViewHelper::setScale(close, ListFoot::kCloseSize.x, ListFoot::kCloseSize.y);
+    ListFoot::place(close, ListFoot::kCloseX, b);
     close->setName("hintListCloseButton");
-    addChild(close);
+    addChild(close, 2);
 
     if (offset.isArray() && offset.asArray().size() >= 2) {
         list->setContentOffset({static_cast<float>(offset.asArray()[0].asInt()),
@@ -82,10 +83,10 @@ void RecipeHintTableView::addSortButton(const std::string& path, int itemTag, en
                                         int menuTag, const std::string& name) {
     engine::Ref<engine::Menu> button = ViewHelper::createImageButtonAsSingleWithTag(
         path, [this](engine::MenuItem* item) { onSort(item); }, itemTag);
-    ViewHelper::setScale(button, 90, 40);
-    ViewHelper::setCenter(button, centre.x, centre.y);
+    ViewHelper::setScale(button, 84, ListFoot::kButtonHeight);
+    ListFoot::place(button, centre.x, centre.y);
     button->setName(name);
-    addChild(button, 0, menuTag);
+    addChild(button, 2, menuTag);
 }
 
 engine::TableView* RecipeHintTableView::table() const {

@@ -17,6 +17,9 @@ constexpr const char* kPickSound = "Sounds/se_pick_material.mp3";
 constexpr const char* kQuestion = "ってどの言霊だろう？";
 constexpr engine::Color3B kBlack{0, 0, 0};
 constexpr engine::Color3B kPhraseRed{200, 0, 0};
+// The phrase and the question stand on the list's window, above its row of buttons.
+constexpr float kPhraseTop = 156;
+constexpr float kQuestionTop = 134;
 
 }  // namespace
 
@@ -37,8 +40,7 @@ bool RecipeMaterialListView::init(const engine::Dict& params, VeskCallBack* sink
 
     engine::Ref<engine::Menu> cancel = ViewHelper::createImageButtonAsSingle(
         kCancel, [this](engine::MenuItem*) { onCancelRecipeMaterialListView(); });
-    ViewHelper::setScale(cancel, 70, 44);
-    ViewHelper::setCenter(cancel, 200, 86);
+    MaterialListTableView::placeCancelButton(cancel, 0);
     cancel->setName("chooserCancelButton");
     addChild(cancel, 0, kCancelButtonTag);
     return true;
@@ -59,15 +61,16 @@ void RecipeMaterialListView::addTexts(const std::string& phrase) {
     engine::Ref<engine::LabelBMFont> phraseLabel =
         ViewHelper::createBMLabel(phrase, kFont, kPhraseRed, 0.8f);
     phraseLabel->setAlignment(engine::TextAlign::Center);
+    phraseLabel->setName("chooserPhrase");
     phraseLabel->setAnchorPoint({0.5f, 1});
-    ViewHelper::setOriginWithOutAnchor(phraseLabel, 160, 125);
+    ViewHelper::setOriginWithOutAnchor(phraseLabel, 160, kPhraseTop);
     addChild(phraseLabel);
 
     engine::Ref<engine::LabelBMFont> question =
         ViewHelper::createBMLabel(kQuestion, kFont, kBlack, 0.65f);
     question->setAlignment(engine::TextAlign::Center);
     question->setAnchorPoint({0.5f, 1});
-    ViewHelper::setOriginWithOutAnchor(question, 160, 105);
+    ViewHelper::setOriginWithOutAnchor(question, 160, kQuestionTop);
     addChild(question);
 }
 

@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kDeskPicture = "Images/recipe/recipe_bg.png";
 constexpr const char* kTapIcon = "Images/tutorial/help_tap_icon.png";
 constexpr const char* kCheerSound = "Sounds/se_joy_cheer.mp3";
+constexpr float kCommandTop = 181;
 constexpr float kSlideSeconds = 0.2f;
 // Tutorial steps of the desk: 5 is the first harvested word, 6 the desk's own introduction.
 constexpr int kFirstWordStep = 5;
@@ -54,10 +55,11 @@ bool RecipeScene::init(VeskCallBack* parent) {
     ViewHelper::setOrigin(hint, 0, 0);
     addChild(hint);
     addObject("detailView", hint);
-    addButton("execButton", "Images/recipe/recipe_exec_button.png", {80, 175},
+    // The desk's two commands stand clear above the tab bar.
+    addButton("execButton", "Images/recipe/recipe_exec_button.png", {80, kCommandTop},
               &RecipeScene::onExec);
     hideObject("execButton", false);
-    addButton("cancelButton", "Images/recipe/recipe_cancel_button.png", {240, 175},
+    addButton("cancelButton", "Images/recipe/recipe_cancel_button.png", {240, kCommandTop},
               &RecipeScene::onCancel);
     hideObject("cancelButton", false);
 

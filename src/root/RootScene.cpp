@@ -49,6 +49,8 @@ constexpr const char* kTabPictures[] = {"func_hire", "func_recipe", "func_hunt",
                                         "func_info"};
 constexpr const char* kTutorialMaster = "csv/tutorial_master.csv";
 constexpr const char* kMessageSound = "Sounds/se_mother.mp3";
+constexpr const char* kTutorialPointer = "Images/tutorial/help_tap_icon.png";
+constexpr float kPointerSize = 56;
 constexpr const char* kAlertPath = "/alerts_and/Tenkoro_alert_and.txt";
 constexpr int kRestoredPurchaseMessage = 54;
 // How often the time the game was last on screen is saved, so a closed game loses little.
@@ -311,6 +313,7 @@ void RootScene::eventFromView(const std::string& name, const engine::Value& obje
         if (currentScene_)
             currentScene_->onFullScreenEvent(name == ViewEvent::onTutorialDialogDoneWithYes);
     } else if (name == ViewEvent::onTextTutorialDone) {
+        removeChildByTag(TAG_TUTORIAL_POINTER);
         tellScene(name, object);
     } else if (name == ViewEvent::VeskButtonListViewIgnoreButtonTap) {
         tellScene(ViewEvent::onBottomTabTapped, object);
@@ -466,7 +469,9 @@ void RootScene::onTutorialEvent(int id) {
         if (!view)
             return;
         closeWelcomeBack();
+        view->aimAt(this);
         addChild(view, 1);
+        showTutorialPointer(view->pointerPoint());
         view->setOpacity(0);
         ViewHelper::setOrigin(view, -800, 0);
         view->runAction(engine::Spawn::create({engine::FadeTo::create(kFadeSeconds, 255),
@@ -477,6 +482,19 @@ void RootScene::onTutorialEvent(int id) {
     if (id > 2)
         VeskGlobalData::setTutorialState(id);
     VeskSoundManager::playGlobalSoundDirectly(kMessageSound);
+}
+
+// The pointer lies on what a tutorial step is about, outside the step's panel.
+void RootScene::showTutorialPointer(std::optional<engine::Vec2> point) {
+    removeChildByTag(TAG_TUTORIAL_POINTER);
+    if (!point)
+        return;
+    engine::Ref<engine::Sprite> pointer = engine::Sprite::create(kTutorialPointer);
+    ViewHelper::setScale(pointer, kPointerSize, kPointerSize);
+    // The pointer's tip is at the top middle of its picture.
+    ViewHelper::setCenterAsHalfAnchor(pointer, point->x, point->y - kPointerSize / 2);
+    pointer->setName("tutorialPointer");
+    addChild(pointer, 2, TAG_TUTORIAL_POINTER);
 }
 
 void RootScene::eventFromNative(const std::string& event, const std::string& data, int value) {

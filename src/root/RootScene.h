@@ -28,6 +28,7 @@ public:
     static constexpr int TAG_GOAL_STRIP = 10011;
     // The marks of the tabs (1 to 3) where something waits: 10012 plus the tab.
     static constexpr int TAG_TAB_MARK = 10012;
+    static constexpr int TAG_TUTORIAL_POINTER = 10010;
 
     // The engine scene holding a new root scene; it seeds the random numbers first.
     static engine::Ref<engine::Scene> scene();
@@ -70,6 +71,7 @@ public:
     bool isPurchaseInfoPending() const { return purchaseInfoPending_; }
 
 private:
+    void showTutorialPointer(std::optional<engine::Vec2> point);
     static engine::Ref<BaseScene> createTabScene(int number);
     void addBottomTabBar(bool tutorialDone);
     void addNewEventIcon();

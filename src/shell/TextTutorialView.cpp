@@ -7,6 +7,7 @@
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
 #include "src/core/ViewEvents.h"
+#include "src/shell/TutorialTarget.h"
 #include "src/ui/ViewHelper.h"
 #include "src/ui/WhiteFrameWindowView.h"
 
@@ -35,6 +36,7 @@ bool TextTutorialView::init(const engine::Value& row, VeskCallBack* sink) {
     windowTop_ = placement.empty()
                      ? 0
                      : static_cast<float>(VeskUtil::parseInt(placement.front().asString()));
+    windowHeight_ = windowTop_ > 239 ? 100 : 160;
     pages_ = VeskUtil::splitString(VeskUtil::fieldAt(row, 3), "-");
     pageCount_ = static_cast<int>(pages_.size());
     if (pageCount_ == 0)
@@ -46,7 +48,22 @@ bool TextTutorialView::init(const engine::Value& row, VeskCallBack* sink) {
 }
 
 float TextTutorialView::windowHeight() const {
-    return windowTop_ > 239 ? 100 : 160;
+    return windowHeight_;
+}
+
+void TextTutorialView::aimAt(engine::Node* root) {
+    engine::Node* target = TutorialTarget::find(root, TutorialTarget::namePatternOf(messageId_));
+    if (!target)
+        return;
+    explained_ = target->name();
+    engine::Rect box = DesignSpace::toDesign(TutorialTarget::drawnBox(target));
+    if (!TutorialTarget::screenPointsAtIt(messageId_))
+        pointerPoint_ =
+            engine::Vec2{box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
+    windowTop_ = TutorialTarget::panelTopFor(box, windowHeight(),
+                                             VeskUtil::convert480HeightToScreenHeight(480));
+    ViewHelper::setOriginWithOutAnchor(childByTag(kWindowTag), 160, windowTop_);
+    centreText(childByTag(kTextTag));
 }
 
 void TextTutorialView::addWindow() {

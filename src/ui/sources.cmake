@@ -6,6 +6,7 @@ list(APPEND game_sources
   ${CMAKE_CURRENT_LIST_DIR}/CommonDialogView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CountdownPlate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CurrentMoneyView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ListFoot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ModalView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RectPolygon.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenLockLayer.cpp

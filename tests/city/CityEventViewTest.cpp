@@ -1,6 +1,7 @@
 #include "CityFixture.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Sprite.h"
+#include "src/city/EventScreenLayout.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(CityEventViewTest, OutsideTheBuildingSlidesInAndThePlaceIsNamed) {
     EXPECT_TRUE(view->isBusy());
     seconds(0.6);
     EXPECT_FLOAT_EQ(topLeft(building).x, 100);
-    EXPECT_FLOAT_EQ(topLeft(building).y, VeskUtil::convert480HeightToScreenHeight(200) + 140);
+    EXPECT_FLOAT_EQ(topLeft(building).y, EventScreenLayout::lowerWindowTop() + 140);
     // A tap during the opening turns no page.
     tap(160, 300);
     seconds(0.5);
@@ -283,8 +284,9 @@ TEST_F(CityEventViewTest, RebornViewRestsInPlaceWithItsFirstPageDrawn) {
     secondView()->addChild(view);
     EXPECT_FALSE(view->isBusy());
     EXPECT_FLOAT_EQ(topLeft(view->childByTag(CityEventView::kMainImageTag)).x, 100);
+    // The upper window hangs from the top of the screen, not above it.
     EXPECT_FLOAT_EQ(topLeft(view->childByTag(CityEventView::kUpperWindowTag)).y,
-                    VeskUtil::convert480HeightToScreenHeight(480) + 50);
+                    VeskUtil::convert480HeightToScreenHeight(480));
     EXPECT_EQ(text(view, CityEventView::kLowerTextTag),
               "あ、どうも。\n例の二人はまだですか？\nもう一度ヒントを。");
 }

@@ -184,8 +184,15 @@ TEST_F(CardShopTest, TheCompanyOpensTheShopAndAsksForFreshOffersWhenItCloses) {
     EXPECT_EQ(sink.events.back().first, "onTutorialEvent");
     EXPECT_EQ(sink.events.back().second, engine::Value(45));
     seconds(0.3);
-    EXPECT_EQ(company->childByTag(MyCompanyView::kCardShopTag)->opacity(), 255);
+    engine::Node* shop = company->childByTag(MyCompanyView::kCardShopTag);
+    EXPECT_EQ(shop->opacity(), 255);
+    // Faded in, the shop still shows the company dimmed behind it, and only its own close button.
+    engine::Node* backdrop = childrenOf<engine::Sprite>(shop).front();
+    EXPECT_GT(backdrop->opacity(), 0);
+    EXPECT_LT(backdrop->opacity(), 255);
+    EXPECT_FALSE(company->childByTag(MyCompanyView::kCloseButtonTag)->isVisible());
     tapNamed("shopCloseButton");
+    EXPECT_TRUE(company->childByTag(MyCompanyView::kCloseButtonTag)->isVisible());
     EXPECT_EQ(company->childByTag(MyCompanyView::kCardShopTag), nullptr);
     EXPECT_EQ(sink.names().back(), "updatePurchaseItemInfo");
 }

@@ -82,7 +82,7 @@ TEST_F(DetailSheetsTest, ResumeIsDatedTodayInLocalTime) {
         // The history has months too: the date is the label of that text at the top.
         engine::Label* date = nullptr;
         for (engine::Label* candidate : labels(sheet, c.text)) {
-            if (std::abs(centre(candidate).y - 465) < 0.01)
+            if (std::abs(centre(candidate).y - 469) < 0.01)
                 date = candidate;
         }
         ASSERT_TRUE(date) << c.text;
@@ -93,8 +93,9 @@ TEST_F(DetailSheetsTest, ResumeIsDatedTodayInLocalTime) {
 
 TEST_F(DetailSheetsTest, ResumeWritesItsMasterTextsWhereTheFormHasThem) {
     CharaDetailView* sheet = open<CharaDetailView>(1, 1);
-    EXPECT_EQ(label(sheet, "朝倉　元気")->fontSize(), 48);
-    EXPECT_NEAR(leftMiddle(label(sheet, "朝倉　元気")).x, 32, 0.01);
+    // The name is written once, on the tape stuck on the form's name field.
+    ASSERT_EQ(labels(sheet, "朝倉　元気").size(), 1u);
+    EXPECT_EQ(label(sheet, "朝倉　元気")->rotation(), 2);
     EXPECT_NEAR(leftMiddle(label(sheet, "2004年5月12日生")).y, 398, 0.01);
     EXPECT_NEAR(leftMiddle(label(sheet, "東京都大田区　野球部寮")).y, 370, 0.01);
     // A history entry: year and month centred in their columns, the event from x = 80.
@@ -107,9 +108,7 @@ TEST_F(DetailSheetsTest, ResumeWritesItsMasterTextsWhereTheFormHasThem) {
     EXPECT_EQ(wish->color(), (engine::Color3B{100, 0, 0}));
     EXPECT_NEAR(wish->worldBoundingBox().minX() / scale(), 198, 0.01);
     EXPECT_NEAR(wish->worldBoundingBox().maxY() / scale(), 165, 0.01);
-    engine::Label* name = label(sheet, "朝倉\n元気");
-    EXPECT_EQ(name->rotation(), 2);
-    EXPECT_NEAR(centre(label(sheet, "120")).x, 148, 0.5);
+    EXPECT_NEAR(centre(label(sheet, "120")).x, 185, 0.5);
 }
 
 TEST_F(DetailSheetsTest, ShortHistoryBlocksEndWithIjouAndTheRemarkMovesWithItsLines) {
@@ -239,29 +238,33 @@ TEST_F(DetailSheetsTest, SheetPassesOnlyTheShareTutorialToItsOpener) {
     ASSERT_TRUE(share);
     engine::Rect box = share->worldBoundingBox();
     EXPECT_NEAR(box.minX() / scale(), 220, 0.01);
-    EXPECT_NEAR(box.maxY() / scale(), 110, 0.01);
+    EXPECT_NEAR(box.maxY() / scale(), 122, 0.01);
     sheet->onFinishShareTutorial();
     sheet->eventFromView("onDialogMsg", 25);
     ASSERT_EQ(sink.names(), (std::vector<std::string>{"onTutorialEvent"}));
     EXPECT_EQ(sink.events[0].second, engine::Value(39));
 }
 
-TEST_F(DetailSheetsTest, FormSheetNarrowsOnlyPlaceAndPayThatRunOverOneLine) {
-    struct Case {
-        int charaId;
-        int section;
-        float size;
-    };
-    for (Case c : {Case{1, 2, 12}, Case{2, 2, 15}, Case{1, 0, 15}, Case{3, 1, 12}, Case{1, 1, 15},
-                   Case{1, 4, 15}}) {
-        DocDetailView* sheet = open<DocDetailView>(c.charaId, 1);
-        auto* text = dynamic_cast<engine::Label*>(
-            sheet->childByTag(DocDetailView::kFirstSectionTextTag + c.section));
-        ASSERT_TRUE(text);
-        EXPECT_EQ(text->fontSize(), c.size * 2) << c.charaId << " section " << c.section;
-        float y = std::vector<float>{402, 349, 312, 258, 188}[c.section];
-        EXPECT_NEAR(leftMiddle(text).x, 95, 0.01);
-        EXPECT_NEAR(leftMiddle(text).y, y, 0.01);
+TEST_F(DetailSheetsTest, FormSheetWritesEveryRowAtOneSizeInsideTheTableInOrder) {
+    // Student 1's form runs to three lines in its first row and two in three others.
+    for (int charaId : {1, 2, 3, 4}) {
+        DocDetailView* sheet = open<DocDetailView>(charaId, 1);
+        float above = 428;
+        float size = 0;
+        for (int section = 0; section < 5; ++section) {
+            auto* text = dynamic_cast<engine::Label*>(
+                sheet->childByTag(DocDetailView::kFirstSectionTextTag + section));
+            ASSERT_TRUE(text);
+            if (section == 0)
+                size = text->fontSize();
+            EXPECT_EQ(text->fontSize(), size) << charaId << " section " << section;
+            engine::Rect box = text->worldBoundingBox();
+            EXPECT_NEAR(box.minX() / scale(), 95, 0.01);
+            EXPECT_LE(box.maxY() / scale(), above) << charaId << " section " << section;
+            above = box.minY() / scale();
+        }
+        EXPECT_GE(above, 178) << charaId;
+        EXPECT_GE(size, 24) << charaId;  // 12 on a 640-wide window
         sheet->removeFromParent();
     }
     DocDetailView* sheet = open<DocDetailView>(1, 1);
@@ -285,7 +288,7 @@ TEST_F(DetailSheetsTest, RecipeNotesSpreadAcrossTheSheetTiltedInTurn) {
             engine::Node* note = sheet->childByTag(DocDetailView::kFirstNoteTag + k);
             ASSERT_TRUE(note) << c.charaId;
             EXPECT_NEAR(centre(note).x, c.xs[k], 0.01);
-            EXPECT_NEAR(centre(note).y, 120, 0.01);
+            EXPECT_NEAR(centre(note).y, 129, 0.01);
             EXPECT_EQ(note->color(), c.colors[k]);
             float r = note->rotation();
             EXPECT_TRUE(k % 2 == 0 ? (r == 1 || r == 2) : (r == -1 || r == -2)) << r;
@@ -301,7 +304,7 @@ TEST_F(DetailSheetsTest, LongWordNamesAreWrittenSmallerAndALittleLeft) {
         const char* name;
         float size, x;
     };
-    for (Case c : {Case{"プログラミング", 11, 100 - 3 - 2}, Case{"アットホーム", 13, 220 - 3}}) {
+    for (Case c : {Case{"プログラミング", 10, 100 - 3 - 2}, Case{"アットホーム", 12, 220 - 3}}) {
         engine::Label* word = label(sheet, c.name);
         ASSERT_TRUE(word) << c.name;
         EXPECT_EQ(word->fontSize(), c.size * 2) << c.name;

@@ -237,27 +237,7 @@ TEST_F(PostingListTest, CloseButtonTellsTheFloorAndLeaves) {
     for (int id = 1; id <= 12; ++id)
         setCharaState(id, 1);
     Ref<HireListTableView> keep(openList());
-    // The buttons at the foot sit just above the bottom of the screen whatever its height.
-    engine::Node* close = named(list, "closeButton");
-    engine::Vec2 point = close->convertToWorldSpace({0, 0});
-    // Scroll until a row's put button lies under the close button: the close button still wins.
-    engine::TableView* table = list->table();
-    bool covered = false;
-    for (float t = 0; t <= 1 && !covered; t += 0.05f) {
-        table->setContentOffset(table->minContainerOffset() +
-                                    (table->maxContainerOffset() - table->minContainerOffset()) * t,
-                                false);
-        frames(1);
-        for (int index : table->visibleIndices()) {
-            engine::Node* put =
-                table->cellAtIndex(index)->childByTag(HireListTableViewCell::kPutButtonTag);
-            engine::Node* item = put->children().front()->children().front().get();
-            covered = covered || item->worldBoundingBox().contains(point);
-        }
-    }
-    ASSERT_TRUE(covered);
-    EXPECT_NEAR(close->convertToWorldSpace({0, 0}).y / scale(), 100, 0.01);
-    tapMenu(close);
+    tapMenu(named(list, "closeButton"));
     EXPECT_EQ(sink.names(), (std::vector<std::string>{"onCloseHireListView"}));
     EXPECT_FALSE(keep->parent());
     EXPECT_FALSE(engine::TouchDispatcher::shared().contains(keep.get()));

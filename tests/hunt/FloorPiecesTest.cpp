@@ -148,10 +148,12 @@ TEST_F(FloorPiecesTest, NewWordPanelQueuesWordsAndCountsThoseWaiting) {
     seconds(0.5);
     EXPECT_TRUE(panel->isVisible());
     float s = VeskGlobalData::sharedManager()->screenScale;
-    EXPECT_NEAR(panel->position().y, (105 + 60) * s, 1e-3);
+    // Whole above the tab bar.
+    EXPECT_NEAR(panel->position().y, (106 + 150) * s, 1e-3);
     EXPECT_EQ(label(HuntMaterialDetailView::kTitleTag)->string(), "やりがい");
     EXPECT_TRUE(panel->childByTag(HuntMaterialDetailView::kRedIconTag)->isVisible());
-    EXPECT_EQ(label(HuntMaterialDetailView::kCountTag)->string(), "2");
+    // One more word waits behind the one shown.
+    EXPECT_EQ(label(HuntMaterialDetailView::kCountTag)->string(), "あと1");
 
     tapNamed("newMaterialCloseButton");
     EXPECT_EQ(label(HuntMaterialDetailView::kTitleTag)->string(), "コミュ力");

@@ -26,7 +26,7 @@ protected:
     RecordingSink sink;
 };
 
-TEST_F(RecipeCreationAnimTest, FloatingWordsTakeFifteenDistinctPointsAtMost) {
+TEST_F(RecipeCreationAnimTest, FifteenFloatingWordsAtMostLieOnTheBoardApart) {
     engine::Array phrases;
     for (int i = 0; i < 20; ++i)
         phrases.emplace_back("言葉" + std::to_string(i));
@@ -36,14 +36,22 @@ TEST_F(RecipeCreationAnimTest, FloatingWordsTakeFifteenDistinctPointsAtMost) {
     EXPECT_EQ(view->labels()[0]->string(), "熱意");
     EXPECT_EQ(view->labels()[1]->string(), "熱意があります");
     EXPECT_EQ(view->labels()[4]->string(), "言葉0");
-    std::set<std::pair<float, float>> taken;
+    std::vector<engine::Rect> boxes;
     for (engine::Label* label : view->labels()) {
-        taken.emplace(label->position().x / 2, label->position().y / 2);
         EXPECT_FALSE(label->isVisible());
+        engine::Rect box = label->worldBoundingBox();
+        // On the pink board, 25-305 across and 220-420 up (a 640-wide window: twice as many).
+        EXPECT_GE(box.minX(), 50);
+        EXPECT_LE(box.maxX(), 610);
+        EXPECT_GE(box.minY(), 440);
+        EXPECT_LE(box.maxY(), 840);
+        for (const engine::Rect& other : boxes) {
+            bool apart = box.maxX() <= other.minX() || other.maxX() <= box.minX() ||
+                         box.maxY() <= other.minY() || other.maxY() <= box.minY();
+            EXPECT_TRUE(apart) << label->string();
+        }
+        boxes.push_back(box);
     }
-    EXPECT_EQ(taken.size(), 15u);
-    for (const engine::Vec2& point : RecipeCreationAnimView::kLabelPoints)
-        EXPECT_EQ(taken.count({point.x, point.y}), 1u) << point.x << "," << point.y;
 }
 
 // The animation only shows a creation: it saves nothing of its own.

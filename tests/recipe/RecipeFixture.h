@@ -86,6 +86,26 @@ protected:
         tapCentre(node);
     }
 
+    // Scrolls the hint list until the named row's button lies whole inside the list's view.
+    void scrollIntoView(const std::string& name) {
+        auto* list = firstOf<RecipeHintTableView>(desk());
+        if (!list)
+            return;
+        engine::TableView* table = list->table();
+        engine::Rect view = table->worldBoundingBox();
+        engine::Vec2 low = table->minContainerOffset(), high = table->maxContainerOffset();
+        for (float t = 1; t >= 0; t -= 0.05f) {
+            table->setContentOffset(low + (high - low) * t, false);
+            engine::Node* node = findNamed(name);
+            if (!node || !node->childCount())
+                continue;
+            engine::Rect box = node->children().front()->worldBoundingBox();
+            if (box.origin.y >= view.origin.y &&
+                box.origin.y + box.size.height <= view.origin.y + view.size.height)
+                return;
+        }
+    }
+
     // Opens the hint list with the hint button and picks the hint of a student, from the hints
     // still to be made or from all.
     void chooseHint(int id, bool fromAll = false) {
@@ -93,6 +113,7 @@ protected:
         seconds(0.3);
         if (fromAll)
             tapNamed("hintSortAllButton");
+        scrollIntoView("hintRowButton" + std::to_string(id));
         tapNamed("hintRowButton" + std::to_string(id));
         seconds(0.3);
     }

@@ -47,8 +47,8 @@ TEST_F(ShellScreenshotTest, CityStartWithTheFirstTutorial) {
     launch();
     seconds(0.5);
     OffscreenFrame::save("shell_city_first_tutorial.png");
-    // The white message window near the top.
-    engine::Color4B window = OffscreenFrame::pixelAt(160, 400);
+    // The white message window at the top, clear of the company it points at.
+    engine::Color4B window = OffscreenFrame::pixelAt(160, 520);
     EXPECT_GT(window.r, 200);
     EXPECT_GT(window.g, 200);
 }

@@ -7,6 +7,7 @@
 #include "src/shell/DialogTutorialView.h"
 #include "src/shell/TextTutorialView.h"
 #include "src/shell/TutorialGameFlowView.h"
+#include "src/shell/TutorialTarget.h"
 
 namespace {
 
@@ -250,6 +251,35 @@ TEST_F(TutorialTest, PagedTextSitsInTheMiddleOfItsWindow) {
     }
 }
 
+TEST_F(TutorialTest, AStepAboutAViewNamesItAndLeavesItInSightWithThePointerOnIt) {
+    root()->changeSceneFromChild(1);
+    store().setInt("SAVED_KEY_TUTORIAL6", 0);
+    root()->onTutorialEvent(6);
+    auto views = shown<TextTutorialView>();
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0]->explainedNodeName(), "hintButton");
+    engine::Node* button = root()->currentScene()->getObject("hintButton");
+    engine::Rect target = button->children().front()->worldBoundingBox();
+    engine::Rect panel = views[0]->childByTag(TextTutorialView::kWindowTag)->worldBoundingBox();
+    EXPECT_TRUE(panel.maxY() <= target.minY() || panel.minY() >= target.maxY());
+    // The desk points at its button itself; a step about the floor's put button gets the pointer.
+    EXPECT_FALSE(root()->childByTag(RootScene::TAG_TUTORIAL_POINTER));
+    root()->eventFromView("onTextTutorialDone", 6);
+    root()->changeSceneFromChild(0);
+    store().setInt("SAVED_KEY_TUTORIAL14", 0);
+    root()->onTutorialEvent(14);
+    engine::Node* pointer = root()->childByTag(RootScene::TAG_TUTORIAL_POINTER);
+    ASSERT_TRUE(pointer);
+    engine::Node* put = root()->currentScene()->getObject("execButton");
+    engine::Rect putBox = put->children().front()->worldBoundingBox();
+    engine::Rect pointerBox = pointer->worldBoundingBox();
+    EXPECT_NEAR(pointerBox.origin.x + pointerBox.size.width / 2,
+                putBox.origin.x + putBox.size.width / 2, 0.5);
+    EXPECT_NEAR(pointerBox.maxY(), putBox.origin.y + putBox.size.height / 2, 0.5);
+    root()->eventFromView("onTextTutorialDone", 14);
+    EXPECT_FALSE(root()->childByTag(RootScene::TAG_TUTORIAL_POINTER));
+}
+
 TEST_F(TutorialTest, TextTutorialDoneReachesTheScene) {
     root()->changeSceneFromChild(3);
     auto* city = dynamic_cast<CityScene*>(root()->currentScene());
@@ -270,6 +300,43 @@ TEST_F(TutorialTest, TextTutorialDoneReachesTheScene) {
     root()->eventFromView("onTextTutorialDone", 2);
     for (int step : {0, 1, 2})
         EXPECT_EQ(VeskGlobalData::getTutorialState(step), 1) << step;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TutorialTargetTest, ThePanelGoesToThePartOfTheScreenThatLeavesTheTargetInSight) {
+    struct Case {
+        engine::Rect target;
+        float screen;
+        float top;
+    };
+    float low = TutorialTarget::kBottomEdge + 100;
+    float high = 568 - TutorialTarget::kTopGap;
+    float tallHigh = 711 - TutorialTarget::kTopGap;
+    for (Case c : {
+             Case{{{233, 130}, {88, 40}}, 568, high},  // the floor's put button, low on the screen
+             Case{{{60, 310}, {200, 60}}, 568, low},   // the desk's hint button, above the middle
+             Case{{{60, 310}, {200, 60}}, 711, tallHigh},  // the same button, a taller screen
+             Case{{{0, 500}, {120, 45}}, 568, low},        // the card window at the top
+             Case{{{0, 180}, {320, 250}},
+                  568,
+                  high},  // above the middle, but the low place covers it
+             Case{{{0, 150}, {320, 400}}, 568, high},  // covered either way: the second choice
+         }) {
+        EXPECT_FLOAT_EQ(TutorialTarget::panelTopFor(c.target, 100, c.screen), c.top)
+            << c.target.origin.y;
+    }
+}
+
+TEST(TutorialTargetTest, ANumberedPatternFitsOnlyNamesGoingOnWithANumber) {
+    EXPECT_TRUE(TutorialTarget::nameFits("chara3", "chara#"));
+    EXPECT_FALSE(TutorialTarget::nameFits("charaLayer", "chara#"));
+    EXPECT_TRUE(TutorialTarget::nameFits("material_1_0", "material_#"));
+    EXPECT_TRUE(TutorialTarget::nameFits("hintButton", "hintButton"));
+    EXPECT_FALSE(TutorialTarget::nameFits("hintButton2", "hintButton"));
+    EXPECT_FALSE(TutorialTarget::nameFits("", ""));
 }
 
 }  // namespace

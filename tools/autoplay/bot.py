@@ -296,8 +296,9 @@ class Bot:
         if text:
             self.tap_at("read tutorial", 160, 300)
             return True
-        if s.find(type="TutorialGameFlowView"):
-            self.tap_at("close game-flow help", 210, 100)
+        flow = s.find(type="TutorialGameFlowView")
+        if flow:
+            self.tap("close game-flow help", flow.find(name="gameFlowOkButton").item())
             return True
         if s.find(type="RecipeCreationAnimView"):
             self.wait(0.5)

@@ -186,12 +186,12 @@ def _term_frame(w, h):
     ink = "#8A7A68"
     body = line(20, px_y(448), 620, px_y(448), CORAL, sw=4)
     body += line(20, px_y(444), 620, px_y(444), CORAL, sw=1.5)
-    top, bottom = px_y(428), px_y(158)
+    top, bottom = px_y(428), px_y(178)
     body += rect(20, top, 600, bottom - top, "none", stroke=ink, sw=2)
     body += rect(22, top + 2, 164, bottom - top - 4, "#F3E6CF", opacity=0.55)
     body += line(186, top, 186, bottom, ink, sw=1.5)
     # words box
-    wt, wb = px_y(152), px_y(80)
+    wt, wb = px_y(172), px_y(100)
     body += rect(20, wt, 600, wb - wt, "#F7EEDD", r=12, stroke=ink, sw=2, opacity=0.9)
     body += rect(30, wt - 14, 150, 28, WARM_WHITE, r=14, stroke=ink, sw=2)
     body += ctext(105, wt, "必要な言霊", 17, fill=ink)

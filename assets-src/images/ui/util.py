@@ -42,6 +42,14 @@ def _purchase(w, h):
     return body
 
 
+@PICTURES.pic("Images/util/button_tape/tape_button_purchase_cash.png", 110, 110,
+              "purchase tape of the card shop, paid with real money: no in-game coin, shown 50 x 50")
+def _purchase_cash(w, h):
+    body = tape(6, 14, 98, 78, SUN, LINE, teeth=4, depth=7)
+    body += label_text(55, 60, "購入", 32, fill="#FFFFFF", stroke=SUN_DARK, sw=7)
+    return body
+
+
 @PICTURES.pic("Images/util/button_tape/tape_button_cancel_small.png", 140, 88,
               "small cancel tape of the word chooser, shown 70 x 44")
 def _cancel_small(w, h):
