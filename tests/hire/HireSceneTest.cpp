@@ -15,8 +15,8 @@
 #include "src/ui/AutoFadeSpriteView.h"
 #include "src/ui/CelebrationBurst.h"
 #include "src/ui/CommonDialogView.h"
-#include "src/ui/CurrentMoneyView.h"
 #include "src/ui/CountdownPlate.h"
+#include "src/ui/CurrentMoneyView.h"
 
 using engine::Array;
 using engine::Value;
