@@ -192,7 +192,8 @@ bool HeadlessDriver::touch(const std::vector<std::string>& w, std::string& error
     if (!numbers(w, 1, 2, n, error))
         return false;
     engine::TouchDispatcher& touches = engine::TouchDispatcher::shared();
-    engine::Vec2 p = DesignSpace::toPoints({static_cast<float>(n[0]), static_cast<float>(n[1])});
+    engine::Vec2 p =
+        DesignSpace::designToWorld({static_cast<float>(n[0]), static_cast<float>(n[1])});
     const std::string& cmd = w[0];
     if (cmd == "down" || cmd == "tap")
         touches.touchBegan(kTouchId, p);
@@ -217,8 +218,10 @@ bool HeadlessDriver::drag(const std::vector<std::string>& w, std::string& error)
         return false;
     }
     engine::TouchDispatcher& touches = engine::TouchDispatcher::shared();
-    engine::Vec2 from = DesignSpace::toPoints({static_cast<float>(n[0]), static_cast<float>(n[1])});
-    engine::Vec2 to = DesignSpace::toPoints({static_cast<float>(n[2]), static_cast<float>(n[3])});
+    engine::Vec2 from =
+        DesignSpace::designToWorld({static_cast<float>(n[0]), static_cast<float>(n[1])});
+    engine::Vec2 to =
+        DesignSpace::designToWorld({static_cast<float>(n[2]), static_cast<float>(n[3])});
     touches.touchBegan(kTouchId, from);
     for (int i = 1; i <= steps; ++i) {
         float t = static_cast<float>(i / steps);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/ClipArea.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Menu.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/DesignSpace.h"
+#include "src/ui/ExplainsNode.h"
 
 namespace {
 // Rounds to hundredths so dumps stay readable and stable.
@@ -16,8 +19,34 @@ double tidy(double v) {
     return std::round(v * 100.0) / 100.0;
 }
 
+<<<<<<< HEAD
 // What the whole dump says of a node, or (shownOnly) the part of it that a shown tree keeps.
 nlohmann::ordered_json describe(const engine::Node& node, bool shownOnly) {
+=======
+nlohmann::ordered_json box(const engine::Rect& points) {
+    engine::Rect r = DesignSpace::worldToDesign(points);
+    return {tidy(r.minX()), tidy(r.minY()), tidy(r.size.width), tidy(r.size.height)};
+}
+
+// What the layout check needs beyond the picture: who is offered a touch first, where a scroll
+// view cuts its children off, and which view a tutorial step is about.
+void dumpTouchFacts(const engine::Node& node, nlohmann::ordered_json& j) {
+    if (auto standing = engine::TouchDispatcher::shared().standingOf(&node)) {
+        j["touch"] = {{"rank", standing->rank},
+                      {"priority", standing->priority},
+                      {"swallows", standing->swallows}};
+    }
+    if (auto* clip = dynamic_cast<const engine::ClipArea*>(&node))
+        j["clip"] = box(clip->clipRect());
+    if (auto* explains = dynamic_cast<const ExplainsNode*>(&node)) {
+        std::string about = explains->explainedNodeName();
+        if (!about.empty())
+            j["about"] = about;
+    }
+}
+
+nlohmann::ordered_json dumpNode(const engine::Node& node) {
+>>>>>>> layoutcheck
     nlohmann::ordered_json j;
     j["type"] = node.typeName();
     j["tag"] = node.tag();
@@ -27,6 +56,7 @@ nlohmann::ordered_json describe(const engine::Node& node, bool shownOnly) {
         j["visible"] = node.isVisible();
     j["shown"] = shownOnly || node.isShown();
     j["opacity"] = node.opacity();
+<<<<<<< HEAD
     if (!shownOnly) {
         engine::Color3B c = node.color();
         j["color"] = {c.r, c.g, c.b};
@@ -34,6 +64,12 @@ nlohmann::ordered_json describe(const engine::Node& node, bool shownOnly) {
     }
     engine::Rect r = DesignSpace::toDesign(node.worldBoundingBox());
     j["rect"] = {tidy(r.minX()), tidy(r.minY()), tidy(r.size.width), tidy(r.size.height)};
+=======
+    engine::Color3B c = node.color();
+    j["color"] = {c.r, c.g, c.b};
+    j["z"] = node.zOrder();
+    j["rect"] = box(node.worldBoundingBox());
+>>>>>>> layoutcheck
     if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->texture()) {
         j["texture"] = sprite->texture()->path();
     }
@@ -45,11 +81,15 @@ nlohmann::ordered_json describe(const engine::Node& node, bool shownOnly) {
         j["enabled"] = menu->isEnabled();
     if (auto* item = dynamic_cast<const engine::MenuItem*>(&node))
         j["enabled"] = item->isEnabled();
+<<<<<<< HEAD
     return j;
 }
 
 nlohmann::ordered_json dumpNode(const engine::Node& node) {
     nlohmann::ordered_json j = describe(node, false);
+=======
+    dumpTouchFacts(node, j);
+>>>>>>> layoutcheck
     nlohmann::ordered_json children = nlohmann::ordered_json::array();
     for (const auto& child : node.children())
         children.push_back(dumpNode(*child));

@@ -30,6 +30,15 @@ bool TouchDispatcher::contains(const Node* node) const {
                        [node](const Handler& h) { return h.node == node; });
 }
 
+std::optional<TouchDispatcher::Standing> TouchDispatcher::standingOf(const Node* node) const {
+    std::vector<Handler> list = ordered();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].node == node)
+            return Standing{static_cast<int>(i), list[i].priority, list[i].swallows};
+    }
+    return std::nullopt;
+}
+
 void TouchDispatcher::setPriority(Node* node, int priority) {
     for (auto& h : handlers_) {
         if (h.node == node) {

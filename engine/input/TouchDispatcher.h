@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -25,6 +26,13 @@ public:
     void add(Node* node, int priority, bool swallows);
     void remove(Node* node);
     bool contains(const Node* node) const;
+    // Where a registered node stands in the offer of a new touch: rank 0 is asked first.
+    struct Standing {
+        int rank;
+        int priority;
+        bool swallows;
+    };
+    std::optional<Standing> standingOf(const Node* node) const;
     void setPriority(Node* node, int priority);
 
     void touchBegan(int id, Vec2 location);

@@ -85,7 +85,7 @@ void VeskGlobalData::purgeSharedManager() {
 }
 
 engine::Size VeskGlobalData::getWinSize() {
-    float width = engine::Director::shared().winSize().width;
+    float width = DesignSpace::kWidth * DesignSpace::scale();
     return {width, width * 1.5f};
 }
 

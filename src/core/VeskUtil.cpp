@@ -443,9 +443,9 @@ bool VeskUtil::isRectHit(engine::Vec2 point, const engine::Rect& rect) {
 }
 
 engine::Vec2 VeskUtil::getActualPosFromDeviceTouch(const engine::Touch& touch) {
-    // Touches already arrive in drawing coordinates: points, origin bottom-left. The views are
-    // drawn from the window's lower edge on every height, so no margin comes off.
-    return DesignSpace::toDesign(touch.location());
+    // Touches arrive in window points, origin bottom-left. The views are drawn from the window's
+    // lower edge on every height; on a wide window the side margin comes off.
+    return DesignSpace::worldToDesign(touch.location());
 }
 
 float VeskUtil::convert480HeightToScreenHeight(float y) {

@@ -427,7 +427,7 @@ void HuntScene::onTouchEnded(engine::Touch& touch) {
 void HuntScene::execHitCheck(const engine::Touch& touch) {
     // The words are drawn in design units from the window's bottom edge: the touch is taken
     // there too, whatever the window's height.
-    engine::Vec2 point = DesignSpace::toDesign(touch.location());
+    engine::Vec2 point = DesignSpace::worldToDesign(touch.location());
     engine::Node* floor = getObject("materialBaseView");
     if (!floor)
         return;

@@ -48,7 +48,7 @@ RootScene* runningRootScene() {
 
 bool AppDelegate::applicationDidFinishLaunching() {
     engine::Director& director = engine::Director::shared();
-    // Pictures are drawn for a screen 640 pixels wide.
+    // Pictures are drawn for a design 640 pixels wide.
     director.setContentScaleFactor(640.0f / VeskGlobalData::getWinSize().width);
     director.setFrameInterval(1.0 / 60);
     registerAdSpots();

@@ -16,7 +16,11 @@
 #include "src/bridge/NewAppAlertText.h"
 #include "src/bridge/VeskAppLinkAlet.h"
 #include "src/city/CityScene.h"
+<<<<<<< HEAD
 #include "src/core/SavedKeys.h"
+=======
+#include "src/core/DesignSpace.h"
+>>>>>>> layoutcheck
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
@@ -70,8 +74,11 @@ engine::Ref<engine::Scene> RootScene::scene() {
     // Seeded before the first tab scene is built, so its draws already follow the seed.
     srand48(seedOverride().value_or(static_cast<long>(engine::Clock::now())));
     engine::Ref<engine::Scene> scene = engine::Scene::create();
-    if (engine::Ref<RootScene> root = create())
+    if (engine::Ref<RootScene> root = create()) {
+        // On a window wider than the design, the game stands in the middle.
+        root->setPosition(DesignSpace::margin(), 0);
         scene->addChild(root);
+    }
     return scene;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
+#include "src/core/DesignSpace.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskUtil.h"
 
@@ -214,7 +215,23 @@ float ViewHelper::backgroundCoverHeight() {
     return std::max(kBackgroundHeight, VeskUtil::convert480HeightToScreenHeight(480));
 }
 
+void ViewHelper::addBackgroundSideBands(engine::Node* parent, const std::string& path) {
+    float side = DesignSpace::margin() / DesignSpace::scale();
+    if (side <= 0)
+        return;
+    for (bool left : {true, false}) {
+        Ref<engine::Sprite> band = engine::Sprite::create(path);
+        engine::Size picture = band->textureRect().size;
+        float columns = std::max(1.0f, picture.width * kBackgroundTopRows / 640);
+        band->setTextureRect({{left ? 0 : picture.width - columns, 0}, {columns, picture.height}});
+        setScale(band, side, kBackgroundHeight);
+        setOrigin(band, left ? -side : DesignSpace::kWidth, kBackgroundHeight);
+        parent->addChild(band);
+    }
+}
+
 engine::Node* ViewHelper::addBackgroundTopBand(engine::Node* parent, const std::string& path) {
+    addBackgroundSideBands(parent, path);
     float top = VeskUtil::convert480HeightToScreenHeight(480);
     if (top <= kBackgroundHeight)
         return nullptr;

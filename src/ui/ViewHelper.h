@@ -74,7 +74,11 @@ public:
     // whatever it holds and returns it; null on screens of 568 or less.
     static constexpr float kBackgroundHeight = 568;
     static constexpr float kBackgroundTopRows = 8;
+    // On a window wider than the design the side margins continue the picture the same way: its
+    // outer columns (the same share of its width) stretched out to the window's edges. The top
+    // band adds them too.
     static engine::Node* addBackgroundTopBand(engine::Node* parent, const std::string& path);
+    static void addBackgroundSideBands(engine::Node* parent, const std::string& path);
     // The screen's height in design units, never below a background's 568.
     static float backgroundCoverHeight();
 

@@ -16,8 +16,13 @@
 #include "engine/platform/AppConfig.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
+<<<<<<< HEAD
 #include "engine/scene/LabelBMFont.h"
+=======
+#include "engine/scene/Menu.h"
+>>>>>>> layoutcheck
 #include "engine/scene/Scene.h"
+#include "src/ui/ExplainsNode.h"
 
 namespace {
 
@@ -278,6 +283,7 @@ TEST(HeadlessDriver, TextThatIsNotUtf8StillDumpsAndPrints) {
     EXPECT_TRUE(found);
 }
 
+<<<<<<< HEAD
 // The nodes of a whole dump a player can see, depth first: shown, and not a bitmap label's
 // letter.
 void seenNodes(const nlohmann::json& node, std::vector<std::string>& out) {
@@ -329,6 +335,41 @@ TEST(HeadlessDriver, TheShownDumpKeepsWhatIsSeenAndNothingElse) {
     EXPECT_TRUE(dumps[2]["children"][0]["children"].empty());
     EXPECT_TRUE(dumps[3].is_null());
     EXPECT_TRUE(dumps[4].is_null());
+=======
+struct Guide : engine::Node, ExplainsNode {
+    std::string explainedNodeName() const override { return "menuAbout"; }
+};
+
+const nlohmann::json* childNamed(const nlohmann::json& tree, const std::string& name) {
+    for (const auto& child : tree["children"]) {
+        if (child.value("name", "") == name)
+            return &child;
+    }
+    return nullptr;
+}
+
+// The layout check reads who is asked first for a touch and what a tutorial step is about.
+TEST(HeadlessDriver, DumpTellsWhoTakesTouchesAndWhatAGuideExplains) {
+    ScriptResult r = runScript("frames 1\ndump\n", tempPath("touch.sqlite"), [] {
+        engine::Scene* scene = engine::Director::shared().runningScene();
+        auto menu = engine::Menu::create();
+        menu->setName("menuAbout");
+        menu->setTouchPriority(-5000);
+        scene->addChild(menu);
+        auto guide = engine::make<Guide>();
+        guide->setName("guide");
+        scene->addChild(guide);
+    });
+    EXPECT_EQ(r.code, 0) << r.err;
+    nlohmann::json tree = nlohmann::json::parse(r.out);
+    const nlohmann::json* menu = childNamed(tree, "menuAbout");
+    const nlohmann::json* guide = childNamed(tree, "guide");
+    ASSERT_TRUE(menu && guide);
+    EXPECT_EQ((*menu)["touch"],
+              nlohmann::json({{"rank", 0}, {"priority", -5000}, {"swallows", true}}));
+    EXPECT_FALSE(guide->contains("touch"));
+    EXPECT_EQ((*guide)["about"], "menuAbout");
+>>>>>>> layoutcheck
 }
 
 // Time goes on while the game is in the background, and a restart keeps the store and the clock.

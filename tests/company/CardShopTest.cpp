@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "src/company/PurchaseItemConfirmView.h"
 #include "src/company/PurchaseItemListView.h"
+#include "src/core/DesignSpace.h"
 #include "src/ui/BusinessCardWindow.h"
 
 namespace {
@@ -204,7 +205,7 @@ protected:
         float top = 0;
         for (auto* sprite : childrenOf<engine::Sprite>(view)) {
             if (sprite->texture()->path() == picture)
-                top = std::max(top, sprite->worldBoundingBox().maxY() * 320 / window.width);
+                top = std::max(top, DesignSpace::worldToDesign(sprite->worldBoundingBox()).maxY());
         }
         return top;
     }
@@ -215,15 +216,13 @@ protected:
         EXPECT_NE(node, nullptr) << name;
         if (!node)
             return {};
-        float s = window.width / 320;
-        engine::Rect box = node->worldBoundingBox();
-        return {{box.minX() / s, box.minY() / s}, {box.size.width / s, box.size.height / s}};
+        return DesignSpace::worldToDesign(node->worldBoundingBox());
     }
 };
 
 TEST_P(CardShopShapeTest, TheCloseButtonsClearTheBannerAndTheScreenIsCovered) {
     constexpr float kBannerTop = 50;
-    float screenTop = window.height * 320 / window.width;
+    float screenTop = window.height / DesignSpace::scale();
     MyCompanyView* view = openCompany();
     EXPECT_GT(designBox("myCompanyCloseButton").minY(), kBannerTop);
     EXPECT_GE(highestTop(view, "Images/city/my_company/my_company_bg.png"), screenTop - 0.5f)

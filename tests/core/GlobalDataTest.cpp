@@ -43,7 +43,8 @@ TEST_F(GlobalData, CanvasMetricsFollowTheWindow) {
     const CanvasCase cases[] = {
         {{640, 1136}, 2, 88},         {{320, 480}, 1, 0}, {{750, 1334}, 2.34375f, 104.5f},
         {{641, 1136}, 2.003125f, 87},  // 1136 - 961.5 = 174.5, truncated before halving
-        {{640, 900}, 2, -30},
+        {{640, 1000}, 2, 20},          // 1000 - 960 = 40, halved
+        {{640, 900}, 1.875f, 0},       // wider than 2:3: the height fits the canvas, centred across
     };
     for (const CanvasCase& c : cases) {
         VeskGlobalData::purgeSharedManager();
@@ -52,8 +53,7 @@ TEST_F(GlobalData, CanvasMetricsFollowTheWindow) {
         EXPECT_FLOAT_EQ(data()->scaleX, c.scale) << c.window.width;
         EXPECT_FLOAT_EQ(data()->scaleY, c.scale) << c.window.width;
         EXPECT_EQ(data()->canvasOffset, (engine::Vec2{0, c.offsetY})) << c.window.width;
-        EXPECT_EQ(VeskGlobalData::getWinSize(),
-                  (engine::Size{c.window.width, c.window.width * 1.5f}));
+        EXPECT_EQ(VeskGlobalData::getWinSize(), (engine::Size{320 * c.scale, 480 * c.scale}));
     }
 }
 
@@ -63,6 +63,13 @@ TEST_F(GlobalData, TouchesAndHeightsConvertToDesignUnits) {
     EXPECT_FLOAT_EQ(VeskUtil::convert480HeightToScreenHeight(480), 568);
     EXPECT_FLOAT_EQ(VeskUtil::convert480HeightToScreenHeight(240), 284);
     EXPECT_FLOAT_EQ(VeskUtil::convert480HeightToScreenHeight(0), 0);
+    // A tablet: the design stands centred, 42.67 points in from the left edge, and is 480 high.
+    VeskGlobalData::purgeSharedManager();
+    engine::Director::shared().setWinSize({768, 1024});
+    engine::Vec2 centre = VeskUtil::getActualPosFromDeviceTouch(engine::Touch(1, {384, 512}));
+    EXPECT_FLOAT_EQ(centre.x, 160);
+    EXPECT_FLOAT_EQ(centre.y, 240);
+    EXPECT_FLOAT_EQ(VeskUtil::convert480HeightToScreenHeight(480), 480);
 }
 
 TEST_F(GlobalData, LoadsTheThreeTablesAndGroupsStudentsByCompanyStage) {

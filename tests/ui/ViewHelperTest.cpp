@@ -8,6 +8,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
+#include "src/core/DesignSpace.h"
 #include "src/ui/ViewHelper.h"
 
 using engine::Ref;
@@ -216,7 +217,8 @@ TEST_F(ViewHelperTest, BackgroundTopBandFillsTheScreenAboveTheBackground) {
         EXPECT_NEAR(ViewHelper::backgroundCoverHeight(), std::max(568.0f, c.top), 0.01) << c.width;
         if (c.top == 0) {
             EXPECT_EQ(band, nullptr) << c.width;
-            EXPECT_TRUE(parent->children().empty());
+            // A window wider than 2:3 gets the side bands alone.
+            EXPECT_EQ(parent->children().size(), c.width / c.height > 2 / 3.0f ? 2u : 0u);
             continue;
         }
         ASSERT_NE(band, nullptr) << c.width;
@@ -227,6 +229,30 @@ TEST_F(ViewHelperTest, BackgroundTopBandFillsTheScreenAboveTheBackground) {
         EXPECT_NEAR(box.size.width, c.width, 0.01) << c.width;
         EXPECT_EQ(sprite(band)->textureRect(), (engine::Rect{{0, 0}, {640, 8}})) << c.width;
     }
+}
+
+// On a window wider than 2:3 the bands beside the design reach the window's edges from the
+// design's, as high as the background, and show the picture's outer columns.
+TEST_F(ViewHelperTest, BackgroundSideBandsFillTheMarginsOfAWideWindow) {
+    useWindowWidth(768, 1024);
+    Ref<engine::Node> parent = engine::Node::create();
+    parent->setPosition(DesignSpace::margin(), 0);
+    scene->addChild(parent);
+    ViewHelper::addBackgroundSideBands(parent, "Images/city/city_bg.png");
+    ASSERT_EQ(parent->children().size(), 2u);
+    engine::Rect left = parent->children()[0]->worldBoundingBox();
+    engine::Rect right = parent->children()[1]->worldBoundingBox();
+    float margin = DesignSpace::margin();
+    EXPECT_NEAR(left.minX(), 0, 0.01);
+    EXPECT_NEAR(left.maxX(), margin, 0.01);
+    EXPECT_NEAR(right.minX(), 768 - margin, 0.01);
+    EXPECT_NEAR(right.maxX(), 768, 0.01);
+    EXPECT_NEAR(left.minY(), 0, 0.01);
+    EXPECT_NEAR(left.maxY(), 568 * DesignSpace::scale(), 0.01);
+    EXPECT_EQ(sprite(parent->children()[0].get())->textureRect(),
+              (engine::Rect{{0, 0}, {8, 1136}}));
+    EXPECT_EQ(sprite(parent->children()[1].get())->textureRect(),
+              (engine::Rect{{632, 0}, {8, 1136}}));
 }
 
 // Text labels set their lines 1.4 font sizes apart; one line is as high as before.

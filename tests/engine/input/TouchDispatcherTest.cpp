@@ -50,6 +50,22 @@ TEST_F(TouchDispatcherTest, LowerPriorityFirstAndLatestFirstAmongEquals) {
     EXPECT_EQ(log, (std::vector<std::string>{"b began", "c began", "a began"}));
 }
 
+TEST_F(TouchDispatcherTest, StandingIsTheOrderOfTheOffer) {
+    auto a = add("a", 0, false, false);
+    auto b = add("b", -128, true, false);
+    auto c = add("c", 0, false, false);
+    auto& d = TouchDispatcher::shared();
+    ASSERT_TRUE(d.standingOf(b) && d.standingOf(c) && d.standingOf(a));
+    EXPECT_EQ(d.standingOf(b)->rank, 0);
+    EXPECT_TRUE(d.standingOf(b)->swallows);
+    EXPECT_EQ(d.standingOf(c)->rank, 1);
+    EXPECT_EQ(d.standingOf(a)->rank, 2);
+    EXPECT_EQ(d.standingOf(a)->priority, 0);
+    d.remove(c);
+    EXPECT_FALSE(d.standingOf(c));
+    EXPECT_EQ(d.standingOf(a)->rank, 1);
+}
+
 TEST_F(TouchDispatcherTest, SwallowingClaimStopsTheOfferAndOnlyClaimersFollow) {
     auto behind = add("behind", 0, true, true);
     auto front = add("front", -130, true, true);
