@@ -19,10 +19,6 @@ double tidy(double v) {
     return std::round(v * 100.0) / 100.0;
 }
 
-<<<<<<< HEAD
-// What the whole dump says of a node, or (shownOnly) the part of it that a shown tree keeps.
-nlohmann::ordered_json describe(const engine::Node& node, bool shownOnly) {
-=======
 nlohmann::ordered_json box(const engine::Rect& points) {
     engine::Rect r = DesignSpace::worldToDesign(points);
     return {tidy(r.minX()), tidy(r.minY()), tidy(r.size.width), tidy(r.size.height)};
@@ -45,8 +41,8 @@ void dumpTouchFacts(const engine::Node& node, nlohmann::ordered_json& j) {
     }
 }
 
-nlohmann::ordered_json dumpNode(const engine::Node& node) {
->>>>>>> layoutcheck
+// What the whole dump says of a node, or (shownOnly) the part of it that a shown tree keeps.
+nlohmann::ordered_json describe(const engine::Node& node, bool shownOnly) {
     nlohmann::ordered_json j;
     j["type"] = node.typeName();
     j["tag"] = node.tag();
@@ -56,20 +52,12 @@ nlohmann::ordered_json dumpNode(const engine::Node& node) {
         j["visible"] = node.isVisible();
     j["shown"] = shownOnly || node.isShown();
     j["opacity"] = node.opacity();
-<<<<<<< HEAD
     if (!shownOnly) {
         engine::Color3B c = node.color();
         j["color"] = {c.r, c.g, c.b};
         j["z"] = node.zOrder();
     }
-    engine::Rect r = DesignSpace::toDesign(node.worldBoundingBox());
-    j["rect"] = {tidy(r.minX()), tidy(r.minY()), tidy(r.size.width), tidy(r.size.height)};
-=======
-    engine::Color3B c = node.color();
-    j["color"] = {c.r, c.g, c.b};
-    j["z"] = node.zOrder();
     j["rect"] = box(node.worldBoundingBox());
->>>>>>> layoutcheck
     if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->texture()) {
         j["texture"] = sprite->texture()->path();
     }
@@ -81,15 +69,13 @@ nlohmann::ordered_json dumpNode(const engine::Node& node) {
         j["enabled"] = menu->isEnabled();
     if (auto* item = dynamic_cast<const engine::MenuItem*>(&node))
         j["enabled"] = item->isEnabled();
-<<<<<<< HEAD
+    if (!shownOnly)
+        dumpTouchFacts(node, j);
     return j;
 }
 
 nlohmann::ordered_json dumpNode(const engine::Node& node) {
     nlohmann::ordered_json j = describe(node, false);
-=======
-    dumpTouchFacts(node, j);
->>>>>>> layoutcheck
     nlohmann::ordered_json children = nlohmann::ordered_json::array();
     for (const auto& child : node.children())
         children.push_back(dumpNode(*child));

@@ -16,11 +16,8 @@
 #include "src/bridge/NewAppAlertText.h"
 #include "src/bridge/VeskAppLinkAlet.h"
 #include "src/city/CityScene.h"
-<<<<<<< HEAD
-#include "src/core/SavedKeys.h"
-=======
 #include "src/core/DesignSpace.h"
->>>>>>> layoutcheck
+#include "src/core/SavedKeys.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
@@ -29,10 +26,10 @@
 #include "src/hunt/HuntScene.h"
 #include "src/info/InfoScene.h"
 #include "src/recipe/RecipeScene.h"
+#include "src/root/AwayNews.h"
 #include "src/root/GoalStripView.h"
 #include "src/root/NextGoal.h"
 #include "src/root/WaitingWork.h"
-#include "src/root/AwayNews.h"
 #include "src/shell/DialogTutorialView.h"
 #include "src/shell/TextTutorialView.h"
 #include "src/shell/WelcomeBackView.h"

@@ -16,11 +16,8 @@
 #include "engine/platform/AppConfig.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
-<<<<<<< HEAD
 #include "engine/scene/LabelBMFont.h"
-=======
 #include "engine/scene/Menu.h"
->>>>>>> layoutcheck
 #include "engine/scene/Scene.h"
 #include "src/ui/ExplainsNode.h"
 
@@ -283,7 +280,6 @@ TEST(HeadlessDriver, TextThatIsNotUtf8StillDumpsAndPrints) {
     EXPECT_TRUE(found);
 }
 
-<<<<<<< HEAD
 // The nodes of a whole dump a player can see, depth first: shown, and not a bitmap label's
 // letter.
 void seenNodes(const nlohmann::json& node, std::vector<std::string>& out) {
@@ -335,7 +331,8 @@ TEST(HeadlessDriver, TheShownDumpKeepsWhatIsSeenAndNothingElse) {
     EXPECT_TRUE(dumps[2]["children"][0]["children"].empty());
     EXPECT_TRUE(dumps[3].is_null());
     EXPECT_TRUE(dumps[4].is_null());
-=======
+}
+
 struct Guide : engine::Node, ExplainsNode {
     std::string explainedNodeName() const override { return "menuAbout"; }
 };
@@ -369,7 +366,6 @@ TEST(HeadlessDriver, DumpTellsWhoTakesTouchesAndWhatAGuideExplains) {
               nlohmann::json({{"rank", 0}, {"priority", -5000}, {"swallows", true}}));
     EXPECT_FALSE(guide->contains("touch"));
     EXPECT_EQ((*guide)["about"], "menuAbout");
->>>>>>> layoutcheck
 }
 
 // Time goes on while the game is in the background, and a restart keeps the store and the clock.

@@ -33,6 +33,8 @@ DONE_TUTORIALS = ["SAVED_KEY_TUTORIAL%d" % n for n in range(64)]
 # The player bot's clock starts here; the game in progress is played a day later.
 BOT_START = 1800000000
 LATER = BOT_START + 86400
+# Back an hour after the game in progress was last played: the welcome back greets the player.
+BACK = LATER + 3600
 # The scenes of the tabs: a touch anywhere on them is no page to turn.
 TAB_SCENES = ("HireScene", "RecipeScene", "HuntScene", "CityScene", "InfoScene")
 
@@ -129,7 +131,11 @@ def paging_view(screen):
 
 
 def in_tab_bar(view):
-    return any(on_root(a) and a.type == "VeskButtonListView" for a in view.ancestors())
+    """The tab bar, and what leads to a tab from beside it: a tab's mark, the goal strip."""
+    if on_root(view) and (view.name.startswith("tabBadge") or view.name == "goalStrip"):
+        return True
+    return any(on_root(a) and (a.type == "VeskButtonListView" or a.name == "goalStrip")
+               for a in view.ancestors())
 
 
 def steps_of(screen, at_start, tabs=False):
@@ -278,7 +284,7 @@ def tab_name(tree, number):
     return "tab%d" % number
 
 
-STARTS = ["opening"] + ["tab%d" % n for n in range(1, TABS + 1)]
+STARTS = ["opening"] + ["tab%d" % n for n in range(1, TABS + 1)] + ["away"]
 
 
 def make_progress_save(exe, save):
@@ -299,6 +305,10 @@ def walk_from(start, exe, shape, folder, progress):
     if start == "opening":
         yield from Walk(Launcher(exe, shape, folder, None, BOT_START), start, tabs=True,
                          depth=OPENING_DEPTH, tutorials=True).screens()
+        return
+    if start == "away":
+        # The panel closes at one touch onto the hiring floor, which tab1 walks already.
+        yield from Walk(Launcher(exe, shape, folder, progress, BACK), start, depth=0).screens()
         return
     number = int(start[3:])
     launch = Launcher(exe, shape, folder, progress, LATER)
