@@ -284,7 +284,12 @@ def tab_name(tree, number):
     return "tab%d" % number
 
 
-STARTS = ["opening"] + ["tab%d" % n for n in range(1, TABS + 1)] + ["away"]
+# The game in progress with something under way, so that the countdowns show: a form just put up
+# for selection on the floor, a word just taken from the session room.
+COUNTDOWNS = {"countdown1": (1, ["execButton", "putButton2", "closeButton"]),
+              "countdown3": (3, ["material_*"])}
+STARTS = (["opening"] + ["tab%d" % n for n in range(1, TABS + 1)] + ["away"] +
+          sorted(COUNTDOWNS))
 
 
 def make_progress_save(exe, save):
@@ -300,6 +305,17 @@ def make_progress_save(exe, save):
     game.quit()
 
 
+def under_way(game, presses):
+    """Presses, one after another, the first thing of each name pattern a player can touch."""
+    for pattern in presses:
+        screen = Screen("", game.dump())
+        step = next((s for s in steps_of(screen, True) if matches(s.name, pattern)), None)
+        if step is None:
+            raise RuntimeError("nothing to press matches %s" % pattern)
+        game.tap(step.x, step.y)
+    return game
+
+
 def walk_from(start, exe, shape, folder, progress):
     """The screens of one start: the opening on a fresh save, or a tab of the game in progress."""
     if start == "opening":
@@ -309,6 +325,11 @@ def walk_from(start, exe, shape, folder, progress):
     if start == "away":
         # The panel closes at one touch onto the hiring floor, which tab1 walks already.
         yield from Walk(Launcher(exe, shape, folder, progress, BACK), start, depth=0).screens()
+        return
+    if start in COUNTDOWNS:
+        number, presses = COUNTDOWNS[start]
+        launch = Launcher(exe, shape, folder, progress, LATER)
+        yield from Walk(lambda: under_way(launch(number), presses), start, depth=0).screens()
         return
     number = int(start[3:])
     launch = Launcher(exe, shape, folder, progress, LATER)
