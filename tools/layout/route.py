@@ -284,12 +284,19 @@ def tab_name(tree, number):
     return "tab%d" % number
 
 
-# The game in progress with something under way, so that the countdowns show: a form just put up
-# for selection on the floor, a word just taken from the session room.
-COUNTDOWNS = {"countdown1": (1, ["execButton", "putButton2", "closeButton"]),
-              "countdown3": (3, ["material_*"])}
+# The game in progress with something under way, each a tab, then driver lines and what to press
+# there: a form just put up for selection (the floor counts down), a word just taken from the
+# session room (so does the room), a form made of words that do not fit (the failure's note).
+STOCK = ["store set SAVED_KEY_MATERIAL_STATE%d int 3" % n for n in range(1, 40)]
+UNDER_WAY = {
+    "countdown1": (1, ["execButton", "putButton2", "closeButton"]),
+    "countdown3": (3, ["material_*"]),
+    "failure2": (2, STOCK + ["hintButton", "hintRowButton*"] +
+                 [p for n in (1, 2, 3) for p in ("recipeSlotButton%d" % n, "materialButton*")] +
+                 ["execButton", "wait 1.6"]),
+}
 STARTS = (["opening"] + ["tab%d" % n for n in range(1, TABS + 1)] + ["away"] +
-          sorted(COUNTDOWNS))
+          sorted(UNDER_WAY))
 
 
 def make_progress_save(exe, save):
@@ -306,8 +313,12 @@ def make_progress_save(exe, save):
 
 
 def under_way(game, presses):
-    """Presses, one after another, the first thing of each name pattern a player can touch."""
+    """Presses, one after another, the first thing of each name pattern a player can touch (a
+    driver line is sent as it is)."""
     for pattern in presses:
+        if pattern.startswith(("store ", "wait ")):
+            game.send(pattern)
+            continue
         screen = Screen("", game.dump())
         step = next((s for s in steps_of(screen, True) if matches(s.name, pattern)), None)
         if step is None:
@@ -326,8 +337,8 @@ def walk_from(start, exe, shape, folder, progress):
         # The panel closes at one touch onto the hiring floor, which tab1 walks already.
         yield from Walk(Launcher(exe, shape, folder, progress, BACK), start, depth=0).screens()
         return
-    if start in COUNTDOWNS:
-        number, presses = COUNTDOWNS[start]
+    if start in UNDER_WAY:
+        number, presses = UNDER_WAY[start]
         launch = Launcher(exe, shape, folder, progress, LATER)
         yield from Walk(lambda: under_way(launch(number), presses), start, depth=0).screens()
         return
