@@ -69,7 +69,8 @@ nlohmann::ordered_json describe(const engine::Node& node, bool shownOnly) {
         j["enabled"] = menu->isEnabled();
     if (auto* item = dynamic_cast<const engine::MenuItem*>(&node))
         j["enabled"] = item->isEnabled();
-    dumpTouchFacts(node, j);
+    if (!shownOnly)
+        dumpTouchFacts(node, j);
     return j;
 }
 

@@ -15,6 +15,8 @@ constexpr engine::Color4B kBarFill{92, 201, 167, 255};
 constexpr float kTextSize = 13;
 // The text sits right of the flag at the strip's left and left of the chevron at its right.
 constexpr float kTextCentreX = 170;
+// The widest a text may be there; a longer one (a far company's count) is set smaller.
+constexpr float kTextRoom = 232;
 constexpr float kBarLeft = kTextCentreX - GoalStripView::kBarWidth / 2;
 constexpr float kBarBottom = 11;
 constexpr float kBarHeight = 5;
@@ -66,12 +68,19 @@ void GoalStripView::show(const std::optional<NextGoal>& goal) {
         return;
     bool progress = goal->needed > 0;
     text_->setString(goal->text);
-    ViewHelper::setCenter(text_, kTextCentreX, progress ? 30 : kHeight / 2);
+    fitText();
+    ViewHelper::setCenterAsHalfAnchor(text_, kTextCentreX, progress ? 30 : kHeight / 2);
     bar_->setVisible(progress);
     barFill_->setVisible(progress);
     float share = progress ? static_cast<float>(goal->done) / goal->needed : 0;
     float s = DesignSpace::scale();
     barFill_->setContentSize({kBarWidth * s * std::clamp(share, 0.0f, 1.0f), kBarHeight * s});
+}
+
+void GoalStripView::fitText() {
+    text_->setScale(1);
+    float width = DesignSpace::toDesign(text_->boundingBox()).size.width;
+    text_->setScale(width > kTextRoom ? kTextRoom / width : 1);
 }
 
 void GoalStripView::onTap() {

@@ -27,6 +27,7 @@ public:
 private:
     bool init(VeskCallBack* sink);
     void onTap();
+    void fitText();
 
     VeskCallBack* sink_ = nullptr;
     std::optional<NextGoal> goal_;

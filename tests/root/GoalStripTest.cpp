@@ -72,6 +72,19 @@ TEST_F(GoalStripTest, ASelectionEndingElsewhereShowsTheStudentWaiting) {
     EXPECT_EQ(shownText(), "学生が待っています");
 }
 
+// A far company's count is the longest text: it is set smaller to stay between the strip's flag
+// and its chevron, and a short text keeps its size.
+TEST_F(GoalStripTest, ALongGoalStaysBetweenTheFlagAndTheChevron) {
+    start();
+    NextGoal far{"パイナップル解放まで あと12人 (388/400)", NextGoal::kHireTab, 388, 400};
+    strip()->show(far);
+    engine::Rect text = DesignSpace::toDesign(findNamed("goalText")->worldBoundingBox());
+    EXPECT_GE(text.minX(), 52);
+    EXPECT_LE(text.maxX(), 288);
+    strip()->show(NextGoal{"学生が待っています", NextGoal::kHireTab});
+    EXPECT_FLOAT_EQ(findNamed("goalText")->scale(), 1);
+}
+
 // With the stand-ins' banner up, the area is the banner's.
 TEST_F(GoalStripTest, NoStripUnderABanner) {
     engine::AdNetwork::shared().setStandIns(true);

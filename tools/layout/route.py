@@ -33,6 +33,8 @@ DONE_TUTORIALS = ["SAVED_KEY_TUTORIAL%d" % n for n in range(64)]
 # The player bot's clock starts here; the game in progress is played a day later.
 BOT_START = 1800000000
 LATER = BOT_START + 86400
+# Back an hour after the game in progress was last played: the welcome back greets the player.
+BACK = LATER + 3600
 # The scenes of the tabs: a touch anywhere on them is no page to turn.
 TAB_SCENES = ("HireScene", "RecipeScene", "HuntScene", "CityScene", "InfoScene")
 
@@ -129,7 +131,11 @@ def paging_view(screen):
 
 
 def in_tab_bar(view):
-    return any(on_root(a) and a.type == "VeskButtonListView" for a in view.ancestors())
+    """The tab bar, and what leads to a tab from beside it: a tab's mark, the goal strip."""
+    if on_root(view) and (view.name.startswith("tabBadge") or view.name == "goalStrip"):
+        return True
+    return any(on_root(a) and (a.type == "VeskButtonListView" or a.name == "goalStrip")
+               for a in view.ancestors())
 
 
 def steps_of(screen, at_start, tabs=False):
@@ -278,7 +284,19 @@ def tab_name(tree, number):
     return "tab%d" % number
 
 
-STARTS = ["opening"] + ["tab%d" % n for n in range(1, TABS + 1)]
+# The game in progress with something under way, each a tab, then driver lines and what to press
+# there: a form just put up for selection (the floor counts down), a word just taken from the
+# session room (so does the room), a form made of words that do not fit (the failure's note).
+STOCK = ["store set SAVED_KEY_MATERIAL_STATE%d int 3" % n for n in range(1, 40)]
+UNDER_WAY = {
+    "countdown1": (1, ["execButton", "putButton2", "closeButton"]),
+    "countdown3": (3, ["material_*"]),
+    "failure2": (2, STOCK + ["hintButton", "hintRowButton*"] +
+                 [p for n in (1, 2, 3) for p in ("recipeSlotButton%d" % n, "materialButton*")] +
+                 ["execButton", "wait 1.6"]),
+}
+STARTS = (["opening"] + ["tab%d" % n for n in range(1, TABS + 1)] + ["away"] +
+          sorted(UNDER_WAY))
 
 
 def make_progress_save(exe, save):
@@ -294,11 +312,35 @@ def make_progress_save(exe, save):
     game.quit()
 
 
+def under_way(game, presses):
+    """Presses, one after another, the first thing of each name pattern a player can touch (a
+    driver line is sent as it is)."""
+    for pattern in presses:
+        if pattern.startswith(("store ", "wait ")):
+            game.send(pattern)
+            continue
+        screen = Screen("", game.dump())
+        step = next((s for s in steps_of(screen, True) if matches(s.name, pattern)), None)
+        if step is None:
+            raise RuntimeError("nothing to press matches %s" % pattern)
+        game.tap(step.x, step.y)
+    return game
+
+
 def walk_from(start, exe, shape, folder, progress):
     """The screens of one start: the opening on a fresh save, or a tab of the game in progress."""
     if start == "opening":
         yield from Walk(Launcher(exe, shape, folder, None, BOT_START), start, tabs=True,
                          depth=OPENING_DEPTH, tutorials=True).screens()
+        return
+    if start == "away":
+        # The panel closes at one touch onto the hiring floor, which tab1 walks already.
+        yield from Walk(Launcher(exe, shape, folder, progress, BACK), start, depth=0).screens()
+        return
+    if start in UNDER_WAY:
+        number, presses = UNDER_WAY[start]
+        launch = Launcher(exe, shape, folder, progress, LATER)
+        yield from Walk(lambda: under_way(launch(number), presses), start, depth=0).screens()
         return
     number = int(start[3:])
     launch = Launcher(exe, shape, folder, progress, LATER)

@@ -10,6 +10,8 @@ TAB_BAR_TYPE = "VeskButtonListView"
 # What the host draws over the game (advertisement stand-ins, web views, alerts) is not the game's.
 HOST_OVERLAY_TYPE = "HostOverlay"
 BANNER_TAG = 10007
+# Without a banner the banner area shows the player's next goal: its button is the area's own.
+GOAL_STRIP = "goalStrip"
 TEXT_TYPES = ("Label", "LabelBMFont")
 # The pages of a bitmap font are the letters of a text, not something it is written on.
 FONT_PAGES = "app_fonts/"
@@ -159,6 +161,17 @@ def reserved_areas(screen):
     return areas
 
 
+def in_goal_strip(view):
+    return any(on_root(a) and a.name == GOAL_STRIP for a in view.ancestors())
+
+
+def belongs_to(button, owner):
+    """The button is the reserved area's own: the tab bar's tabs, the banner area's goal strip."""
+    if button.within(owner):
+        return True
+    return owner.raw.get("tag") == BANNER_TAG and in_goal_strip(button)
+
+
 def is_menu(view):
     return "enabled" in view.raw and "touch" in view.raw
 
@@ -200,7 +213,7 @@ def check_buttons(screen):
         if not box.inside(screen.window):
             screen.fail("button-off-screen", [button], [box], "screen %s" % screen.window)
         for owner, area in reserved:
-            if not button.within(owner) and box.overlaps(area):
+            if not belongs_to(button, owner) and box.overlaps(area):
                 screen.fail("button-under-bar", [button, owner], [box, area])
         for earlier in buttons[:i]:
             if earlier.seen.overlaps(box):

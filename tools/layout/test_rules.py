@@ -60,6 +60,16 @@ class ButtonRules(unittest.TestCase):
             ("button-off-screen", "edge/MenuItemImage"),
             ("button-under-bar", "low/MenuItemImage & Sprite[ad.png]")])
 
+    def test_the_goal_strip_is_the_banner_areas_own_but_nothing_else_over_it_is(self):
+        banner = node("Sprite", (0, 0, 320, 50), tag=10007, texture="Images/ad.png")
+        strip = node("GoalStripView", (0, 0, 320, 50), [menu("goal", 1, button((0, 0, 320, 50)))],
+                     name="goalStrip")
+        self.assertEqual(rules_failed(window(banner, strip)), [])
+        stray = node("Node", (0, 0, 320, 50), [menu("goal", 1, button((0, 0, 320, 50)))],
+                     name="elsewhere")
+        self.assertEqual(rules_failed(window(banner, stray)),
+                         [("button-under-bar", "goal/MenuItemImage & Sprite[ad.png]")])
+
     def test_a_button_scrolled_out_of_its_list_is_not_seen(self):
         row = menu("row", 1, button((100, 100, 60, 30)))
         tree = window(node("TableView", (0, 150, 320, 200), [row], clip=[0, 150, 320, 200]),
