@@ -289,10 +289,10 @@ def tab_name(tree, number):
 # session room (so does the room), a form made of words that do not fit (the failure's note).
 STOCK = ["store set SAVED_KEY_MATERIAL_STATE%d int 3" % n for n in range(1, 40)]
 UNDER_WAY = {
-    "countdown1": (1, ["execButton", "putButton2", "closeButton"]),
+    "countdown1": (1, STOCK + ["execButton", "putButton*", "closeButton"]),
     "countdown3": (3, ["material_*"]),
     "failure2": (2, STOCK + ["hintButton", "hintRowButton*"] +
-                 [p for n in (1, 2, 3) for p in ("recipeSlotButton%d" % n, "materialButton*")] +
+                 [p for n in (1, 2, 3) for p in ("recipeSlotButton%d?" % n, "materialButton*?")] +
                  ["execButton", "wait 1.6"]),
 }
 STARTS = (["opening"] + ["tab%d" % n for n in range(1, TABS + 1)] + ["away"] +
@@ -314,13 +314,17 @@ def make_progress_save(exe, save):
 
 def under_way(game, presses):
     """Presses, one after another, the first thing of each name pattern a player can touch (a
-    driver line is sent as it is)."""
+    driver line is sent as it is; a pattern ending in ? is pressed only when there is one)."""
     for pattern in presses:
         if pattern.startswith(("store ", "wait ")):
             game.send(pattern)
             continue
+        optional = pattern.endswith("?")
+        pattern = pattern.rstrip("?")
         screen = Screen("", game.dump())
         step = next((s for s in steps_of(screen, True) if matches(s.name, pattern)), None)
+        if step is None and optional:
+            continue
         if step is None:
             raise RuntimeError("nothing to press matches %s" % pattern)
         game.tap(step.x, step.y)
