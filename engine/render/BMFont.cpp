@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/render/PictureSet.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -121,6 +123,8 @@ Ref<BMFont> BMFont::get(const std::string& path) {
         Log::write("bitmap font " + choice.path + " lacks a page; using " + path);
         font = read(path, path, 1);
     }
+    if (font)
+        font->tellPageBottoms();
     cache()[path] = font;
     return font;
 }
@@ -152,6 +156,19 @@ void BMFont::shrink(float scale) {
     }
     for (auto& [pair, amount] : kerning_)
         amount /= scale;
+}
+
+// Characters fill a page from the top; the rows under the lowest are never drawn.
+void BMFont::tellPageBottoms() const {
+    std::vector<float> bottoms(pages_.size(), 0);
+    for (const auto& [id, g] : glyphs_) {
+        if (g.page >= 0 && static_cast<std::size_t>(g.page) < pages_.size())
+            bottoms[g.page] = std::max(bottoms[g.page], g.rect.maxY());
+    }
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        if (!pages_[i].empty())
+            TextureCache::shared().drawnDownTo(pages_[i], bottoms[i]);
+    }
 }
 
 // The pages are read through the picture set, so each must have its twin in the set in use.

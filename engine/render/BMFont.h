@@ -47,6 +47,7 @@ public:
 private:
     static Ref<BMFont> read(const std::string& file, const std::string& path, int scale);
     void shrink(float scale);
+    void tellPageBottoms() const;
     bool pagesInSet() const;
     bool readLine(const std::string& line);
     bool readCommon(const std::unordered_map<std::string, std::string>& fields);

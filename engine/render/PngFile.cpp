@@ -46,6 +46,9 @@ struct Reading {
     int width;
     int height;
     png_bytep* rows;
+    // Where every row of the file goes: the wanted ones, then one spare row for the rest.
+    std::vector<png_bytep>* allRows;
+    std::vector<png_byte>* spare;
     bool withoutAlpha;
     char failure[200];
 };
@@ -68,7 +71,7 @@ void readRows(png_structp png, png_infop info, Reading& reading) {
     int depth = 0, colour = 0;
     png_get_IHDR(png, info, &width, &height, &depth, &colour, nullptr, nullptr, nullptr);
     if (width != static_cast<png_uint_32>(reading.width) ||
-        height != static_cast<png_uint_32>(reading.height))
+        height < static_cast<png_uint_32>(reading.height))
         png_error(png, "its size changed since it was first read");
     reading.withoutAlpha =
         (colour & PNG_COLOR_MASK_ALPHA) == 0 && png_get_valid(png, info, PNG_INFO_tRNS) == 0;
@@ -86,7 +89,10 @@ void readRows(png_structp png, png_infop info, Reading& reading) {
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != static_cast<std::size_t>(reading.width) * 4)
         png_error(png, "its rows do not expand to 32 bits a pixel");
-    png_read_image(png, reading.rows);
+    reading.spare->resize(static_cast<std::size_t>(reading.width) * 4);
+    reading.allRows->assign(height, reading.spare->data());
+    std::copy(reading.rows, reading.rows + reading.height, reading.allRows->begin());
+    png_read_image(png, reading.allRows->data());
     png_read_end(png, nullptr);
 }
 
@@ -105,7 +111,10 @@ bool PngFile::decode(const std::string& path, int width, int height, void* pixel
     std::vector<png_bytep> rows(static_cast<std::size_t>(std::max(height, 0)));
     for (std::size_t y = 0; y < rows.size(); ++y)
         rows[y] = static_cast<png_bytep>(pixels) + y * static_cast<std::size_t>(pitch);
-    Reading reading{std::fopen(path.c_str(), "rb"), width, height, rows.data(), false, ""};
+    std::vector<png_bytep> allRows;
+    std::vector<png_byte> spare;
+    Reading reading{
+        std::fopen(path.c_str(), "rb"), width, height, rows.data(), &allRows, &spare, false, ""};
     if (!reading.file) {
         error = std::strerror(errno);
         return false;
@@ -147,7 +156,7 @@ bool PngFile::decode(const std::string& path, int width, int height, void* pixel
     }
     withoutAlpha = loaded->format->BytesPerPixel >= 3 && loaded->format->Amask == 0 &&
                    !SDL_HasColorKey(loaded);
-    SDL_Surface* argb = loaded->w == width && loaded->h == height
+    SDL_Surface* argb = loaded->w == width && loaded->h >= height
                             ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)
                             : nullptr;
     SDL_FreeSurface(loaded);

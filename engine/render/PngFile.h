@@ -20,11 +20,12 @@ public:
     // The size the file declares, from its first bytes; nothing when it is no PNG.
     static std::optional<Size> declaredSize(const std::string& path);
 
-    // Decodes the file into width x height pixels in SDL_PIXELFORMAT_ARGB8888, pitch bytes a
-    // row, as SDL_image and a conversion to that format would give them. withoutAlpha tells
-    // whether the file has no transparency to give (no alpha channel, no transparent colour).
-    // False with the reason in error when the file cannot be read, is damaged, or is not of
-    // that size; the pixels are then partly written.
+    // Decodes the file's top rows into width x height pixels in SDL_PIXELFORMAT_ARGB8888, pitch
+    // bytes a row, as SDL_image and a conversion to that format would give them; the file may be
+    // taller (its lower rows are read and dropped). withoutAlpha tells whether the file has no
+    // transparency to give (no alpha channel, no transparent colour). False with the reason in
+    // error when the file cannot be read, is damaged, is not that wide or is less tall; the
+    // pixels are then partly written.
     static bool decode(const std::string& path, int width, int height, void* pixels, int pitch,
                        bool& withoutAlpha, std::string& error);
 

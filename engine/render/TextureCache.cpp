@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -24,7 +26,15 @@ bool tooLarge(std::uint32_t width, std::uint32_t height, const std::string& path
                                        std::to_string(kMaxSide) + " on a side; not drawn");
     return true;
 }
+
+// Empty rows kept under the lowest drawn one, so a picture scaled reads below its edge what it
+// read before.
+constexpr int kRowsUnder = 4;
 }  // namespace
+
+void TextureCache::drawnDownTo(const std::string& path, float bottom) {
+    bottoms_[path] = bottom;
+}
 
 void TextureCache::removeUnused() {
     for (auto it = textures_.begin(); it != textures_.end();) {
@@ -54,8 +64,12 @@ Ref<Texture> TextureCache::get(const std::string& path) {
     } else if (!size || size->width == 0 || size->height == 0) {
         Log::once("unreadable:" + path, "picture unreadable: " + path + " (not a PNG)");
     } else if (!tooLarge(size->width, size->height, path)) {
-        texture = Texture::fromFile(path, full, static_cast<int>(size->width),
-                                    static_cast<int>(size->height), choice.scale);
+        int height = static_cast<int>(size->height);
+        if (auto bottom = bottoms_.find(path); bottom != bottoms_.end())
+            height = std::min(
+                height, static_cast<int>(std::ceil(bottom->second * choice.scale)) + kRowsUnder);
+        texture =
+            Texture::fromFile(path, full, static_cast<int>(size->width), height, choice.scale);
         ++readCount_;
     }
     if (!texture)

@@ -18,6 +18,10 @@ public:
     static TextureCache& shared();
 
     Ref<Texture> get(const std::string& path);
+    // Only the picture's top rows, down to bottom in base-set pixels, are ever drawn (a font
+    // page whose characters stop short of its foot): a texture made for it from now on holds
+    // those rows and a few empty ones under them, not the empty rest.
+    void drawnDownTo(const std::string& path, float bottom);
     // Lets go of every picture nothing but the cache holds (the scene shown no longer uses it).
     void removeUnused();
     bool isCached(const std::string& path) const { return textures_.count(path) > 0; }
@@ -30,6 +34,7 @@ public:
 
 private:
     std::unordered_map<std::string, Ref<Texture>> textures_;
+    std::unordered_map<std::string, float> bottoms_;
     std::size_t readCount_ = 0;
 };
 

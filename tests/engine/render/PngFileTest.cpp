@@ -10,6 +10,8 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/base/FileUtils.h"
+#include "engine/render/BMFont.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/OffscreenFixture.h"
@@ -206,6 +208,34 @@ TEST_F(PngFileTest, TheBuiltPicturesDecodeAsSdlImageReadsThem) {
         }
     }
     EXPECT_GT(checked, 30);
+}
+
+// A picture whose lower rows are never drawn is decoded to its top rows alone, interlaced or not.
+TEST_F(PngFileTest, TheTopRowsOfAFileDecodeAsTheWholeFileDoes) {
+    constexpr int kTop = kHeight - 9;
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        std::string path = (folder / (std::string(kind.name) + ".png")).string();
+        writeKind(path, kind);
+        bool withoutAlpha = false;
+        std::vector<Uint32> whole = throughPngFile(path, kWidth, kHeight, withoutAlpha);
+        std::vector<Uint32> top = throughPngFile(path, kWidth, kTop, withoutAlpha);
+        whole.resize(top.size());
+        EXPECT_EQ(differing(top, whole), 0u);
+    }
+}
+
+// A font page is held down to its lowest character and a few rows under it, not its empty foot.
+TEST_F(PngFileTest, AFontPageIsHeldDownToItsLowestCharacter) {
+    FileUtils::addSearchPath(TENKORO_ASSETS_DIR);
+    Ref<BMFont> font = BMFont::get("app_fonts/material_font.fnt");
+    ASSERT_TRUE(font);
+    std::string page = font->pagePath(1);
+    TextureCache::shared().remove(page);
+    Ref<Texture> texture = TextureCache::shared().get(page);
+    auto declared = PngFile::declaredSize(FileUtils::fullPath(page));
+    ASSERT_TRUE(declared);
+    EXPECT_LT(texture->pixelHeight(), static_cast<int>(declared->height) / 2);
 }
 
 TEST_F(PngFileTest, AFileOfAnotherSizeOrDamagedIsRefusedWithItsReason) {
