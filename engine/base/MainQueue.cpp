@@ -2,9 +2,11 @@
 
 namespace engine {
 
+// Never destroyed: work may still be posted or drained from exit handlers that run after
+// statics made later than them are gone.
 MainQueue& MainQueue::shared() {
-    static MainQueue q;
-    return q;
+    static MainQueue* q = new MainQueue;
+    return *q;
 }
 
 void MainQueue::post(std::function<void()> job) {
