@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "bench/hire/FullFloorSave.h"
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -34,26 +35,6 @@ std::filesystem::path storeFolder() {
     return std::filesystem::temp_directory_path() / ("hire_bench_" + std::to_string(getpid()));
 }
 
-void saveList(const char* key, const engine::Array& entries) {
-    VeskUtil::setValueToUserDefault(key, entries, VeskUtil::kStringListValue);
-}
-
-// A full floor: five staff, every one of the 33 slots taken, 15 forms far from ending.
-void saveFullFloor() {
-    engine::SettingsStore& store = engine::SettingsStore::shared();
-    store.setInt(VeskUtil::numberedKey(SAVED_KEY_ARCHIVE, 1), 5);
-    store.setInt(VeskUtil::numberedKey(SAVED_KEY_TUTORIAL, 12), 1);
-    engine::Array students;
-    for (int slot = 1; slot <= HireScene::kFloorSlots; ++slot)
-        students.emplace_back(std::to_string(slot % 20 + 1) + "_" + std::to_string(slot));
-    saveList(SAVED_KEY_ACTIVE_CHARA_LISTS, students);
-    engine::Array forms;
-    for (int k = 0; k < 15; ++k)
-        forms.emplace_back(std::to_string(k + 1) + "_" + std::to_string(kStart + 100000) + "_" +
-                           std::to_string(k));
-    saveList(SAVED_KEY_ACTIVE_SELECTION_LIST, forms);
-}
-
 struct Floor {
     engine::Ref<engine::Scene> scene;
     engine::Ref<HireScene> floor;
@@ -75,7 +56,9 @@ bool openFloor(benchmark::State& state, Floor& out) {
     director.setWinSize({640, 1136});
     director.setContentScaleFactor(1);
     director.startAnimation();
-    saveFullFloor();
+    saveFullFloor(kStart);
+    engine::SettingsStore::shared().setInt(VeskUtil::numberedKey(SAVED_KEY_TUTORIAL, 12), 1);
+
     out.scene = engine::Scene::create();
     director.runWithScene(out.scene);
     out.floor = HireScene::create();

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/hire/FullFloorSave.h"
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -46,25 +47,6 @@ std::filesystem::path storeFolder() {
 constexpr engine::Size kSmall{640, 1136};
 constexpr engine::Size kLarge{1080, 2400};
 
-void saveList(const char* key, const engine::Array& entries) {
-    VeskUtil::setValueToUserDefault(key, entries, VeskUtil::kStringListValue);
-}
-
-// A full floor: five staff, every one of the 33 slots taken, 15 forms far from ending.
-void saveFullFloor() {
-    engine::SettingsStore& store = engine::SettingsStore::shared();
-    store.setInt(VeskUtil::numberedKey(SAVED_KEY_ARCHIVE, 1), 5);
-    engine::Array students;
-    for (int slot = 1; slot <= HireScene::kFloorSlots; ++slot)
-        students.emplace_back(std::to_string(slot % 20 + 1) + "_" + std::to_string(slot));
-    saveList(SAVED_KEY_ACTIVE_CHARA_LISTS, students);
-    engine::Array forms;
-    for (int k = 0; k < 15; ++k)
-        forms.emplace_back(std::to_string(k + 1) + "_" + std::to_string(kStart + 100000) + "_" +
-                           std::to_string(k));
-    saveList(SAVED_KEY_ACTIVE_SELECTION_LIST, forms);
-}
-
 // The game launched for a player past the first tutorials, on the given tab, a second in.
 void launchOnTab(int tab, engine::Size size, bool fullFloor) {
     engine::Log::setQuiet(true);
@@ -78,7 +60,7 @@ void launchOnTab(int tab, engine::Size size, bool fullFloor) {
     for (const char* key : {"SAVED_KEY_TUTORIAL0", "SAVED_KEY_TUTORIAL12", "SAVED_KEY_TUTORIAL14"})
         store.setInt(key, 1);
     if (fullFloor)
-        saveFullFloor();
+        saveFullFloor(kStart);
     engine::Director::shared().startAnimation();
     AppDelegate app;
     app.applicationDidFinishLaunching();
