@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/AssetFolders.h"
 #include "app/HostOverlay.h"
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
@@ -20,10 +21,6 @@
 #include "src/core/VeskGlobalData.h"
 #include "src/root/RootScene.h"
 
-#ifndef TENKORO_ASSETS_DIR
-#define TENKORO_ASSETS_DIR "build/assets"
-#endif
-
 namespace {
 // The folder of the saved game under the user's data folder, and the configuration among the
 // assets.
@@ -36,13 +33,7 @@ AppRuntime::~AppRuntime() {
 }
 
 void AppRuntime::addAssetFolders() {
-    std::vector<std::string> folders;
-    if (!options_.assetsDir.empty())
-        folders.push_back(options_.assetsDir);
-    if (const char* env = std::getenv("TENKORO_ASSETS"))
-        folders.push_back(env);
-    folders.push_back(TENKORO_ASSETS_DIR);
-    engine::FileUtils::setSearchPaths(folders);
+    engine::FileUtils::setSearchPaths(AssetFolders::searchPaths(options_.assetsDir));
 }
 
 bool AppRuntime::start() {
@@ -117,10 +108,21 @@ bool AppRuntime::contentIsWhole() {
     return false;
 }
 
+// A headless run that names no save plays on one of its own, removed at exit: a script never
+// touches the player's progress.
+std::string AppRuntime::savePath() {
+    if (!options_.savePath.empty())
+        return options_.savePath;
+    if (options_.headless)
+        return temporarySave_.make();
+    return engine::SettingsStore::defaultPath(kAppName);
+}
+
 // One copy of the game at a time plays on a save: a second one stops before it touches it.
 bool AppRuntime::openSave() {
-    std::string save = options_.savePath.empty() ? engine::SettingsStore::defaultPath(kAppName)
-                                                 : options_.savePath;
+    std::string save = savePath();
+    if (save.empty())
+        return false;
 #ifndef __EMSCRIPTEN__
     // The page keeps a second tab off the save itself, before the game starts.
     if (saveLock_.acquire(save) == engine::SaveLock::Result::HeldElsewhere) {
@@ -199,4 +201,5 @@ void AppRuntime::shutdown() {
     engine::AudioEngine::shared().shutdown();
     engine::SettingsStore::shared().close();
     saveLock_.release();
+    temporarySave_.remove();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "app/TemporarySave.h"
 #include "app/host/DesktopHost.h"
 #include "engine/platform/SaveLock.h"
 #include "engine/render/Renderer.h"
@@ -35,12 +36,14 @@ private:
     void addAssetFolders();
     bool loadConfig();
     bool contentIsWhole();
+    std::string savePath();
     bool openSave();
     void startServices();
     void forgetGame();
     Options options_;
     engine::Renderer renderer_;
     std::shared_ptr<DesktopHost> host_ = std::make_shared<DesktopHost>();
+    TemporarySave temporarySave_;
     engine::SaveLock saveLock_;
     AppDelegate game_;
     bool started_ = false;

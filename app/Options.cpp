@@ -25,11 +25,33 @@ bool parseNumber(const std::string& text, long long& out) {
 }
 }  // namespace
 
-const char* Options::usage() {
-    return "usage: tenkoro [--size WxH] [--save FILE] [--log FILE] [--assets DIR] [--config FILE] "
-           "[--stand-ins]\n"
-           "       tenkoro --headless [--size WxH] [--save FILE] [--time EPOCH] [--seed N] "
-           "[--script FILE|-] [--config FILE] [--stand-ins]\n";
+std::string Options::version() {
+    return std::string("tenkoro ") + TENKORO_VERSION + "\n";
+}
+
+std::string Options::usage(const std::string& assetsFolder) {
+    return "usage: tenkoro [OPTION]...\n"
+           "       tenkoro --headless [OPTION]... [--script FILE|-]\n"
+           "Tenkoro (天コロ), a casual management game of a company's hiring season, in Japanese.\n"
+           "\n"
+           "  --size WxH       the window's size in pixels; headless, the frame's (640x1136)\n"
+           "  --save FILE      play on the saved game in FILE instead of the player's own\n"
+           "                   ($XDG_DATA_HOME/tenkoro/settings.sqlite, or\n"
+           "                   ~/.local/share/tenkoro/settings.sqlite); headless without --save\n"
+           "                   plays on a temporary save that is removed at exit\n"
+           "  --log FILE       also append the log to FILE\n"
+           "  --assets DIR     read the game's files from DIR first (then $TENKORO_ASSETS, then\n"
+           "                   " +
+           assetsFolder +
+           ")\n"
+           "  --config FILE    a configuration file whose keys override the shipped ones\n"
+           "  --stand-ins      show stand-ins for the advertisements and web pages (for tests)\n"
+           "  --seed N         seed the game's random numbers with N (a run that repeats)\n"
+           "  --headless       run without a window, driven by script lines (see the README)\n"
+           "  --script FILE|-  headless: read the script lines from FILE (- or none: stdin)\n"
+           "  --time EPOCH     headless: start the game's clock at EPOCH (seconds since 1970)\n"
+           "  --version        print the name and version, then exit\n"
+           "  -h, --help       print this help, then exit\n";
 }
 
 std::optional<Options> Options::parse(int argc, char** argv, std::string& error) {
@@ -52,6 +74,8 @@ std::optional<Options> Options::parse(int argc, char** argv, std::string& error)
             o.standIns = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.showVersion = true;
         } else if (arg == "--size") {
             if (!value(v))
                 return std::nullopt;

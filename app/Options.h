@@ -21,8 +21,11 @@ struct Options {
     // The advertisement and web-page stand-ins, for tests and the bot.
     bool standIns = false;
     bool help = false;
+    bool showVersion = false;
 
     // Parses argv; on a bad argument fills error and returns nothing.
     static std::optional<Options> parse(int argc, char** argv, std::string& error);
-    static const char* usage();
+    // The help, naming the asset folder read when none is given.
+    static std::string usage(const std::string& assetsFolder);
+    static std::string version();
 };

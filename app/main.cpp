@@ -6,6 +6,7 @@
 #endif
 
 #include "app/AppRuntime.h"
+#include "app/AssetFolders.h"
 #include "app/DesktopLoop.h"
 #include "app/HeadlessDriver.h"
 #include "app/Options.h"
@@ -39,11 +40,14 @@ int main(int argc, char** argv) {
     std::string error;
     std::optional<Options> options = Options::parse(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "tenkoro: %s\n%s", error.c_str(), Options::usage());
+        std::fprintf(stderr, "tenkoro: %s\n%s", error.c_str(),
+                     Options::usage(AssetFolders::fallback()).c_str());
         return 2;
     }
-    if (options->help) {
-        std::fputs(Options::usage(), stdout);
+    if (options->help || options->showVersion) {
+        std::fputs(options->help ? Options::usage(AssetFolders::fallback()).c_str()
+                                 : Options::version().c_str(),
+                   stdout);
         return 0;
     }
     AppRuntime runtime(*options);

@@ -1,20 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need, only those missing.
+# Installs the Debian packages the game's build needs, only those missing; with --tests also what
+# the test suite, the benchmarks and the development tools need (the JDK is only for the Java
+# bridge's tests, the validators only for the install's test).
 # Safe to run again: with everything present it changes nothing and asks no mirror.
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-dev clang-format
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  fonts-ipaexfont-gothic fonts-ipaexfont-mincho
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libfreetype-dev
+  build-essential cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  fonts-ipaexfont-gothic fonts-ipaexfont-mincho fonts-dejavu-core
+  libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libfreetype-dev libpng-dev
   librsvg2-bin sox libsox-fmt-mp3 libjpeg-turbo-progs python3
-  openjdk-17-jdk-headless
-  libpng-dev
-  fonts-dejavu-core
-  xvfb xdotool
 )
+if [ "${1:-}" = --tests ]; then
+  packages+=(
+    clang libclang-rt-dev clang-format
+    libsdl2-image-dev libgtest-dev libgmock-dev libbenchmark-dev
+    openjdk-17-jdk-headless
+    desktop-file-utils appstream
+    xvfb xdotool
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -28,8 +28,8 @@ bash scripts/install-web-deps.sh
 # The pictures, sounds and fonts are the desktop's, built by the native tools (the suite's test
 # of the page has them built already and sets TENKORO_WEB_SKIP_ASSETS).
 if [ -z "${TENKORO_WEB_SKIP_ASSETS:-}" ]; then
-  cmake --preset default >/dev/null
-  cmake --build --preset default -j "$jobs" --target assets >/dev/null
+  cmake --preset play >/dev/null
+  cmake --build --preset play -j "$jobs" --target assets >/dev/null
 fi
 
 deps="$(bash scripts/web-deps.sh | tail -1)"

@@ -35,7 +35,7 @@ SETTLE = 3  # seconds from the click on a tab to the start of the measurement
 def ensure_tools():
     if shutil.which("Xvfb") and shutil.which("xdotool"):
         return
-    subprocess.run(["bash", os.path.join(ROOT, "scripts/install-deps.sh")], check=True)
+    subprocess.run(["bash", os.path.join(ROOT, "scripts/install-deps.sh"), "--tests"], check=True)
 
 
 def start_display():

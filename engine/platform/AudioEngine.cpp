@@ -1,8 +1,11 @@
 #include "engine/platform/AudioEngine.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 #include <SDL.h>
 #include <SDL_loadso.h>
@@ -79,6 +82,34 @@ const Mixer* mixer() {
 }
 #endif
 
+#ifdef __EMSCRIPTEN__
+bool mayHaveDevice() {
+    return true;
+}
+#else
+bool exists(const std::string& path) {
+    struct stat found {};
+    return stat(path.c_str(), &found) == 0;
+}
+
+// Whether a sound server or a sound card is there to open. Without either, SDL would end on the
+// ALSA driver, which fills the terminal with errors that read like breakage before it fails; the
+// player then hears nothing either way. A driver chosen with SDL_AUDIODRIVER is always tried.
+bool mayHaveDevice() {
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER"))
+        return true;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        runtime && (exists(std::string(runtime) + "/pulse/native") ||
+                    exists(std::string(runtime) + "/pipewire-0")))
+        return true;
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    return std::getline(cards, first) && first.find("no soundcards") == std::string::npos;
+}
+#endif
+
+constexpr const char* kSilentLine = "audio: no sound device, playing silently";
+
 }  // namespace
 
 AudioEngine& AudioEngine::shared() {
@@ -102,16 +133,20 @@ void AudioEngine::useSilent() {
 }
 
 bool AudioEngine::startDevice() {
+    if (!mayHaveDevice()) {
+        Log::write(kSilentLine);
+        return false;
+    }
     const Mixer* mix = mixer();
     if (!mix)
         return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::write(std::string("audio: no sound device (") + SDL_GetError() + "), playing silent");
+        Log::write(std::string(kSilentLine) + " (" + SDL_GetError() + ")");
         return false;
     }
     mix->init(MIX_INIT_MP3);
     if (mix->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::write(std::string("audio: no sound device (") + SDL_GetError() + "), playing silent");
+        Log::write(std::string(kSilentLine) + " (" + SDL_GetError() + ")");
         mix->quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

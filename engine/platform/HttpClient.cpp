@@ -45,6 +45,13 @@ void configure(CURL* curl, const std::string& url, long connectMillis, long tota
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping);
 }
 
+// The scheme and host of an address, "https://example.com" of "https://example.com/a/b".
+std::string serverOf(const std::string& url) {
+    std::size_t scheme = url.find("://");
+    std::size_t path = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    return url.substr(0, path);
+}
+
 }  // namespace
 
 // What starts on https stays on it: a redirect to plain http would hand the answer to anyone
@@ -124,7 +131,10 @@ void HttpClient::fetch(const Request& request) {
     if (stopping_)
         return;
     if (result != CURLE_OK) {
-        Log::write("http: GET " + request.url + " failed: " + curl_easy_strerror(result));
+        // A server that is not there fails every request the same way: said once a run.
+        Log::once("http-failed " + serverOf(request.url),
+                  "http: GET " + request.url + " failed: " + curl_easy_strerror(result) +
+                      " (said once; the game goes on without " + serverOf(request.url) + ")");
         body.clear();
     }
     std::weak_ptr<WaitingList> waiting = waiting_;

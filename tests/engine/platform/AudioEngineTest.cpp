@@ -1,9 +1,12 @@
 #include "engine/platform/AudioEngine.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -91,6 +94,34 @@ TEST_F(AudioEngineTest, DevicePlayerDecodesEffectsAndSkipsBrokenOnes) {
     audio.play("Sounds/beep.mp3");
     EXPECT_TRUE(audio.isLoaded("Sounds/beep.mp3")) << "the player starts again after shutdown";
     EXPECT_FALSE(audio.isSilent());
+}
+
+// Where no sound server runs and the machine has no sound card (a container, a server), the
+// game says so in one line and leaves the terminal free of the sound library's own errors.
+TEST_F(AudioEngineTest, NoDeviceAtAllIsOneQuietLine) {
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    if (std::getline(cards, first) && first.find("no soundcards") == std::string::npos)
+        GTEST_SKIP() << "this machine has a sound card";
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("PULSE_SERVER");
+    setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
+    std::string errors = folder.file("stderr.txt");
+    std::fflush(stderr);
+    int kept = dup(STDERR_FILENO);
+    int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDERR_FILENO);
+    bool opened = audio.openDevice();
+    std::fflush(stderr);
+    dup2(kept, STDERR_FILENO);
+    close(file);
+    close(kept);
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(audio.isSilent());
+    EXPECT_EQ(engine::Log::takeRecent(),
+              std::vector<std::string>{"audio: no sound device, playing silently"});
+    std::ifstream written(errors);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "");
 }
 
 // The encoder's delay before an effect is cut at load; a sound that starts at once, or a file

@@ -64,12 +64,13 @@ TEST_F(HttpClientTest, NotFoundIsPassedOnWithItsStatus) {
     EXPECT_EQ(fetch(server.url("/missing")).status, 404);
 }
 
-TEST_F(HttpClientTest, FailuresAnswerWithStatusZeroAndLogOneLine) {
+TEST_F(HttpClientTest, FailuresAnswerWithStatusZeroAndLogOneLineForEachServer) {
     client.setTimeouts(1000, 300);
+    std::string refused = LoopbackServer::refusedUrl();
     struct Case {
         const char* name;
         std::string url;
-    } cases[] = {{"refused", LoopbackServer::refusedUrl()},
+    } cases[] = {{"refused", refused},
                  {"never answers", server.url("/silent")},
                  {"not http", "file:///etc/passwd"},
                  {"not an address", "::::"}};
@@ -80,6 +81,9 @@ TEST_F(HttpClientTest, FailuresAnswerWithStatusZeroAndLogOneLine) {
         EXPECT_EQ(answer.body, "") << c.name;
         EXPECT_EQ(engine::Log::takeRecent().size(), 1u) << c.name;
     }
+    // A server that is not there is said once a run, however often it is asked.
+    EXPECT_EQ(fetch(refused + "?again").status, 0);
+    EXPECT_EQ(engine::Log::takeRecent(), std::vector<std::string>{});
 }
 
 TEST_F(HttpClientTest, HandlerRunsOnTheMainThreadAndTheRequesterLivesUntilThen) {
