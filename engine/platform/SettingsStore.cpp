@@ -250,21 +250,34 @@ int SettingsStore::createSchema() {
 
 int SettingsStore::prepareStatements() {
     const char* sql[] = {
-        "SELECT number FROM entries WHERE key = ?1 AND kind = 0",
-        "SELECT text FROM entries WHERE key = ?1 AND kind = 1",
         "INSERT INTO entries(key, kind, number, text) VALUES(?1, ?2, ?3, ?4) "
         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, number = excluded.number, "
         "text = excluded.text",
-        "SELECT key, kind, number, text FROM entries ORDER BY key",
-        "SELECT key, kind, number, text FROM entries WHERE key = ?1",
+        "SELECT key, kind, number, text FROM entries",
     };
-    sqlite3_stmt** slots[] = {&readInt_, &readText_, &upsert_, &listAll_, &readAny_};
-    for (int i = 0; i < 5; ++i) {
+    sqlite3_stmt** slots[] = {&upsert_, &listAll_};
+    for (int i = 0; i < 2; ++i) {
         int rc = sqlite3_prepare_v3(db_, sql[i], -1, SQLITE_PREPARE_PERSISTENT, slots[i], nullptr);
         if (rc != SQLITE_OK)
             return rc == SQLITE_ERROR ? SQLITE_NOTADB : rc;
     }
-    return SQLITE_OK;
+    return readAll();
+}
+
+// Every key the file holds, into memory, as the columns read them.
+int SettingsStore::readAll() {
+    auto column = [&](int i) {
+        const char* text = static_cast<const char*>(sqlite3_column_blob(listAll_, i));
+        return std::string(text ? text : "", sqlite3_column_bytes(listAll_, i));
+    };
+    rows_.clear();
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(listAll_)) == SQLITE_ROW) {
+        Row row{sqlite3_column_int(listAll_, 1), sqlite3_column_int64(listAll_, 2), column(3)};
+        rows_[column(0)] = std::move(row);
+    }
+    sqlite3_reset(listAll_);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 bool SettingsStore::moveAside(const std::string& path) {
@@ -294,7 +307,7 @@ void SettingsStore::close() {
         if (db_)
             Log::write("settings: the store closed inside a batch; its writes are undone");
     }
-    for (sqlite3_stmt** stmt : {&readInt_, &readText_, &upsert_, &listAll_, &readAny_}) {
+    for (sqlite3_stmt** stmt : {&upsert_, &listAll_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
     }
@@ -302,47 +315,28 @@ void SettingsStore::close() {
         sqlite3_close(db_);
     db_ = nullptr;
     path_.clear();
-}
-
-// A read that fails gives the caller's default, as an absent key does; the log says which.
-void SettingsStore::logReadFailure(const std::string& key) const {
-    Log::write("settings: read of " + key + " failed: " + sqlite3_errmsg(db_));
+    rows_.clear();
+    before_.clear();
 }
 
 int SettingsStore::getInt(const std::string& key, int fallback) const {
-    if (!db_)
+    auto found = rows_.find(key);
+    if (found == rows_.end() || found->second.kind != kKindInt)
         return fallback;
-    sqlite3_bind_text(readInt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    int value = fallback;
-    int rc = sqlite3_step(readInt_);
-    if (rc == SQLITE_ROW) {
-        sqlite3_int64 stored = sqlite3_column_int64(readInt_, 0);
-        if (stored >= INT32_MIN && stored <= INT32_MAX)
-            value = static_cast<int>(stored);
-        else
-            Log::once("settings-range:" + key + "=" + std::to_string(stored),
-                      "settings: " + key + " holds " + std::to_string(stored) +
-                          ", outside the 32-bit range; read as absent");
-    } else if (rc != SQLITE_DONE)
-        logReadFailure(key);
-    sqlite3_reset(readInt_);
-    return value;
+    long long stored = found->second.number;
+    if (stored >= INT32_MIN && stored <= INT32_MAX)
+        return static_cast<int>(stored);
+    Log::once("settings-range:" + key + "=" + std::to_string(stored),
+              "settings: " + key + " holds " + std::to_string(stored) +
+                  ", outside the 32-bit range; read as absent");
+    return fallback;
 }
 
 std::string SettingsStore::getString(const std::string& key, const std::string& fallback) const {
-    if (!db_)
+    auto found = rows_.find(key);
+    if (found == rows_.end() || found->second.kind != kKindText)
         return fallback;
-    sqlite3_bind_text(readText_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    std::string value = fallback;
-    int rc = sqlite3_step(readText_);
-    if (rc == SQLITE_ROW) {
-        const char* text = static_cast<const char*>(sqlite3_column_blob(readText_, 0));
-        value.assign(text ? text : "", sqlite3_column_bytes(readText_, 0));
-    } else if (rc != SQLITE_DONE) {
-        logReadFailure(key);
-    }
-    sqlite3_reset(readText_);
-    return value;
+    return found->second.text;
 }
 
 bool SettingsStore::setInt(const std::string& key, int value) {
@@ -372,6 +366,10 @@ bool SettingsStore::write(const std::string& key, int kind, const std::string& t
     if (!written)
         Log::write("settings: write of " + key + " failed: " + sqlite3_errmsg(db_));
     sqlite3_reset(upsert_);
+    if (written) {
+        remember(key);
+        rows_[key] = Row{kind, number, text};
+    }
     sqlite3_clear_bindings(upsert_);
     if (batchDepth_ == 0)
         commits_ += written ? 1 : 0;
@@ -405,6 +403,25 @@ void SettingsStore::beginBatch() {
     }
 }
 
+// Inside a batch, the first write of a key keeps what it held before.
+void SettingsStore::remember(const std::string& key) {
+    if (batchDepth_ == 0 || before_.count(key))
+        return;
+    auto found = rows_.find(key);
+    before_[key] = found == rows_.end() ? std::nullopt : std::optional<Row>(found->second);
+}
+
+// The batch did not land: every key it wrote reads again as before it.
+void SettingsStore::putBack() {
+    for (auto& [key, row] : before_) {
+        if (row)
+            rows_[key] = std::move(*row);
+        else
+            rows_.erase(key);
+    }
+    before_.clear();
+}
+
 bool SettingsStore::endBatch() {
     if (--batchDepth_ > 0)
         return !batchFailed_;
@@ -412,6 +429,7 @@ bool SettingsStore::endBatch() {
         return false;
     if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
         ++commits_;
+        before_.clear();
         return true;
     }
     Log::write(std::string("settings: a batch could not be committed: ") + sqlite3_errmsg(db_));
@@ -428,47 +446,35 @@ void SettingsStore::giveUpBatch() {
 void SettingsStore::rollBack() {
     if (db_ && !sqlite3_get_autocommit(db_))
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    putBack();
 }
 
 // Nothing is held back: each write above is already committed.
 void SettingsStore::flush() {}
 
-SettingsStore::Entry SettingsStore::entryAt(sqlite3_stmt* row) {
-    auto column = [&](int i) {
-        const char* text = static_cast<const char*>(sqlite3_column_blob(row, i));
-        return std::string(text ? text : "", sqlite3_column_bytes(row, i));
-    };
+SettingsStore::Entry SettingsStore::entryOf(const std::string& key, const Row& row) {
     Entry entry;
-    entry.key = column(0);
-    entry.isInt = sqlite3_column_int(row, 1) == kKindInt;
+    entry.key = key;
+    entry.isInt = row.kind == kKindInt;
     if (entry.isInt)
-        entry.number = sqlite3_column_int64(row, 2);
+        entry.number = row.number;
     else
-        entry.text = column(3);
+        entry.text = row.text;
     return entry;
 }
 
 std::optional<SettingsStore::Entry> SettingsStore::entry(const std::string& key) const {
-    if (!db_)
+    auto found = rows_.find(key);
+    if (found == rows_.end())
         return std::nullopt;
-    sqlite3_bind_text(readAny_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    std::optional<Entry> found;
-    int rc = sqlite3_step(readAny_);
-    if (rc == SQLITE_ROW)
-        found = entryAt(readAny_);
-    else if (rc != SQLITE_DONE)
-        logReadFailure(key);
-    sqlite3_reset(readAny_);
-    return found;
+    return entryOf(key, found->second);
 }
 
 std::vector<SettingsStore::Entry> SettingsStore::dump() const {
     std::vector<Entry> entries;
-    if (!db_)
-        return entries;
-    while (sqlite3_step(listAll_) == SQLITE_ROW)
-        entries.push_back(entryAt(listAll_));
-    sqlite3_reset(listAll_);
+    entries.reserve(rows_.size());
+    for (const auto& [key, row] : rows_)
+        entries.push_back(entryOf(key, row));
     return entries;
 }
 

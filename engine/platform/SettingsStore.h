@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +17,9 @@ namespace engine {
 //
 // A key holds one value of one kind. Writing a key replaces whatever it held, of either kind;
 // reading it as the other kind gives the caller's default, as a key that was never written does.
+//
+// Reads come from memory: what the file holds is read once when the store opens and every write
+// goes through here, so the two stay alike (a save has one writer: the process holding its lock).
 class SettingsStore {
 public:
     static SettingsStore& shared();
@@ -103,19 +107,30 @@ private:
     bool endBatch();
     void giveUpBatch();
     void rollBack();
-    void logReadFailure(const std::string& key) const;
-    static Entry entryAt(sqlite3_stmt* row);
+    int readAll();
+    void remember(const std::string& key);
+    void putBack();
+
+    // One key as the file holds it; kind 0 is a number, 1 a text (any other kind reads as
+    // neither, as it does from the file).
+    struct Row {
+        int kind = 0;
+        long long number = 0;
+        std::string text;
+    };
+    static Entry entryOf(const std::string& key, const Row& row);
 
     sqlite3* db_ = nullptr;
-    sqlite3_stmt* readInt_ = nullptr;
-    sqlite3_stmt* readText_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* listAll_ = nullptr;
-    sqlite3_stmt* readAny_ = nullptr;
     std::string path_;
     int batchDepth_ = 0;
     bool batchFailed_ = false;
     int commits_ = 0;
+    std::map<std::string, Row> rows_;
+    // Inside a batch: what each key it wrote held before (nothing: absent), put back if the
+    // batch is given up.
+    std::map<std::string, std::optional<Row>> before_;
 };
 
 }  // namespace engine

@@ -122,6 +122,24 @@ SDL_Surface* FontLibrary::render(const std::string& text, const std::string& nam
     return out;
 }
 
+Size FontLibrary::textSize(const std::string& text, const std::string& name, int pixelSize,
+                           int lineStep) {
+    TTF_Font* f = font(name, pixelSize);
+    if (!f || text.empty())
+        return {};
+    int width = 0;
+    std::vector<std::string> lines = splitLines(text);
+    for (const std::string& line : lines) {
+        int w = 0;
+        if (!line.empty() && TTF_SizeUTF8(f, line.c_str(), &w, nullptr) == 0)
+            width = std::max(width, w);
+    }
+    int lineHeight = TTF_FontLineSkip(f);
+    int step = lineStep > 0 ? lineStep : lineHeight;
+    int height = step * (static_cast<int>(lines.size()) - 1) + lineHeight;
+    return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+}
+
 int FontLibrary::lineHeight(const std::string& name, int pixelSize) {
     TTF_Font* f = font(name, pixelSize);
     return f ? TTF_FontLineSkip(f) : 0;

@@ -30,6 +30,10 @@ public:
     // text or a missing font.
     Ref<Texture> renderTexture(const std::string& text, const std::string& name, int pixelSize,
                                TextAlign align, int lineStep = 0);
+    // The size renderTexture's texture has for the same text, found without drawing it: 0 x 0
+    // for an empty text or a missing font.
+    Size textSize(const std::string& text, const std::string& name, int pixelSize,
+                  int lineStep = 0);
     // Draws a short text into an existing surface, wrapping at maxWidth (placeholders).
     void drawText(SDL_Surface* target, const std::string& text, int pixelSize, Color4B color,
                   int maxWidth, int x, int y);

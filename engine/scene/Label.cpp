@@ -1,6 +1,7 @@
 #include "engine/scene/Label.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/SceneChanges.h"
@@ -61,9 +62,14 @@ int Label::pixelSize() const {
     return static_cast<int>(std::lround(fontSize_));
 }
 
+int Label::lineStep() const {
+    return static_cast<int>(std::lround(lineSpacing_ * static_cast<float>(pixelSize())));
+}
+
 void Label::render() {
     SceneChanges::note();
     texture_ = nullptr;
+    textureDue_ = false;
     if (pixelSize() < 1) {
         Log::once("label-size:" + std::to_string(fontSize_),
                   "label: font size " + std::to_string(fontSize_) + " is too small to draw");
@@ -80,26 +86,29 @@ void Label::render() {
         setContentSize({0, static_cast<float>(lineHeight)});
         return;
     }
-    int lineStep = static_cast<int>(std::lround(lineSpacing_ * static_cast<float>(pixelSize())));
-    texture_ = fonts.renderTexture(text_, fontName_, pixelSize(), align_, lineStep);
-    if (!texture_) {
-        Log::write("label: cannot draw the text \"" + text_ + "\"");
-        setContentSize({});
-        return;
+    setContentSize(fonts.textSize(text_, fontName_, pixelSize(), lineStep()));
+    textureDue_ = true;
+}
+
+Texture* Label::texture() const {
+    if (std::exchange(textureDue_, false)) {
+        texture_ =
+            FontLibrary::shared().renderTexture(text_, fontName_, pixelSize(), align_, lineStep());
+        if (!texture_)
+            Log::write("label: cannot draw the text \"" + text_ + "\"");
     }
-    setContentSize(
-        {static_cast<float>(texture_->pixelWidth()), static_cast<float>(texture_->pixelHeight())});
+    return texture_.get();
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    if (!texture_)
+    Texture* drawn = texture();
+    if (!drawn)
         return;
     Color3B c = color();
     Color4B tint{c.r, c.g, c.b, static_cast<uint8_t>(opacity())};
-    Rect src{
-        {0, 0},
-        {static_cast<float>(texture_->pixelWidth()), static_cast<float>(texture_->pixelHeight())}};
-    renderer.drawTexture(*texture_, src, contentSize(), nodeToWorld, tint);
+    Rect src{{0, 0},
+             {static_cast<float>(drawn->pixelWidth()), static_cast<float>(drawn->pixelHeight())}};
+    renderer.drawTexture(*drawn, src, contentSize(), nodeToWorld, tint);
 }
 
 }  // namespace engine

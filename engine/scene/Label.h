@@ -11,7 +11,8 @@ namespace engine {
 // Text in a system font: UTF-8 with '\n' between lines, a font name (every name maps to an
 // installed Japanese face, bold names drawn bold), a size in points and a line alignment.
 // The text is drawn white once and tinted with the colour and opacity on every frame; it is
-// drawn again only when the text, font, size or alignment change.
+// drawn again only when the text, font, size or alignment change, and not before it is needed
+// (a game that is never drawn only measures its texts).
 // The content size is the drawn text's size. An empty text is 0 wide and one font line high, so
 // a label placed by its top or middle keeps its place when it gets text; a font that cannot be
 // opened (or a size below 1) gives 0 x 0.
@@ -36,21 +37,25 @@ public:
     void setLineSpacing(float factor);
     float lineSpacing() const { return lineSpacing_; }
 
-    // The drawn text; null while the text is empty or the font is missing.
-    Texture* texture() const { return texture_.get(); }
+    // The drawn text, drawn now if it has not been yet; null while the text is empty or the font
+    // is missing.
+    Texture* texture() const;
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
 private:
     void render();
     int pixelSize() const;
+    int lineStep() const;
 
     std::string text_;
     std::string fontName_;
     float fontSize_ = 0;
     TextAlign align_ = TextAlign::Left;
     float lineSpacing_ = 0;
-    Ref<Texture> texture_;
+    // Drawn on first use after a change.
+    mutable Ref<Texture> texture_;
+    mutable bool textureDue_ = false;
 };
 
 }  // namespace engine

@@ -111,6 +111,7 @@ TEST(SettingsStoreBatch, AFailedWriteGivesUpTheWholeBatch) {
         setrlimit(RLIMIT_FSIZE, &limit);
         Batch batch(store);
         store.setInt("money", 0);
+        store.setString("fresh", "new");
         engine::Log::takeRecent();
         if (store.setString("big", std::string(4 * 1024 * 1024, 'x')))
             return 1;
@@ -120,7 +121,8 @@ TEST(SettingsStoreBatch, AFailedWriteGivesUpTheWholeBatch) {
             return 3;
         if (engine::Log::takeRecent().size() != 2)
             return 4;
-        return store.getInt("money", -1) == 500 && store.setInt("after", 1) ? 0 : 5;
+        bool asBefore = store.getInt("money", -1) == 500 && store.getString("fresh", "") == "";
+        return asBefore && store.setInt("after", 1) ? 0 : 5;
     });
     EXPECT_EQ(code, 0) << "1: failed write reported as written, 2: later write taken, 3: the "
                           "batch claimed to land, 4: not one log line each, 5: store not as before";

@@ -297,8 +297,9 @@ TEST(SettingsStoreOpen, AFolderOrNoNameIsNoStoreAndIsLeftAlone) {
     EXPECT_EQ(engine::Log::takeRecent().size(), 2u);
 }
 
-// A store whose table went away under it reads defaults and says so, rather than failing quietly.
-TEST(SettingsStoreRead, AFailedReadGivesTheDefaultAndALogLine) {
+// The game is its save's one writer, so it reads what it wrote, whatever another program does
+// to the file meanwhile; a write that does not reach the file is not read back either.
+TEST(SettingsStoreRead, ReadsGiveWhatReachedTheFile) {
     engine::Log::setQuiet(true);
     TempFolder folder;
     std::string path = folder.file("settings.sqlite");
@@ -310,11 +311,14 @@ TEST(SettingsStoreRead, AFailedReadGivesTheDefaultAndALogLine) {
     ASSERT_EQ(sqlite3_exec(other, "DROP TABLE entries", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
     engine::Log::takeRecent();
-    EXPECT_EQ(store.getInt("n", -1), -1);
+    EXPECT_FALSE(store.setInt("n", 5));
+    EXPECT_FALSE(store.setString("s", "lost"));
+    EXPECT_EQ(store.getInt("n", -1), 4);
     EXPECT_EQ(store.getString("s", "none"), "none");
+    EXPECT_EQ(store.dump().size(), 1u);
     std::vector<std::string> lines = engine::Log::takeRecent();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find("read of n failed"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("write of n failed"), std::string::npos) << lines[0];
 }
 
 // Numbers another program left in the file that do not fit 32 bits read as absent, each with a
@@ -325,6 +329,7 @@ TEST(SettingsStoreRead, NumbersOutsideThirtyTwoBitsReadAsAbsent) {
     std::string path = folder.file("settings.sqlite");
     engine::SettingsStore store;
     ASSERT_TRUE(store.open(path));
+    store.close();
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(
@@ -336,6 +341,7 @@ TEST(SettingsStoreRead, NumbersOutsideThirtyTwoBitsReadAsAbsent) {
                      nullptr, nullptr, nullptr),
         SQLITE_OK);
     sqlite3_close(other);
+    ASSERT_TRUE(store.open(path));
     engine::Log::takeRecent();
     // Read every frame, such a number still logs its one line.
     for (int read = 0; read < 3; ++read)

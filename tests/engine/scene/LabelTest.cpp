@@ -118,6 +118,31 @@ TEST_F(LabelTest, UnknownFontsAndVeryLongTextsStillDraw) {
     EXPECT_GT(red, 20);
 }
 
+// A label is measured when its text changes and drawn only when it is needed: the measure must
+// be the drawn size, or a layout made before the first frame would move on it.
+TEST_F(LabelTest, TheMeasuredSizeIsTheDrawnSize) {
+    struct Case {
+        const char* text;
+        const char* font;
+        float size;
+        float spacing;
+    } cases[] = {
+        {"採用", "Helvetica", 16, 0},
+        {"人事力 12,345", "Helvetica-Bold", 22, 0},
+        {"内定\n\n採用しました！", "HiraMinProN-W6", 13, 1.4f},
+        {"W", "Helvetica-Bold", 40, 0.5f},
+        {"\n", "Helvetica", 12, 0},
+    };
+    for (const Case& c : cases) {
+        auto label = Label::create(c.text, c.font, c.size);
+        label->setLineSpacing(c.spacing);
+        Size measured = label->contentSize();
+        ASSERT_NE(label->texture(), nullptr) << c.text;
+        EXPECT_EQ(measured.width, label->texture()->pixelWidth()) << c.text;
+        EXPECT_EQ(measured.height, label->texture()->pixelHeight()) << c.text;
+    }
+}
+
 TEST_F(LabelTest, SizeTooSmallDrawsNothingWithOneLogLine) {
     auto label = Label::create("あ", "Helvetica", 0.2f);
     EXPECT_EQ(label->contentSize(), (Size{0, 0}));
