@@ -7,7 +7,7 @@ and the frames it draws (TENKORO_FRAME_REPORT) are counted over the measured sec
 for a full hiring floor (33 students, 15 forms, five staff). The peer is bench/root's
 raw_sdl_window, a plain SDL program presenting a frame of the same size 60 times a second with
 SDL's software renderer (what the game draws with where OpenGL runs on the processor). Xvfb and
-xdotool are installed through scripts/install-deps.sh when they are missing.
+xdotool are installed through scripts/install-deps.sh --tests when they are missing.
 
     python3 scripts/window-speed.py [--seconds 10] [--sizes 640x1136,1080x2400] [--core N]
 
