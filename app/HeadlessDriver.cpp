@@ -143,7 +143,7 @@ const HeadlessDriver::Command HeadlessDriver::kCommands[] = {
      "share done|cancel or host stand-ins on|off",
      2, 2, &HeadlessDriver::host},
     {"log", "log", 0, 0, &HeadlessDriver::log},
-    {"store", "store set KEY int|str VALUE, store get KEY or store dump", 1, kAnyCount,
+    {"store", "store set KEY int|str VALUE, store get KEY or store dump [changed]", 1, kAnyCount,
      &HeadlessDriver::store},
     {"dump", "dump [FILE] or dump shown [NAME]", 0, 2, &HeadlessDriver::dump},
     {"screenshot", "screenshot FILE", 1, 1, &HeadlessDriver::screenshot},
@@ -339,13 +339,8 @@ bool HeadlessDriver::dump(const std::vector<std::string>& w, std::string& error)
 
 bool HeadlessDriver::store(const std::vector<std::string>& w, std::string& error) {
     engine::SettingsStore& s = engine::SettingsStore::shared();
-    if (w.size() == 2 && w[1] == "dump") {
-        // One write for the whole store: a reader gets it at once, not a line at a time.
-        std::string lines;
-        for (const engine::SettingsStore::Entry& entry : s.dump())
-            lines += entry.key + "=" + printed(entry) + "\n";
-        std::fputs(lines.c_str(), stdout);
-        std::fflush(stdout);
+    if ((w.size() == 2 || (w.size() == 3 && w[2] == "changed")) && w[1] == "dump") {
+        storeDump(w.size() == 3);
         return true;
     }
     if (w.size() == 3 && w[1] == "get") {
@@ -357,6 +352,22 @@ bool HeadlessDriver::store(const std::vector<std::string>& w, std::string& error
         return storeSet(w, error);
     error = "not a store command";
     return false;
+}
+
+// With onlyChanged, only the entries that read otherwise than in this run's last dump (all of them
+// the first time); keys are never removed, so nothing else can have changed.
+void HeadlessDriver::storeDump(bool onlyChanged) {
+    // One write for the whole store: a reader gets it at once, not a line at a time.
+    std::string lines;
+    for (const engine::SettingsStore::Entry& entry : engine::SettingsStore::shared().dump()) {
+        std::string value = printed(entry);
+        std::string& last = dumpedStore_[entry.key];
+        if (!onlyChanged || value != last)
+            lines += entry.key + "=" + value + "\n";
+        last = std::move(value);
+    }
+    std::fputs(lines.c_str(), stdout);
+    std::fflush(stdout);
 }
 
 // The value is printed once it is in the file; a write that did not get there is an error.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <istream>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ private:
     bool host(const std::vector<std::string>& words, std::string& error);
     bool log(const std::vector<std::string>& words, std::string& error);
     bool store(const std::vector<std::string>& words, std::string& error);
+    void storeDump(bool onlyChanged);
     bool storeSet(const std::vector<std::string>& words, std::string& error);
     bool dump(const std::vector<std::string>& words, std::string& error);
     bool dumpShown(const std::vector<std::string>& words);
@@ -50,4 +52,6 @@ private:
 
     AppRuntime& runtime_;
     bool quit_ = false;
+    // Each key as the last store dump printed it.
+    std::map<std::string, std::string> dumpedStore_;
 };

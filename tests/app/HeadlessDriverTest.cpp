@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -76,9 +77,10 @@ TEST(HeadlessDriver, BadLinesStopWithTheirLineNumberAndCode2) {
          "error: line 1: drag wants 1 to 10000 steps; usage: drag X1 Y1 X2 Y2 [STEPS]\n"},
         {"store set K int seven\n",
          "error: line 1: store set KEY int wants a whole number; usage: store set KEY int|str "
-         "VALUE, store get KEY or store dump\n"},
+         "VALUE, store get KEY or store dump [changed]\n"},
         {"store\n",
-         "error: line 1: usage: store set KEY int|str VALUE, store get KEY or store dump\n"},
+         "error: line 1: usage: store set KEY int|str VALUE, store get KEY or store dump "
+         "[changed]\n"},
         {"screenshot\n", "error: line 1: usage: screenshot FILE\n"},
         {"frames nan\n", "error: line 1: not a number: nan; usage: frames N\n"},
         {"wait inf\n", "error: line 1: not a number: inf; usage: wait SECONDS\n"},
@@ -142,6 +144,32 @@ store dump
                              "\n";
     EXPECT_EQ(r.out.substr(0, 2 * line.size()), line + line);
     EXPECT_NE(r.out.find("\n" + line, 2 * line.size() - 1), std::string::npos) << r.out;
+}
+
+// A dump of what changed lists what was written since the last dump with a new value, and the
+// first one of a run lists everything.
+TEST(HeadlessDriver, StoreDumpChangedListsOnlyWhatReadsOtherwise) {
+    // "store get M" ends each part of what is printed.
+    ScriptResult r = runScript(
+        "store set A int 1\nstore set B str x\nstore get M\nstore dump changed\nstore get M\n"
+        "store set B str x\nstore set C int 3\nstore set A int 2\nstore get M\n"
+        "store dump changed\nstore get M\nstore dump changed\nstore get M\n"
+        "store set C int 4\nstore get M\nstore dump\nstore get M\nstore dump changed\n",
+        tempPath("changed.sqlite"));
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::vector<std::string> parts;
+    for (std::size_t at = 0, end = 0; end != std::string::npos; at = end + 9) {
+        end = r.out.find("M=absent\n", at);
+        parts.push_back(r.out.substr(at, end == std::string::npos ? end : end - at));
+    }
+    ASSERT_EQ(parts.size(), 8u) << r.out;
+    auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+    EXPECT_EQ(parts[1].substr(0, 10), "A=1\nB=\"x\"\n") << "the first lists every key";
+    EXPECT_GT(lines(parts[1]), 2);
+    EXPECT_EQ(parts[3], "A=2\nC=3\n") << "B, written with the value it had, is no change";
+    EXPECT_EQ(parts[4], "");
+    EXPECT_EQ(lines(parts[6]), lines(parts[1]) + 1);
+    EXPECT_EQ(parts[7], "") << "the full dump counts as the last one";
 }
 
 // Only a line that starts with "#" is a comment: the host's replies carry "#" inside their data.

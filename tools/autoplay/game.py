@@ -24,6 +24,7 @@ class Game:
         self.start_time = start_time
         self.frames = int(clock * FPS)
         self.proc = None
+        self._stored = {}
         self.launches = 0
         self.kills = 0
         self.commands = 0
@@ -45,6 +46,8 @@ class Game:
                                      stderr=subprocess.DEVNULL, text=True, encoding="utf-8",
                                      errors="replace", bufsize=1)
         self.launches += 1
+        # A new process lists its whole store on the first dump: nothing of the last one counts.
+        self._stored = {}
         # A relaunch starts its clock on a whole second; keep our count in step with it.
         self.frames = (now - self.start_time) * FPS
 
@@ -128,17 +131,19 @@ class Game:
         return json.loads(self.run(["dump shown"], 1)[0])
 
     def store(self):
+        """Every key of the store and its value as printed. The game sends only what changed
+        since its last dump (keys are never removed); a new dict each time."""
         # The dump's length is unknown: a marker read that follows it ends it.
         marker = "AUTOPLAY_END_OF_STORE"
         self.commands += 2
         try:
-            self.proc.stdin.write("store dump\nstore get %s\n" % marker)
+            self.proc.stdin.write("store dump changed\nstore get %s\n" % marker)
             self.proc.stdin.flush()
         except (BrokenPipeError, OSError):
             self.proc.wait()
             self.kills += 1
             raise GameDied()
-        values = {}
+        values = dict(self._stored)
         while True:
             line = self.proc.stdout.readline()
             if not line.endswith("\n"):
@@ -147,7 +152,8 @@ class Game:
                 raise GameDied()
             key, _, value = line.rstrip("\n").partition("=")
             if key == marker:
-                return values
+                self._stored = values
+                return dict(values)
             values[key] = value
 
 

@@ -20,8 +20,11 @@ FONT = {  # 3 x 5 glyphs, one string of 15 bits per character, rows top to botto
     "K": "101101110101101", "X": "101101010101101", "J": "001001001101010",
 }
 
-COLOURS = [(31, 119, 180), (255, 127, 14), (44, 160, 44), (214, 39, 40), (148, 103, 189),
-           (140, 86, 75), (227, 119, 194), (127, 127, 127)]
+# Eight colours told apart on white, and by most eyes that confuse red and green.
+COLOURS = [(0, 0, 0), (230, 159, 0), (86, 180, 233), (0, 158, 115), (204, 121, 167),
+           (0, 114, 178), (213, 94, 0), (150, 150, 40)]
+# Dash patterns (pixels on, pixels off; 0 off: solid) that go with the colours.
+DASHES = [(1, 0), (8, 4), (1, 0), (8, 4), (1, 0), (8, 4), (1, 0), (8, 4)]
 
 
 class Canvas:
@@ -40,13 +43,18 @@ class Canvas:
             for x in range(int(x0), int(x1)):
                 self.dot(x, y, c)
 
-    def line(self, x0, y0, x1, y1, c, thick=1):
+    def line(self, x0, y0, x1, y1, c, thick=1, dash=(1, 0), phase=0):
+        """A line; with a dash pattern its pixels are counted on from phase, and the count at its
+        end is returned so that a path of lines keeps one pattern."""
         steps = int(max(abs(x1 - x0), abs(y1 - y0))) + 1
+        on, off = dash
         for s in range(steps + 1):
             t = s / steps
             x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
-            for d in range(thick):
-                self.dot(x, y + d, c)
+            if (phase + s) % (on + off) < on:
+                for d in range(thick):
+                    self.dot(x, y + d, c)
+        return phase + steps
 
     def text(self, x, y, s, c=(0, 0, 0), scale=2):
         for ch in s.upper():
@@ -72,56 +80,70 @@ class Canvas:
             f.write(png)
 
 
-def nice_top(v):
-    """A round number at or above v for an axis end."""
-    if v <= 0:
-        return 1
+def nice_step(top, most):
+    """The smallest round step (1, 2 or 5 times a power of ten) that covers top in at most `most`
+    steps."""
     step = 1
-    while step * 10 <= v:
+    while True:
+        for m in (1, 2, 5):
+            if m * step * most >= top:
+                return m * step
         step *= 10
-    for m in (1, 2, 5, 10):
-        if m * step >= v:
-            return m * step
-    return 10 * step
+
+
+def ticks(top, most):
+    """Round values from 0 to the first one at or above top."""
+    step = nice_step(max(top, 1e-9), most)
+    count = max(1, -(-top // step))
+    return [step * k for k in range(int(count) + 1)]
 
 
 def chart(path, hours, panels, title):
-    """panels: list of (label, [(name, [values...])], step) drawn over the same hours."""
-    width, panel_h, left, right, top = 900, 220, 80, 40, 40
-    canvas = Canvas(width, top + len(panels) * (panel_h + 40) + 30)
+    """panels: list of (label, [(name, [values...])], stepped) drawn over the same hours. The
+    hours run to a whole tick; lines of a panel with several series are set a little apart
+    (each its own colour and dash), so series that run together all show."""
+    width, panel_h, left, right, top = 900, 260, 80, 40, 40
+    canvas = Canvas(width, top + len(panels) * (panel_h + 44) + 30)
     canvas.text(left, 12, title, scale=3)
-    x_top = max(hours[-1] if hours else 1, 1e-6)
+    hour_ticks = ticks(hours[-1] if hours else 1, 12)
+    x_top = hour_ticks[-1]
 
     def px(hh):
         return left + (width - left - right) * hh / x_top
 
     for n, (label, series, stepped) in enumerate(panels):
-        y0 = top + n * (panel_h + 40) + 20
+        y0 = top + n * (panel_h + 44) + 24
         y1 = y0 + panel_h
-        v_top = nice_top(max((max(v) for _, v in series if v), default=1))
-        canvas.text(left, y0 - 16, label)
-        for k in range(5):
-            y = y1 - panel_h * k / 4
+        value_ticks = ticks(max((max(v) for _, v in series if v), default=1), 5)
+        v_top = value_ticks[-1]
+        canvas.text(left, y0 - 20, label)
+        for v in value_ticks:
+            y = y1 - panel_h * v / v_top
             canvas.line(left, y, width - right, y, (225, 225, 225))
-            v = v_top * k / 4
-            canvas.text(4, y - 5, "%d" % v if v == int(v) else "%.1f" % v)
+            canvas.text(4, y - 5, "%d" % v)
+        for hh in hour_ticks:
+            canvas.line(px(hh), y0, px(hh), y1, (235, 235, 235))
+            canvas.line(px(hh), y1, px(hh), y1 + 4, (0, 0, 0))
+            canvas.text(px(hh) - 4 * len("%d" % hh), y1 + 8, "%d" % hh)
         canvas.line(left, y0, left, y1, (0, 0, 0))
         canvas.line(left, y1, width - right, y1, (0, 0, 0))
+        spread = 3 if len(series) > 1 else 0
         for k, (name, values) in enumerate(series):
-            colour = COLOURS[k % len(COLOURS)]
+            colour, dash = COLOURS[k % len(COLOURS)], DASHES[k % len(DASHES)]
+            shift = spread * (k - (len(series) - 1) / 2)
+            phase = 0
             for i in range(1, len(values)):
                 xa, xb = px(hours[i - 1]), px(hours[i])
-                ya = y1 - panel_h * values[i - 1] / v_top
-                yb = y1 - panel_h * values[i] / v_top
+                ya = y1 - panel_h * values[i - 1] / v_top - shift
+                yb = y1 - panel_h * values[i] / v_top - shift
                 if stepped:
-                    canvas.line(xa, ya, xb, ya, colour, 2)
-                    canvas.line(xb, ya, xb, yb, colour, 2)
+                    phase = canvas.line(xa, ya, xb, ya, colour, 2, dash, phase)
+                    phase = canvas.line(xb, ya, xb, yb, colour, 2, dash, phase)
                 else:
-                    canvas.line(xa, ya, xb, yb, colour, 2)
+                    phase = canvas.line(xa, ya, xb, yb, colour, 2, dash, phase)
             if len(series) > 1:
-                canvas.text(width - right - 60 * (len(series) - k), y0 - 16, name, colour)
-        for k in range(6):
-            hh = x_top * k / 5
-            canvas.text(px(hh) - 8, y1 + 6, "%.1f" % hh)
+                x = width - right - 76 * (len(series) - k)
+                canvas.line(x, y0 - 14, x + 24, y0 - 14, colour, 2, dash)
+                canvas.text(x + 30, y0 - 19, name, colour)
     canvas.text(width // 2 - 80, canvas.h - 18, "GAME HOURS")
     canvas.save(path)
