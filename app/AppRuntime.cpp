@@ -131,6 +131,9 @@ bool AppRuntime::followWindow() {
     engine::Director::shared().setWinSize(renderer_.size());
     launch();
     game_.returnToTab(tab);
+    engine::Log::write("window: the game laid out anew at " +
+                       std::to_string(static_cast<int>(renderer_.size().width)) + "x" +
+                       std::to_string(static_cast<int>(renderer_.size().height)) + " pixels");
     return true;
 }
 
@@ -223,7 +226,17 @@ void AppRuntime::foreground() {
     game_.applicationWillEnterForeground();
 }
 
+// What the host shows over the game answers first: its alert closes on Escape or Enter as on a
+// tap, and a full-screen advertisement holds every key as it holds every touch.
 bool AppRuntime::key(const std::string& name) {
+    if (!host_->alerts().empty()) {
+        bool closes = name == "Escape" || name == "Return";
+        if (closes)
+            host_->dismissAlert();
+        return closes;
+    }
+    if (engine::AdNetwork::shared().fullScreenOpen())
+        return false;
     return game_.keyPressed(name);
 }
 

@@ -181,8 +181,15 @@ void DesktopLoop::toggleFullScreen() {
     bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
     if (!full)
         keepWindowBox();
-    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         engine::Log::write(std::string("window: cannot change full screen: ") + SDL_GetError());
+        return;
+    }
+    // Back as the window it was, where no window manager puts it back.
+    if (full && box_) {
+        SDL_SetWindowSize(window, box_->w, box_->h);
+        SDL_SetWindowPosition(window, box_->x, box_->y);
+    }
 }
 
 // Only a window shown as a window: a full screen or a minimised one is no place to open at.

@@ -142,6 +142,8 @@ TEST_F(DesktopWindowTest, AResizedWindowPlaysOnQuitsOnTheKeysAndOpensAtItsSizeAg
     EXPECT_EQ(exitCode(game_, 0), -1) << "Escape only asked";
     xdotool("key Return");
     EXPECT_EQ(exitCode(game_, 10), 0) << log();
+    EXPECT_NE(log().find("laid out anew at 900x600 pixels"), std::string::npos) << log();
+    EXPECT_NE(log().find("laid out anew at 420x900 pixels"), std::string::npos) << log();
     std::optional<WindowPlace::Box> kept = WindowPlace::read(WindowPlace::fileBeside(save_));
     ASSERT_TRUE(kept.has_value());
     EXPECT_EQ(kept->w, 420);

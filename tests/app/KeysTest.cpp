@@ -16,6 +16,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
+#include "src/bridge/VeskAppLinkAlet.h"
 #include "src/core/DesignSpace.h"
 #include "src/root/AppDelegate.h"
 #include "src/root/RootScene.h"
@@ -181,6 +182,18 @@ TEST_F(KeysTest, TheWheelScrollsTheListUnderThePointerAndNothingElse) {
     EXPECT_FLOAT_EQ(scroll->contentOffset().y, top) << "back up, and no further than its top";
     run("wheel 160 2 -2\nframes 1");
     EXPECT_FLOAT_EQ(scroll->contentOffset().y, top) << "the pointer is off the list";
+}
+
+TEST_F(KeysTest, TheHostsAlertOverTheGameClosesFirst) {
+    returningPlayer();
+    launch();
+    VeskAppLinkAlet().execOpenAppLinkAlet(1, "新作", "遊んでね", "https://example.com");
+    ASSERT_EQ(runtime_->host().alerts().size(), 1u);
+    run("key 2\nwait 1");
+    EXPECT_EQ(tab(), 0) << "the alert holds the tab keys";
+    run("key Escape\nwait 1");
+    EXPECT_TRUE(runtime_->host().alerts().empty());
+    EXPECT_EQ(shown("quitDialog"), nullptr);
 }
 
 TEST_F(KeysTest, AwayFromTheScreenTheSoundsPauseUntilTheGameIsBack) {
