@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <SDL.h>
+
 #include "app/AssetFolders.h"
 #include "app/HostOverlay.h"
+#include "app/WindowPlace.h"
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -56,17 +59,69 @@ bool AppRuntime::start() {
                          "without one\n");
             return false;
         }
-        if (!renderer_.openWindow("天コロ Tenkoro", options_.size))
+        if (!openWindow())
             return false;  // the renderer has said why
     }
     if (!loadConfig() || !contentIsWhole() || !openSave())
         return false;
     engine::Director& director = engine::Director::shared();
-    director.setWinSize(options_.size);
+    // Points are the window's pixels: on a high-density display more than its screen points.
+    director.setWinSize(renderer_.size());
     director.setRenderer(&renderer_);
     director.setDrawEveryFrame(!options_.headless);
     startServices();
     started_ = true;
+    return true;
+}
+
+// Where it was last, or the size asked for where it fits; a size on the command line wins.
+bool AppRuntime::openWindow() {
+#ifdef __EMSCRIPTEN__
+    // The page sizes and places its canvas itself.
+    return renderer_.openWindow("天コロ Tenkoro", options_.size);
+#else
+    std::optional<WindowPlace::Box> remembered;
+    if (!options_.sizeGiven)
+        remembered = WindowPlace::read(windowFile());
+    WindowPlace::Choice choice = WindowPlace::choose(remembered, options_.size, displays());
+    return renderer_.openWindow("天コロ Tenkoro", choice.size, choice.place);
+#endif
+}
+
+// The usable area of every display, the first display first.
+std::vector<WindowPlace::Box> AppRuntime::displays() {
+    std::vector<WindowPlace::Box> boxes;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return boxes;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0)
+            boxes.push_back({r.x, r.y, r.w, r.h});
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return boxes;
+}
+
+// The window's place is a player's own: kept beside the save the window plays on.
+std::string AppRuntime::windowFile() const {
+    return WindowPlace::fileBeside(options_.savePath.empty()
+                                       ? engine::SettingsStore::defaultPath(kAppName)
+                                       : options_.savePath);
+}
+
+bool AppRuntime::followWindow() {
+    if (!renderer_.followWindow())
+        return false;
+    if (renderer_.size() == engine::Director::shared().winSize())
+        return true;
+    int tab = game_.currentTab();
+    forgetGame();
+    engine::Director::shared().setWinSize(renderer_.size());
+    launch();
+    game_.returnToTab(tab);
+    engine::Log::write("window: the game laid out anew at " +
+                       std::to_string(static_cast<int>(renderer_.size().width)) + "x" +
+                       std::to_string(static_cast<int>(renderer_.size().height)) + " pixels");
     return true;
 }
 
@@ -152,18 +207,41 @@ void AppRuntime::startServices() {
 }
 
 void AppRuntime::launch() {
+    // A game started again starts on screen.
+    engine::AudioEngine::shared().setPaused(false);
     engine::Director& director = engine::Director::shared();
     director.startAnimation();
     RootScene::setSeedOverride(options_.seed ? std::optional<long>(*options_.seed) : std::nullopt);
     game_.applicationDidFinishLaunching();
 }
 
+// Away from the screen the game is silent, as its clock-driven effects stop with the frames.
 void AppRuntime::background() {
+    engine::AudioEngine::shared().setPaused(true);
     game_.applicationDidEnterBackground();
 }
 
 void AppRuntime::foreground() {
+    engine::AudioEngine::shared().setPaused(false);
     game_.applicationWillEnterForeground();
+}
+
+// What the host shows over the game answers first: its alert closes on Escape or Enter as on a
+// tap, and a full-screen advertisement holds every key as it holds every touch.
+bool AppRuntime::key(const std::string& name) {
+    if (!host_->alerts().empty()) {
+        bool closes = name == "Escape" || name == "Return";
+        if (closes)
+            host_->dismissAlert();
+        return closes;
+    }
+    if (engine::AdNetwork::shared().fullScreenOpen())
+        return false;
+    return game_.keyPressed(name);
+}
+
+bool AppRuntime::wheel(engine::Vec2 world, float turns) {
+    return game_.wheelTurned(world, turns);
 }
 
 // A restart is a new start of the game: it reads the content tables again, and without them

@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Options.h"
 #include "app/TemporarySave.h"
+#include "app/WindowPlace.h"
 #include "app/host/DesktopHost.h"
 #include "engine/platform/SaveLock.h"
 #include "engine/render/Renderer.h"
@@ -22,8 +24,16 @@ public:
     void launch();
     void background();
     void foreground();
+    // The player's keys and mouse wheel, passed to the game (false when they meant nothing).
+    bool key(const std::string& name);
+    bool wheel(engine::Vec2 world, float turns);
     // False (with a line on stderr) when the game cannot be started again: nothing then runs.
     bool restart();
+    // The window changed size: the game is laid out anew on its pixels, on the tab it showed.
+    // False when the window cannot be drawn into any more.
+    bool followWindow();
+    // The file that keeps the window's size and place, beside the saved game.
+    std::string windowFile() const;
     // One frame of dt seconds: input already dispatched, then the Director's frame.
     void frame(double dt);
     void shutdown();
@@ -38,6 +48,8 @@ private:
     bool contentIsWhole();
     std::string savePath();
     bool openSave();
+    bool openWindow();
+    static std::vector<WindowPlace::Box> displays();
     void startServices();
     void forgetGame();
     Options options_;

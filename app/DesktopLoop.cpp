@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "app/AppRuntime.h"
+#include "app/ScreenshotFolder.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainQueue.h"
@@ -32,8 +34,32 @@ void wakeUp() {
     SDL_PushEvent(&e);
 }
 
-engine::Vec2 toPoint(AppRuntime& runtime, int x, int y) {
-    return {static_cast<float>(x), runtime.options().size.height - static_cast<float>(y)};
+// The names the game knows its keys by; empty for a key it has no use for.
+std::string keyName(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+            return "Escape";
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return "Return";
+        case SDLK_1:
+        case SDLK_KP_1:
+            return "1";
+        case SDLK_2:
+        case SDLK_KP_2:
+            return "2";
+        case SDLK_3:
+        case SDLK_KP_3:
+            return "3";
+        case SDLK_4:
+        case SDLK_KP_4:
+            return "4";
+        case SDLK_5:
+        case SDLK_KP_5:
+            return "5";
+        default:
+            return "";
+    }
 }
 }  // namespace
 
@@ -61,50 +87,140 @@ bool DesktopLoop::handle(const SDL_Event& e) {
         case SDL_QUIT:
             return false;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_ESCAPE)
-                return false;
-            if (e.key.keysym.sym == SDLK_F12)
-                screenshot();
+            handleKey(e.key);
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) {
                 mouseDown_ = true;
-                touches.touchBegan(kMouseTouch, toPoint(runtime_, e.button.x, e.button.y));
+                touches.touchBegan(kMouseTouch, toPoint(e.button.x, e.button.y));
             }
             break;
         case SDL_MOUSEMOTION:
             if (mouseDown_)
-                touches.touchMoved(kMouseTouch, toPoint(runtime_, e.motion.x, e.motion.y));
+                touches.touchMoved(kMouseTouch, toPoint(e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
                 mouseDown_ = false;
-                touches.touchEnded(kMouseTouch, toPoint(runtime_, e.button.x, e.button.y));
+                touches.touchEnded(kMouseTouch, toPoint(e.button.x, e.button.y));
             }
             break;
+        case SDL_MOUSEWHEEL: {
+            int turns = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            if (turns != 0)
+                runtime_.wheel(toPoint(e.wheel.mouseX, e.wheel.mouseY), static_cast<float>(turns));
+            break;
+        }
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                runtime_.background();
-            if (e.window.event == SDL_WINDOWEVENT_RESTORED)
-                runtime_.foreground();
-            // What the window showed may be gone (uncovered, shown again, resized).
-            if (e.window.event != SDL_WINDOWEVENT_MOVED)
-                engine::SceneChanges::note();
+            handleWindow(e.window);
             break;
         default:
             break;
     }
-    return true;
+    return !engine::Director::shared().quitRequested();
+}
+
+void DesktopLoop::handleKey(const SDL_KeyboardEvent& key) {
+    SDL_Keycode code = key.keysym.sym;
+    bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    if (code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER))) {
+        if (!key.repeat)
+            toggleFullScreen();
+        return;
+    }
+    if (code == SDLK_F12) {
+        screenshot();
+        return;
+    }
+    // A held key asks once: a held Escape would open the quit question and close it again.
+    std::string name = keyName(code);
+    if (!name.empty() && !key.repeat && (key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0)
+        runtime_.key(name);
+}
+
+void DesktopLoop::handleWindow(const SDL_WindowEvent& window) {
+    switch (window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimised_ = true;
+            runtime_.background();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            // Restored from a maximised window is no return from the background.
+            if (minimised_)
+                runtime_.foreground();
+            minimised_ = false;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            mouseDown_ = false;
+            if (!runtime_.followWindow())
+                engine::Log::once("window:follow", "window: cannot follow the window's new size");
+            keepWindowBox();
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            keepWindowBox();
+            break;
+        default:
+            break;
+    }
+    // What the window showed may be gone (uncovered, shown again, resized).
+    if (window.event != SDL_WINDOWEVENT_MOVED)
+        engine::SceneChanges::note();
+}
+
+engine::Vec2 DesktopLoop::toPoint(int x, int y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(runtime_.renderer().window(), &w, &h);
+    engine::Size pixels = runtime_.renderer().size();
+    float sx = w > 0 ? pixels.width / static_cast<float>(w) : 1;
+    float sy = h > 0 ? pixels.height / static_cast<float>(h) : 1;
+    return {static_cast<float>(x) * sx, pixels.height - static_cast<float>(y) * sy};
+}
+
+void DesktopLoop::toggleFullScreen() {
+    SDL_Window* window = runtime_.renderer().window();
+    bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!full)
+        keepWindowBox();
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        engine::Log::write(std::string("window: cannot change full screen: ") + SDL_GetError());
+        return;
+    }
+    // Back as the window it was, where no window manager puts it back.
+    if (full && box_) {
+        SDL_SetWindowSize(window, box_->w, box_->h);
+        SDL_SetWindowPosition(window, box_->x, box_->y);
+    }
+}
+
+// Only a window shown as a window: a full screen or a minimised one is no place to open at.
+void DesktopLoop::keepWindowBox() {
+    SDL_Window* window = runtime_.renderer().window();
+    Uint32 flags = SDL_GetWindowFlags(window);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED))
+        return;
+    WindowPlace::Box box;
+    SDL_GetWindowPosition(window, &box.x, &box.y);
+    SDL_GetWindowSize(window, &box.w, &box.h);
+    box_ = box;
+}
+
+// A window sized on the command line is a one-off: the size kept stays the player's own.
+void DesktopLoop::rememberWindow() {
+    keepWindowBox();
+    if (box_ && !runtime_.options().sizeGiven)
+        WindowPlace::write(runtime_.windowFile(), *box_);
 }
 
 void DesktopLoop::screenshot() {
-    std::string path = "tenkoro-" + std::to_string(engine::Clock::now()) + ".png";
+    std::string folder = ScreenshotFolder::choose(ScreenshotFolder::askXdg(), std::getenv("HOME"));
+    std::string path = ScreenshotFolder::pathFor(folder, engine::Clock::now());
     if (runtime_.renderer().saveFrame(path))
         engine::Log::write("screenshot: " + path);
 }
 
 int DesktopLoop::run() {
     engine::MainQueue::shared().setWake(wakeUp);
+    keepWindowBox();
     engine::Director& director = engine::Director::shared();
     double began = seconds();
     double last = began;
@@ -141,6 +257,7 @@ int DesktopLoop::run() {
         runtime_.frame(elapsed > 0.25 ? interval : elapsed);
     }
     engine::MainQueue::shared().setWake(nullptr);
+    rememberWindow();
     double took = seconds() - began;
     engine::Log::write("window: " + std::to_string(director.framesDrawn()) + " frames drawn, " +
                        std::to_string(director.frameCount()) + " run, in " + std::to_string(took) +

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "app/AppRuntime.h"
@@ -115,6 +116,9 @@ int HeadlessDriver::run(std::istream& in) {
             std::fflush(stderr);
             return 2;
         }
+        // The player said yes to quitting.
+        if (engine::Director::shared().quitRequested())
+            quit_ = true;
     }
     return 0;
 }
@@ -134,6 +138,8 @@ const HeadlessDriver::Command HeadlessDriver::kCommands[] = {
     {"up", "up X Y", 2, 2, &HeadlessDriver::touch},
     {"tap", "tap X Y", 2, 2, &HeadlessDriver::touch},
     {"drag", "drag X1 Y1 X2 Y2 [STEPS]", 4, 5, &HeadlessDriver::drag},
+    {"key", "key Escape|Return|1|2|3|4|5", 1, 1, &HeadlessDriver::key},
+    {"wheel", "wheel X Y TURNS (TURNS > 0 away from the player)", 3, 3, &HeadlessDriver::wheel},
     {"background", "background", 0, 0, &HeadlessDriver::lifecycle},
     {"foreground", "foreground", 0, 0, &HeadlessDriver::lifecycle},
     {"restart", "restart", 0, 0, &HeadlessDriver::lifecycle},
@@ -229,6 +235,27 @@ bool HeadlessDriver::drag(const std::vector<std::string>& w, std::string& error)
         frames(1);
     }
     touches.touchEnded(kTouchId, to);
+    return true;
+}
+
+// A key as the window passes it on; a key the game has no use for is no error, a name the
+// window never sends is.
+bool HeadlessDriver::key(const std::vector<std::string>& w, std::string& error) {
+    static const std::set<std::string> kKeys = {"Escape", "Return", "1", "2", "3", "4", "5"};
+    if (!kKeys.count(w[1])) {
+        error = "unknown key " + w[1];
+        return false;
+    }
+    runtime_.key(w[1]);
+    return true;
+}
+
+bool HeadlessDriver::wheel(const std::vector<std::string>& w, std::string& error) {
+    std::vector<double> n;
+    if (!numbers(w, 1, 3, n, error))
+        return false;
+    runtime_.wheel(DesignSpace::designToWorld({static_cast<float>(n[0]), static_cast<float>(n[1])}),
+                   static_cast<float>(n[2]));
     return true;
 }
 

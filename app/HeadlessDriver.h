@@ -37,6 +37,8 @@ private:
     bool runFrames(const std::vector<std::string>& words, std::string& error);
     bool touch(const std::vector<std::string>& words, std::string& error);
     bool drag(const std::vector<std::string>& words, std::string& error);
+    bool key(const std::vector<std::string>& words, std::string& error);
+    bool wheel(const std::vector<std::string>& words, std::string& error);
     bool lifecycle(const std::vector<std::string>& words, std::string& error);
     bool native(const std::vector<std::string>& words, std::string& error);
     bool host(const std::vector<std::string>& words, std::string& error);

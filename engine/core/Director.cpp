@@ -42,6 +42,7 @@ void Director::replaceScene(Ref<Scene> scene) {
 
 void Director::end() {
     replaceScene(nullptr);
+    quitRequested_ = false;
 }
 
 void Director::setOverlay(Ref<Node> overlay) {

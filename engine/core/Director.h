@@ -35,10 +35,16 @@ public:
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
 
+    // The game asks the program to end (the player said yes to quitting); the loop that runs
+    // the frames ends at its next turn.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     void runWithScene(Ref<Scene> scene);
     void replaceScene(Ref<Scene> scene);
     Scene* runningScene() const { return running_.get(); }
-    // Ends the running scene (exit and release); the app does this before shutting down.
+    // Ends the running scene (exit and release), and any quit it asked for; the app does this
+    // before shutting down.
     void end();
 
     // A node drawn above the running scene whatever scene runs (the host's own views).
@@ -70,6 +76,7 @@ private:
     float contentScaleFactor_ = 1;
     double frameInterval_ = 1.0 / 60;
     bool animating_ = true;
+    bool quitRequested_ = false;
     bool drawEveryFrame_ = true;
     Ref<Scene> running_;
     Ref<Node> overlay_;

@@ -235,7 +235,7 @@ void AudioEngine::preload(const std::string& path) {
 
 void AudioEngine::play(const std::string& path) {
     record("play " + path);
-    if (!load(path))
+    if (paused_ || !load(path))
         return;
     if (Mix_Chunk* chunk = loaded_[path])
         mixer()->playChannel(-1, chunk, 0);
@@ -252,8 +252,19 @@ void AudioEngine::unload(const std::string& path) {
     loaded_.erase(found);
 }
 
+// Effects are short: one cut off in the background is not worth resuming.
+void AudioEngine::setPaused(bool paused) {
+    if (paused == paused_)
+        return;
+    record(paused ? "pause" : "resume");
+    paused_ = paused;
+    if (paused && deviceOpen_)
+        mixer()->haltChannel(-1);
+}
+
 void AudioEngine::shutdown() {
     record("shutdown");
+    paused_ = false;
     stopDevice();
 }
 

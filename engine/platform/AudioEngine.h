@@ -36,12 +36,16 @@ public:
     void preload(const std::string& path);
     void play(const std::string& path);
     void unload(const std::string& path);
+    // While paused (the app in the background) what plays stops and nothing new is heard.
+    void setPaused(bool paused);
+    bool isPaused() const { return paused_; }
     // Stops every sound, lets every effect go and closes the device.
     void shutdown();
     bool isLoaded(const std::string& path) const { return loaded_.count(path) > 0; }
 
     // What the player was asked, oldest first: "preload Sounds/x.mp3", "play Sounds/x.mp3",
-    // "unload Sounds/x.mp3", "shutdown". Only the most recent few thousand are kept.
+    // "unload Sounds/x.mp3", "pause", "resume", "shutdown". Only the most recent few thousand are
+    // kept.
     const std::vector<std::string>& requests() const { return requests_; }
     void clearRequests() { requests_.clear(); }
 
@@ -60,6 +64,7 @@ private:
 
     bool wantDevice_ = false;
     bool deviceOpen_ = false;
+    bool paused_ = false;
     // Every loaded effect; its chunk is null on the silent player.
     std::unordered_map<std::string, Mix_Chunk*> loaded_;
     std::vector<std::string> requests_;

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/base/Log.h"
+#include "engine/base/SceneChanges.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Texture.h"
 
@@ -106,14 +107,21 @@ bool Renderer::hasDisplay() {
     return driver != "offscreen" && driver != "dummy";
 }
 
-bool Renderer::openWindow(const std::string& title, Size size) {
+bool Renderer::openWindow(const std::string& title, Size size, std::optional<Vec2> place) {
     if (!hasDisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
     videoStarted_ = true;
     std::string emulated = emulatedGpu();
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(size.width), static_cast<int>(size.height),
-                               SDL_WINDOW_SHOWN);
+    int x = place ? static_cast<int>(place->x) : SDL_WINDOWPOS_CENTERED;
+    int y = place ? static_cast<int>(place->y) : SDL_WINDOWPOS_CENTERED;
+#ifdef __EMSCRIPTEN__
+    // The page sizes its canvas itself.
+    Uint32 flags = SDL_WINDOW_SHOWN;
+#else
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
+    window_ = SDL_CreateWindow(title.c_str(), x, y, static_cast<int>(size.width),
+                               static_cast<int>(size.height), flags);
     if (!window_) {
         Log::write(std::string("display: cannot open a window: ") + SDL_GetError());
         return false;
@@ -129,13 +137,16 @@ bool Renderer::openWindow(const std::string& title, Size size) {
     // straight into the window's own pixels where they are laid out as the frame's, else into
     // a frame of its own copied into the window.
     if (!renderer_) {
+        // The window's own pixels, not a texture of a hidden renderer: that one loses its
+        // texture when the window is resized between frames.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         SDL_Surface* shown = SDL_GetWindowSurface(window_);
         Uint32 format = shown ? shown->format->format : 0;
         if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
             surface_ = shown;
             surfaceOfWindow_ = true;
         } else {
-            makeFrame(size);
+            makeFrame(windowPixels());
         }
         if (surface_)
             renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -143,7 +154,51 @@ bool Renderer::openWindow(const std::string& title, Size size) {
                    (surfaceOfWindow_ ? "straight into the window's pixels"
                                      : "into a frame copied into the window"));
     }
-    return ready(size, "display: cannot draw into the window: ");
+    return ready(windowPixels(), "display: cannot draw into the window: ");
+}
+
+// On a high-density display the window has more pixels than screen points.
+Size Renderer::windowPixels() const {
+    int w = 0, h = 0;
+    if (renderer_ && !surface_)
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    else if (SDL_Surface* shown = SDL_GetWindowSurface(window_))
+        w = shown->w, h = shown->h;
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+bool Renderer::followWindow() {
+    if (!window_ || !renderer_)
+        return false;
+    // SDL's own renderer follows the window by itself, its pictures kept.
+    if (!surface_) {
+        setFrameSize(windowPixels());
+        return true;
+    }
+    return renewWindowPixels();
+}
+
+// The window's pixels are new: a software renderer is made for them, and the pictures decoded
+// for the old one are decoded again.
+bool Renderer::renewWindowPixels() {
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    liveRenderers().erase(id_);
+    if (surfaceOfWindow_) {
+        surface_ = SDL_GetWindowSurface(window_);
+    } else {
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+        makeFrame(windowPixels());
+    }
+    if (surface_)
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    return ready(windowPixels(), "display: cannot draw into the resized window: ");
+}
+
+void Renderer::setFrameSize(Size size) {
+    size_ = size;
+    stretches_.sizeFor(static_cast<int>(size.width), static_cast<int>(size.height));
 }
 
 // The name of the OpenGL renderer when the accelerated renderer would be OpenGL drawn by the
@@ -207,8 +262,13 @@ void Renderer::showFrame() {
     SDL_Surface* shown = surfaceOfWindow_ ? surface_ : SDL_GetWindowSurface(window_);
     bool copied =
         shown && (surfaceOfWindow_ || SDL_BlitSurface(surface_, nullptr, shown, nullptr) == 0);
-    if (!copied || SDL_UpdateWindowSurface(window_) != 0)
-        Log::once("display:show", std::string("display: cannot show a frame: ") + SDL_GetError());
+    if (copied && SDL_UpdateWindowSurface(window_) == 0)
+        return;
+    Log::once("display:show", std::string("display: cannot show a frame: ") + SDL_GetError());
+    // The window's pixels went under the game's feet (a resize between frames): the next frame
+    // is drawn into the ones it has now.
+    if (renewWindowPixels())
+        SceneChanges::note();
 }
 
 bool Renderer::ready(Size size, const char* failure) {
@@ -217,8 +277,7 @@ bool Renderer::ready(Size size, const char* failure) {
         return false;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    size_ = size;
-    stretches_.sizeFor(static_cast<int>(size.width), static_cast<int>(size.height));
+    setFrameSize(size);
     id_ = nextRendererId();
     liveRenderers().insert(id_);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,14 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
-    // A window of size points; false when there is no display (nothing logged: the caller says
-    // so) or, with one log line, when the window cannot be made.
-    bool openWindow(const std::string& title, Size size);
+    // A resizable window of size screen points, its top-left corner at place (centred when
+    // none), drawn at the display's own pixels; false when there is no display (nothing logged:
+    // the caller says so) or, with one log line, when the window cannot be made.
+    bool openWindow(const std::string& title, Size size, std::optional<Vec2> place = {});
+    // After the window changed size: draws at its new pixels from the next frame (size() tells
+    // them). False, with one log line, when it cannot draw into the window any more.
+    bool followWindow();
+    SDL_Window* window() const { return window_; }
     // Whether a real display can be reached (SDL's video system is asked, then ended again).
     static bool hasDisplay();
     bool openOffscreen(Size size);
@@ -92,6 +98,10 @@ private:
     void showFrame();
     // Finishes opening: true once the renderer exists, else logs failure with SDL's reason.
     bool ready(Size size, const char* failure);
+    // The window's pixels, as drawn into.
+    Size windowPixels() const;
+    bool renewWindowPixels();
+    void setFrameSize(Size size);
     // The clip as window pixels, rows from the top, as SDL is given it.
     struct Clip {
         bool on = false;

@@ -11,6 +11,7 @@
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskSoundManager.h"
 #include "src/core/VeskUtil.h"
+#include "src/root/KeyCommands.h"
 #include "src/root/RootScene.h"
 
 namespace {
@@ -85,4 +86,27 @@ void AppDelegate::applicationWillEnterForeground() {
     engine::Director::shared().startAnimation();
     if (RootScene* root = runningRootScene())
         root->onBackFromInActive();
+}
+
+bool AppDelegate::keyPressed(const std::string& key) {
+    RootScene* root = runningRootScene();
+    return root && KeyCommands::press(*root, key);
+}
+
+bool AppDelegate::wheelTurned(engine::Vec2 world, float turns) {
+    RootScene* root = runningRootScene();
+    return root && KeyCommands::wheel(*root, world, turns);
+}
+
+int AppDelegate::currentTab() const {
+    RootScene* root = runningRootScene();
+    return root ? root->currentSceneNumber() : -1;
+}
+
+void AppDelegate::returnToTab(int tab) {
+    RootScene* root = runningRootScene();
+    if (!root || tab < 0 || tab == root->currentSceneNumber() ||
+        VeskGlobalData::getTutorialState(0) == 0)
+        return;
+    root->changeScene(tab);
 }

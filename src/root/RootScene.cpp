@@ -6,6 +6,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/platform/AdNetwork.h"
 #include "engine/platform/AppConfig.h"
 #include "engine/platform/HttpClient.h"
@@ -28,6 +29,7 @@
 #include "src/recipe/RecipeScene.h"
 #include "src/root/AwayNews.h"
 #include "src/root/GoalStripView.h"
+#include "src/root/KeyCommands.h"
 #include "src/root/NextGoal.h"
 #include "src/root/WaitingWork.h"
 #include "src/shell/DialogTutorialView.h"
@@ -324,6 +326,9 @@ void RootScene::eventFromView(const std::string& name, const engine::Value& obje
         updatePurchaseItemInfo();
     } else if (name == ViewEvent::onGoalStripTapped) {
         onGoalStripTapped(value);
+    } else if (KeyCommands::isQuitYes(name, object)) {
+        markSeen();
+        engine::Director::shared().requestQuit();
     }
 }
 

@@ -68,8 +68,8 @@ TEST(HeadlessDriver, BadLinesStopWithTheirLineNumberAndCode2) {
     };
     const Case cases[] = {
         {"frames 1\n# fine\nfly 3\n",
-         "error: line 3: unknown command fly; commands: frames wait down move up tap drag "
-         "background foreground restart native host log store dump screenshot draw quit\n"},
+         "error: line 3: unknown command fly; commands: frames wait down move up tap drag key "
+         "wheel background foreground restart native host log store dump screenshot draw quit\n"},
         {"tap 10\n", "error: line 1: usage: tap X Y\n"},
         {"frames -4\n",
          "error: line 1: frames wants a count from 0 to 10000000; usage: frames N\n"},

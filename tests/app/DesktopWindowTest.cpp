@@ -1,0 +1,160 @@
+// The desktop window itself, on a virtual X display (skipped where Xvfb or xdotool is missing):
+// it follows a resize, takes the player's keys and keeps its size for the next start.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/WindowPlace.h"
+#include "engine/platform/SettingsStore.h"
+
+namespace {
+
+constexpr const char* kDisplay = ":93";
+
+pid_t spawn(std::vector<std::string> args, const std::string& log) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        freopen(log.c_str(), "w", stdout);
+        freopen(log.c_str(), "a", stderr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+bool has(const char* program) {
+    return std::system(("command -v " + std::string(program) + " >/dev/null").c_str()) == 0;
+}
+
+void pause(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+// The exit code of the process, waiting at most seconds; -1 when it still runs.
+int exitCode(pid_t pid, double seconds) {
+    for (int i = 0; i < seconds * 10; ++i) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+        pause(0.1);
+    }
+    return -1;
+}
+
+// The width and height a PNG file's header gives.
+std::pair<unsigned, unsigned> pngSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    auto word = [&](int at) {
+        return (unsigned{header[at]} << 24) | (unsigned{header[at + 1]} << 16) |
+               (unsigned{header[at + 2]} << 8) | unsigned{header[at + 3]};
+    };
+    return {word(16), word(20)};
+}
+
+class DesktopWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!has("Xvfb") || !has("xdotool"))
+            GTEST_SKIP() << "no Xvfb or xdotool";
+        dir_ = std::filesystem::temp_directory_path() /
+               ("tenkoro_window_test_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        save_ = (dir_ / "save.sqlite").string();
+        xvfb_ = spawn({"Xvfb", kDisplay, "-screen", "0", "1600x1000x24", "-nolisten", "tcp"},
+                      (dir_ / "xvfb.log").string());
+        setenv("DISPLAY", kDisplay, 1);
+        setenv("HOME", dir_.c_str(), 1);
+        for (int i = 0; i < 100 && xdotool("getdisplaygeometry").empty(); ++i)
+            pause(0.1);
+        // A player past the first run, so Escape on the floor asks before quitting.
+        engine::SettingsStore store;
+        ASSERT_TRUE(store.open(save_));
+        for (int step = 0; step <= 80; ++step)
+            store.setInt("SAVED_KEY_TUTORIAL" + std::to_string(step), 1);
+        store.close();
+    }
+    void TearDown() override {
+        if (game_ > 0 && exitCode(game_, 0) < 0) {
+            kill(game_, SIGKILL);
+            waitpid(game_, nullptr, 0);
+        }
+        if (xvfb_ > 0) {
+            kill(xvfb_, SIGTERM);
+            waitpid(xvfb_, nullptr, 0);
+        }
+        std::filesystem::remove_all(dir_);
+    }
+    void startGame() {
+        game_ = spawn({TENKORO_BIN, "--save", save_}, (dir_ / "game.log").string());
+        for (int i = 0; i < 100 && window_.empty(); ++i) {
+            pause(0.1);
+            window_ = xdotool("search --name Tenkoro");
+        }
+        ASSERT_FALSE(window_.empty());
+    }
+    // What xdotool prints, its first line.
+    std::string xdotool(const std::string& args) {
+        std::string out = (dir_ / "xdotool.out").string();
+        std::system(("xdotool " + args + " >" + out + " 2>/dev/null").c_str());
+        std::ifstream in(out);
+        std::string line;
+        std::getline(in, line);
+        return line;
+    }
+    std::string log() {
+        std::ifstream in(dir_ / "game.log");
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    std::filesystem::path dir_;
+    std::string save_;
+    std::string window_;
+    pid_t xvfb_ = -1;
+    pid_t game_ = -1;
+};
+
+TEST_F(DesktopWindowTest, AResizedWindowPlaysOnQuitsOnTheKeysAndOpensAtItsSizeAgain) {
+    startGame();
+    xdotool("windowsize " + window_ + " 900 600");
+    pause(0.5);
+    xdotool("windowsize " + window_ + " 420 900");
+    pause(0.5);
+    xdotool("windowfocus --sync " + window_);
+    xdotool("key F12");
+    // The quit question, and yes to it.
+    xdotool("key Escape");
+    pause(1);
+    EXPECT_EQ(exitCode(game_, 0), -1) << "Escape only asked";
+    xdotool("key Return");
+    EXPECT_EQ(exitCode(game_, 10), 0) << log();
+    EXPECT_NE(log().find("laid out anew at 900x600 pixels"), std::string::npos) << log();
+    EXPECT_NE(log().find("laid out anew at 420x900 pixels"), std::string::npos) << log();
+    std::optional<WindowPlace::Box> kept = WindowPlace::read(WindowPlace::fileBeside(save_));
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->w, 420);
+    EXPECT_EQ(kept->h, 900);
+    // No xdg-user-dir knows of a pictures folder here: the picture is in the home folder, of
+    // the window's new size.
+    std::string said = "screenshot: ";
+    std::size_t at = log().find(said + dir_.string() + "/tenkoro-");
+    ASSERT_NE(at, std::string::npos) << log();
+    std::string shot = log().substr(at + said.size());
+    EXPECT_EQ(pngSize(shot.substr(0, shot.find('\n'))), std::make_pair(420u, 900u));
+}
+
+}  // namespace
