@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 // The budget in frames' worth of pixels (a background, what is drawn over it), and the least.
-constexpr std::size_t kFrames = 4;
+// A full hiring floor of the large set keeps about five: its 33 students alone are three and a
+// half, and one whose breath changes its size is kept at both sizes until the frame ends.
+constexpr std::size_t kFrames = 6;
 constexpr std::size_t kLeast = 512 << 10;
 
 bool isOneColour(const SDL_Surface* s, uint32_t& colour) {
