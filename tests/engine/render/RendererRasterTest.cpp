@@ -229,6 +229,15 @@ TEST_F(RendererRasterTest, ScaledPicturesMatchSdl) {
     window->setScaleX(2.5f);
     window->setScaleY(0.9f);
     add(plain(64, 64, 0xff2080c0), {-10, 180})->setScale(1.3f);
+    // Veils of one colour, one stretched far past the frame, one tinted, one faded.
+    add(plain(64, 64, 0x66000000), {100, 100})->setScale(9.5f);
+    add(plain(16, 16, 0x80ff8020), {60, 160})->setScale(2.4f);
+    Sprite* tintedVeil = add(plain(16, 16, 0xc02080ff), {150, 160});
+    tintedVeil->setScale(1.7f);
+    tintedVeil->setColor({255, 200, 100});
+    Sprite* fadedVeil = add(plain(8, 8, 0xff30c060), {130, 60});
+    fadedVeil->setScale(3.3f);
+    fadedVeil->setOpacity(100);
     add(noise(64, 64, 9), {170, 15})->setScale(0.7f);
     add(opaqueNoise(40, 30, 10), {30, 150})->setScale(1.6f);
     add(opaqueNoise(40, 30, 11), {-5, 60})->setScale(0.6f);  // over the left edge
