@@ -6,13 +6,13 @@ on what that opens, every named view that came with it; each screen is drawn (a 
 before the next touch. Each first touch starts from a game restarted in the same process. At the end it prints how many screens were drawn, how many pictures
 they showed between them, and the process's peak and final resident size.
 
-    python3 scripts/every-screen-rss.py [build/default/app/tenkoro]
+    python3 scripts/every-screen-rss.py [--size WxH] [build/default/app/tenkoro]
 """
 
+import argparse
 import json
 import os
 import subprocess
-import sys
 import tempfile
 
 TABS = 5
@@ -26,11 +26,12 @@ DONE_TUTORIALS = ["SAVED_KEY_TUTORIAL%d" % n for n in range(64)]
 
 
 class Game:
-    def __init__(self, exe, folder):
+    def __init__(self, exe, folder, size):
         self.folder = folder
         self.process = subprocess.Popen(
             [exe, "--headless", "--time", "1700000000", "--seed", "1",
-             "--save", os.path.join(folder, "settings.sqlite"), "--script", "-"],
+             "--save", os.path.join(folder, "settings.sqlite"), "--script", "-"] +
+            (["--size", size] if size else []),
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.screens = 0
         self.pictures = set()
@@ -104,9 +105,12 @@ def targets(tree):
 
 
 def main():
-    exe = sys.argv[1] if len(sys.argv) > 1 else "build/default/app/tenkoro"
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--size", help="the window's size, as 1080x2400 (else the game's own)")
+    parser.add_argument("exe", nargs="?", default="build/default/app/tenkoro")
+    args = parser.parse_args()
     with tempfile.TemporaryDirectory() as folder:
-        game = Game(exe, folder)
+        game = Game(args.exe, folder, args.size)
         for key in DONE_TUTORIALS:
             game.send("store set %s int 1" % key)
         game.send("restart")

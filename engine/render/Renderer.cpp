@@ -546,6 +546,16 @@ bool Renderer::drawRaster(SDL_Texture* t, const SDL_Rect& from, const SDL_Rect& 
         RendererRaster::fill(frame, shown, s->colour);
         return true;
     }
+    if (s && s->oneColour) {
+        // Blended from one row of the colour, read again for every row.
+        plainRow_.assign(static_cast<std::size_t>(shown.w), s->colour);
+        RendererRaster::Pixels plain{plainRow_.data(), 0};
+        if (tinted)
+            RendererRaster::blendTinted(frame, shown, plain, 0, 0, tint);
+        else
+            RendererRaster::blend(frame, shown, plain, 0, 0);
+        return true;
+    }
     if (!s || !s->pixels)
         return false;
     RendererRaster::Pixels source{static_cast<uint32_t*>(s->pixels->pixels), s->pixels->pitch / 4};

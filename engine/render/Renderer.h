@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -164,6 +165,7 @@ private:
     bool fastPaths_ = true;
     RendererStretchCache stretches_;
     RendererSpans spans_;
+    std::vector<uint32_t> plainRow_;  // a row of a scaled part of one colour
     unsigned id_ = 0;
     // The window's video system, ended with the renderer.
     bool videoStarted_ = false;

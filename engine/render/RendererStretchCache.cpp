@@ -9,15 +9,17 @@ namespace engine {
 
 namespace {
 // The budget in frames' worth of pixels (a background, what is drawn over it), and the least.
-constexpr std::size_t kFrames = 4;
+// A full hiring floor of the large set keeps about five: its 33 students alone are three and a
+// half, and one whose breath changes its size is kept at both sizes until the frame ends.
+constexpr std::size_t kFrames = 6;
 constexpr std::size_t kLeast = 512 << 10;
 
-bool isOneColour(const SDL_Surface* s, uint32_t& colour) {
-    colour = *static_cast<const uint32_t*>(s->pixels);
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
-                                                            y * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
+bool isOneColour(const void* pixels, int w, int h, int pitch, uint32_t& colour) {
+    colour = *static_cast<const uint32_t*>(pixels);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) +
+                                                            static_cast<long>(y) * pitch);
+        for (int x = 0; x < w; ++x) {
             if (row[x] != colour)
                 return false;
         }
@@ -65,6 +67,15 @@ const RendererStretchCache::Scaled* RendererStretchCache::get(SDL_Texture* textu
     if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 ||
         SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
         return nullptr;
+    Scaled made;
+    made.frame = frame_;
+    // A picture of one colour scales to that colour at any size: nothing is scaled (a veil
+    // stretched over a large frame and past it would take tens of megabytes for a moment).
+    made.oneColour = isOneColour(pixels, tw, th, pitch, made.colour);
+    if (made.oneColour) {
+        SDL_UnlockTexture(texture);
+        return &scaled_.emplace(key, made).first->second;
+    }
     // The whole picture, so the scaling reads exactly what SDL's reads.
     SDL_Surface* whole =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels, tw, th, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
@@ -77,10 +88,8 @@ const RendererStretchCache::Scaled* RendererStretchCache::get(SDL_Texture* textu
         SDL_FreeSurface(out);
         return nullptr;
     }
-    Scaled made;
-    made.frame = frame_;
     std::size_t size = static_cast<std::size_t>(w) * h * 4;
-    made.oneColour = isOneColour(out, made.colour);
+    made.oneColour = isOneColour(out->pixels, w, h, out->pitch, made.colour);
     if (made.oneColour) {
         SDL_FreeSurface(out);
     } else if (bytes_ + size > budget_) {

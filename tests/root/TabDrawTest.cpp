@@ -22,13 +22,15 @@ engine::Renderer& frame() {
     return *r;
 }
 
-// The pixels of the frame drawn with the faster ways that differ from SDL's own drawing of it.
+// The pixels of the frame drawn with the faster ways that differ from SDL's own drawing of it:
+// the second of two, as the window draws frame after frame (the first keeps what it scaled).
 int differingFromSdl(engine::Renderer& renderer) {
     engine::Director& director = engine::Director::shared();
     renderer.setFastPaths(false);
     director.drawScene();
     std::vector<engine::Color4B> reference = renderer.pixels();
     renderer.setFastPaths(true);
+    director.drawScene();
     director.drawScene();
     std::vector<engine::Color4B> fast = renderer.pixels();
     EXPECT_EQ(fast.size(), reference.size());

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -59,6 +60,25 @@ protected:
             for (int x = 0; x < side; ++x) {
                 if (std::abs(2 * x - side) + std::abs(2 * y - side) > side)
                     row[x] = 0x00ffffff;
+            }
+        }
+        return t;
+    }
+
+    // Noise in a disc whose middle is opaque, soft at its rim and clear around it, as a
+    // character's body is.
+    static Ref<Texture> body(int side, unsigned seed) {
+        Ref<Texture> t = noise(side, side, seed);
+        SDL_Surface* s = t->surface();
+        float half = side / 2.0f;
+        for (int y = 0; y < side; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < side; ++x) {
+                float d = std::hypot(x + 0.5f - half, y + 0.5f - half) / half;
+                if (d > 1)
+                    row[x] = 0x00ffffff;
+                else if (d < 0.8f)
+                    row[x] |= 0xff000000u;
             }
         }
         return t;
@@ -131,11 +151,13 @@ protected:
 
     // The frame drawn by SDL alone and the frame drawn with the faster ways: how many pixels
     // differ.
+    // The fast frame is the second of two: the first keeps the parts it scaled for the next.
     int differingPixels() {
         renderer().setFastPaths(false);
         drawFrame();
         std::vector<Color4B> reference = renderer().pixels();
         renderer().setFastPaths(true);
+        drawFrame();
         drawFrame();
         std::vector<Color4B> fast = renderer().pixels();
         EXPECT_EQ(reference.size(), static_cast<std::size_t>(kSide * kSide));
@@ -207,9 +229,40 @@ TEST_F(RendererRasterTest, ScaledPicturesMatchSdl) {
     window->setScaleX(2.5f);
     window->setScaleY(0.9f);
     add(plain(64, 64, 0xff2080c0), {-10, 180})->setScale(1.3f);
+    // Veils of one colour, one stretched far past the frame, one tinted, one faded.
+    add(plain(64, 64, 0x66000000), {100, 100})->setScale(9.5f);
+    add(plain(16, 16, 0x80ff8020), {60, 160})->setScale(2.4f);
+    Sprite* tintedVeil = add(plain(16, 16, 0xc02080ff), {150, 160});
+    tintedVeil->setScale(1.7f);
+    tintedVeil->setColor({255, 200, 100});
+    Sprite* fadedVeil = add(plain(8, 8, 0xff30c060), {130, 60});
+    fadedVeil->setScale(3.3f);
+    fadedVeil->setOpacity(100);
     add(noise(64, 64, 9), {170, 15})->setScale(0.7f);
     add(opaqueNoise(40, 30, 10), {30, 150})->setScale(1.6f);
     add(opaqueNoise(40, 30, 11), {-5, 60})->setScale(0.6f);  // over the left edge
+    EXPECT_EQ(differingPixels(), 0);
+}
+
+TEST_F(RendererRasterTest, PicturesUnderTheOpaqueBodiesOfLaterOnesMatchSdl) {
+    background();
+    // Rows of bodies, each lower row in front, at their own size and scaled as breathing
+    // students are, some over the frame's edges.
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            Sprite* s = add(body(61, 10 * row + column),
+                            {-10.0f + 50 * column + 9 * row, 200.0f - 45 * row});
+            s->setScale(column % 2 == 0 ? 1 : 1.6f + 0.07f * row);
+        }
+    }
+    // In front: a tinted one (its opaque pixels still paint over), a faded one and a flipped
+    // one (they do not), one cut by a clip and a turned one.
+    add(body(70, 50), {60, 90})->setColor({255, 90, 40});
+    add(body(70, 51), {110, 95})->setOpacity(120);
+    add(body(70, 52), {150, 100})->setFlipX(true);
+    Node* inside = clip({{20, 20}, {70, 45}});
+    add(body(70, 53), {50, 40}, inside)->setScale(1.3f);
+    add(body(70, 54), {170, 40})->setRotation(20);
     EXPECT_EQ(differingPixels(), 0);
 }
 
