@@ -52,9 +52,8 @@ emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build build/web-build -j "$jobs" --target tenkoro
 rm -rf build/web
 mkdir -p build/web
-for f in index.html index.js index.wasm index.data; do
-  cp "build/web-build/app/$f" "build/web/$f"
-done
+# Every data file the link packs goes with the page (the service worker keeps all that is here).
+cp build/web-build/app/index.{html,js,wasm} build/web-build/app/*.data build/web/
 python3 tools/web/finish_page.py --page build/web --icons build/assets/Images/app_icon \
   --worker app/web/service-worker.js --root "$root" --cache "$cache/compressed"
 first="$(find build/web -type f ! -name '*.gz' ! -name '*.br' -exec du -cb {} + | tail -1 | cut -f1)"

@@ -55,6 +55,19 @@ function serve(dir, port) {
     child.on('exit', (code) => reject(new Error(`the page's server stopped (${code})`)));
   });
 }
+// A copy of the page as a next build would differ: another version, another program's script.
+function nextBuild(dir, nextDir) {
+  fs.cpSync(dir, nextDir, { recursive: true });
+  for (const name of ['sw.js', 'index.js']) {
+    for (const copy of ['.gz', '.br']) fs.rmSync(path.join(nextDir, name + copy), { force: true });
+  }
+  const worker = path.join(nextDir, 'sw.js');
+  fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/const VERSION = '(\w+)'/,
+                                                                   "const VERSION = '$1next'"));
+  fs.appendFileSync(path.join(nextDir, 'index.js'), '\n// the next build\n');
+  return nextDir;
+}
+
 // The status and type of one answer of the server, the path sent as it is.
 function ask(port, rawPath) {
   return new Promise((resolve) => {
@@ -201,7 +214,7 @@ try {
         `the canvas fills the phone (${box.width}×${box.height})`);
 
   await stop(server);
-  await page.reload();
+  await page.reload().catch(() => {});
   await page.waitForFunction(() => window.Module && Module.tenkoroFirstFrame > 0, null,
                              { timeout: 60000 }).catch(() => {});
   const offline = await page.evaluate(() => !!(window.Module && Module.tenkoroFirstFrame > 0));
@@ -232,7 +245,8 @@ try {
   await page.reload();
   await page.waitForFunction(() => window.Module && Module.tenkoroFirstFrame > 0, null,
                              { timeout: 60000 });
-  console.log(`download: first visit ${firstVisit} bytes, a repeat visit ${sentSince(repeatFrom)} bytes`);
+  console.log(`download: first visit ${firstVisit} bytes, a repeat visit ${sentSince(repeatFrom)} bytes ` +
+              `in ${served.length - repeatFrom} answers`);
   check(loadFaults.length === 0, `no console error or failed request on loading ${loadFaults.join('; ')}`);
 
   // The browser's storage refusing the save: the game takes the failure at its next frame and
@@ -266,6 +280,41 @@ try {
   const startedLater = await second.waitForFunction(() => Module.tenkoroFirstFrame > 0, null,
                                                     { timeout: 60000 }).then(() => true, () => false);
   check(startedLater, 'the second tab starts once the first is closed');
+
+  // A new build on the server: the open tab keeps the files of its own build while the new one
+  // waits; once no tab of the old build is open, the next visit runs the new build from a cache
+  // of its own, and the old cache is gone.
+  const nextDir = nextBuild(pageDir, path.join(outDir, 'next-build'));
+  await stop(server);
+  server = await serve(nextDir, server.port);
+  const whileOpen = await second.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await registration.update();
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    const script = await (await fetch('index.js')).text();
+    return { waiting: !!registration.waiting, mixed: script.includes('the next build') };
+  });
+  check(whileOpen.waiting && !whileOpen.mixed,
+        `an open tab keeps its build while the next one waits ${JSON.stringify(whileOpen)}`);
+  await second.close();
+  // (the new worker takes over a moment after the last tab of the old build is gone)
+  let takenOver = false;
+  for (let i = 0; i < 40 && !takenOver; i++) {
+    for (const worker of phone.serviceWorkers()) {
+      takenOver ||= await worker.evaluate(() => VERSION.endsWith('next') &&
+                                               self.registration.active?.state === 'activated')
+        .catch(() => false);
+    }
+    if (!takenOver) await new Promise((resolve) => setTimeout(resolve, 250));
+  }
+  const next = await phone.newPage();
+  await started(next, url);
+  const nextState = await next.evaluate(async () => ({
+    caches: await caches.keys(),
+    script: (await (await fetch('index.js')).text()).includes('the next build') }));
+  check(nextState.script && nextState.caches.length === 1 && nextState.caches[0].endsWith('next'),
+        `the next visit runs the new build from its own cache alone ${JSON.stringify(nextState)}`);
+  await next.close();
 
   // HTTP through the browser's fetch: with a web server given in the address, the maker's new-app
   // alert, answered here, reaches the desktop host's alert. Without one nothing is fetched.
