@@ -3,10 +3,9 @@
 as its pixels allow.
 
 optipng tries its filters and deflate settings and the smaller colour types (a palette, grey,
-no alpha where every pixel is opaque); the pixels stay exactly the same. The browser's picture
-reader misreads a grey or colour picture with a transparent colour (tRNS), so a picture that
-would come out so keeps its colour type. The result is kept in a cache by the content of the
-picture, so a picture is worked on once per machine. Files gone from the assets go from the copy.
+no alpha where every pixel is opaque), all of which the page's picture reader expands back; the
+pixels stay exactly the same. The result is kept in a cache by the content of the picture, so a
+picture is worked on once per machine. Files gone from the assets go from the copy.
 Beside the copy, OUT.list names every file with a hash of its content; it is rewritten only when
 something changed, so the page is packed again exactly then.
 
@@ -22,34 +21,18 @@ import subprocess
 import tempfile
 
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
-
-
-def chunks(data):
-    """The chunk types of a PNG file, in order."""
-    at = len(PNG_SIGNATURE)
-    while at + 8 <= len(data):
-        length = int.from_bytes(data[at : at + 4], "big")
-        yield data[at + 4 : at + 8]
-        at += 12 + length
-
-
-def misread_by_browser(data):
-    colour = data[25]
-    return colour in (0, 2) and b"tRNS" in set(chunks(data))
+OPTIPNG = ["optipng", "-quiet", "-o2", "-strip", "all"]
 
 
 def optimised(data, work):
-    """The smallest PNG optipng makes of data that the browser reads back alike."""
-    for extra in ([], ["-nc"]):
-        path = os.path.join(work, "picture.png")
-        with open(path, "wb") as fh:
-            fh.write(data)
-        subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", *extra, path], check=True)
-        with open(path, "rb") as fh:
-            made = fh.read()
-        if not misread_by_browser(made):
-            return made if len(made) < len(data) else data
-    return data
+    """The smallest PNG optipng makes of data."""
+    path = os.path.join(work, "picture.png")
+    with open(path, "wb") as fh:
+        fh.write(data)
+    subprocess.run([*OPTIPNG, path], check=True)
+    with open(path, "rb") as fh:
+        made = fh.read()
+    return made if len(made) < len(data) else data
 
 
 def cached_picture(source, cache):
@@ -57,7 +40,9 @@ def cached_picture(source, cache):
         data = fh.read()
     if not data.startswith(PNG_SIGNATURE):
         return source
-    kept = os.path.join(cache, hashlib.sha256(data).hexdigest() + ".png")
+    # named by the picture and the command, so a new setting works the pictures anew
+    key = hashlib.sha256(" ".join(OPTIPNG).encode() + b"\0" + data).hexdigest()
+    kept = os.path.join(cache, key + ".png")
     if not os.path.exists(kept):
         with tempfile.TemporaryDirectory(dir=cache) as work:
             made = optimised(data, work)
