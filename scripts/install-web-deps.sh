@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the browser build needs, only what is missing: Debian's emscripten, the tools that
-# unpack and prepare Debian's sources, and headless Chromium with Node.js for the page's test.
+# unpack and prepare Debian's sources, what makes the page small (optipng, fontTools, brotli), and
+# headless Chromium with Node.js for the page's test.
 # Debian's sources come from the machine's own Debian mirror: when apt knows no sources yet, a
 # deb-src entry for the same mirror and suites is added beside the existing one.
 set -euo pipefail
 
-packages=(emscripten dpkg-dev tcl chromium nodejs npm)
+packages=(emscripten dpkg-dev tcl optipng python3-fonttools brotli chromium nodejs npm)
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi

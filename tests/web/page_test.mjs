@@ -1,13 +1,15 @@
 // The page in headless Chromium: it starts and draws, the first tutorial is played with taps of
-// a finger, the save is still there after a reload (read back by the desktop build), and the
-// city looks as the desktop's headless renderer draws it.
+// a finger, the save is still there after a reload (read back by the desktop build), the page is
+// installable and plays with the server stopped, its first visit downloads little, and the city
+// looks as the desktop's headless renderer draws it. The page is served by the build's own
+// server (scripts/web_serve.py), compressed as --serve serves it.
 //
-//   TENKORO_WEB_NPM=DIR node page_test.mjs PAGE_DIR NATIVE_EXE OUT_DIR
-import { spawnSync } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import { createRequire } from 'node:module';
+import { fileURLToPath } from 'node:url';
 
 // playwright-core is installed outside the clone (the folder in TENKORO_WEB_NPM).
 const npmDir = process.env.TENKORO_WEB_NPM || process.cwd();
@@ -28,19 +30,57 @@ function check(ok, what) {
   if (ok) { passes++; console.log(`ok: ${what}`); } else { failures++; console.log(`FAIL: ${what}`); }
 }
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream' };
-function serve(dir) {
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = path.join(dir, name === '/' ? 'index.html' : path.normalize(name));
-    if (!file.startsWith(path.resolve(dir)) || !fs.existsSync(file)) {
-      res.writeHead(404); res.end(); return;
+// The build's server on 127.0.0.1; what it sent (path, status, coding, body bytes) is read from
+// its log. Port 0 takes a free port; a restarted server takes the port it had.
+const serverScript = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..', 'scripts',
+                               'web_serve.py');
+const served = [];
+function serve(dir, port) {
+  const child = spawn('python3', [serverScript, dir, '--port', String(port)],
+                      { stdio: ['ignore', 'pipe', 'pipe'] });
+  let rest = '';
+  child.stderr.on('data', (chunk) => {
+    const lines = (rest + chunk).split('\n');
+    rest = lines.pop();
+    for (const line of lines) {
+      const m = line.match(/^serve: GET (\S+) (\d+) (\S+) (\d+)$/);
+      if (m) served.push({ path: m[1], status: +m[2], coding: m[3], bytes: +m[4] });
     }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(res);
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+  return new Promise((resolve, reject) => {
+    child.stdout.on('data', (chunk) => {
+      const m = String(chunk).match(/127\.0\.0\.1:(\d+)\//);
+      if (m) resolve({ child, port: +m[1] });
+    });
+    child.on('exit', (code) => reject(new Error(`the page's server stopped (${code})`)));
+  });
+}
+// A copy of the page as a next build would differ: another version, another program's script.
+function nextBuild(dir, nextDir) {
+  fs.cpSync(dir, nextDir, { recursive: true });
+  for (const name of ['sw.js', 'index.js']) {
+    for (const copy of ['.gz', '.br']) fs.rmSync(path.join(nextDir, name + copy), { force: true });
+  }
+  const worker = path.join(nextDir, 'sw.js');
+  fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/const VERSION = '(\w+)'/,
+                                                                   "const VERSION = '$1next'"));
+  fs.appendFileSync(path.join(nextDir, 'index.js'), '\n// the next build\n');
+  return nextDir;
+}
+
+// The status and type of one answer of the server, the path sent as it is.
+function ask(port, rawPath) {
+  return new Promise((resolve) => {
+    http.get({ host: '127.0.0.1', port, path: rawPath }, (res) => {
+      res.resume();
+      resolve(`${res.statusCode} ${res.headers['content-type'] || ''}`.trim());
+    }).on('error', (e) => resolve(String(e)));
+  });
+}
+async function stop(server) {
+  const gone = new Promise((resolve) => server.child.on('exit', resolve));
+  server.child.kill();
+  await gone;
 }
 
 function chromiumPath() {
@@ -118,24 +158,67 @@ async function differingShare(page, a, b) {
   }, [a.toString('base64'), b.toString('base64')]);
 }
 
-const server = await serve(pageDir);
-const url = `http://127.0.0.1:${server.address().port}/`;
+let server = await serve(pageDir, 0);
+const url = `http://127.0.0.1:${server.port}/`;
 const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
                '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 const browser = await chromium.launch({ executablePath: chromiumPath(), args: flags });
+// The phone keeps a profile as a phone's browser does (a private window installs nothing).
+const phone = await chromium.launchPersistentContext(path.join(outDir, 'phone-profile'), {
+  executablePath: chromiumPath(), args: flags, viewport: { width: 390, height: 844 },
+  deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+// The first visit's download: the bytes of the answers' bodies, as the server sent them.
+const FIRST_VISIT_BOUND = 8 * 1000 * 1000;
+function sentSince(from) {
+  return served.slice(from).reduce((sum, answer) => sum + answer.bytes, 0);
+}
 try {
-  // A phone: the finger plays the first tutorial.
-  const phone = await browser.newContext({ viewport: { width: 390, height: 844 },
-                                           deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  // The server: the types a browser wants, and nothing from outside the page's folder.
+  const answers = {};
+  for (const p of ['/index.wasm', '/manifest.webmanifest', '/../../README.md',
+                   '/%2e%2e/%2e%2e/README.md', '/icons/..%2f..%2f..%2fREADME.md', '/.hidden']) {
+    answers[p] = await ask(server.port, p);
+  }
+  check(answers['/index.wasm'] === '200 application/wasm' &&
+        answers['/manifest.webmanifest'] === '200 application/manifest+json' &&
+        Object.values(answers).slice(2).every((a) => a === '404'),
+        `the server answers with the right types and keeps to its folder ${JSON.stringify(answers)}`);
+  served.length = 0;
+
+  // A phone: the page is installable; with the server stopped it starts again and the finger
+  // plays the first tutorial.
   const page = await phone.newPage();
   const errors = [];
   const fetched = [];
+  const loadFaults = [];
   page.on('pageerror', (e) => errors.push(String(e)));
   page.on('request', (r) => { if (!r.url().startsWith(url)) fetched.push(r.url()); });
+  page.on('console', (m) => { if (m.type() === 'error') loadFaults.push(m.text()); });
+  page.on('requestfailed', (r) => loadFaults.push(`${r.url()}: ${r.failure().errorText}`));
+  page.on('response', (r) => { if (r.status() >= 400) loadFaults.push(`${r.url()}: ${r.status()}`); });
   await started(page, url);
+  const kept = await page.evaluate(() => navigator.serviceWorker.ready.then(() => caches.keys()));
+  const firstVisit = sentSince(0);
+  check(firstVisit <= FIRST_VISIT_BOUND,
+        `the first visit downloads ${(firstVisit / 1e6).toFixed(2)} MB (at most ${FIRST_VISIT_BOUND / 1e6})`);
+  const plain = served.filter((a) => a.status === 200 && a.coding === 'identity' &&
+                                     !a.path.endsWith('.png')).map((a) => a.path);
+  check(plain.length === 0, `every file but the icons came compressed ${plain.join(' ')}`);
+  const cdp = await phone.newCDPSession(page);
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  check(installabilityErrors.length === 0,
+        `the browser finds the page installable ${JSON.stringify(installabilityErrors)}`);
+  check(kept.length === 1 && kept[0].startsWith('tenkoro-'), `the build is kept in its cache (${kept})`);
   const box = await page.locator('#canvas').boundingBox();
   check(Math.abs(box.width - 390) < 2 && Math.abs(box.height - 844) < 2,
         `the canvas fills the phone (${box.width}×${box.height})`);
+
+  await stop(server);
+  await page.reload().catch(() => {});
+  await page.waitForFunction(() => window.Module && Module.tenkoroFirstFrame > 0, null,
+                             { timeout: 60000 }).catch(() => {});
+  const offline = await page.evaluate(() => !!(window.Module && Module.tenkoroFirstFrame > 0));
+  check(offline, 'with the server stopped the page starts again');
   await page.waitForTimeout(1500);
   await page.screenshot({ path: path.join(outDir, 'phone-welcome.png') });
   for (let i = 0; i < 4; i++) await tap(page, 160, 240, true);  // the welcome pages
@@ -147,7 +230,7 @@ try {
   check(sound === 'running', `the page's sound runs once the page was touched (${sound})`);
   await savesDurable(page);
   const before = await storedValue(page, 'SAVED_KEY_COMPANY_STATES7');
-  check(before === '3', `the tutorial's visit is saved (SAVED_KEY_COMPANY_STATES7=${before})`);
+  check(before === '3', `the tutorial's visit, played offline, is saved (SAVED_KEY_COMPANY_STATES7=${before})`);
   await page.reload();
   await page.waitForFunction(() => window.Module && Module.tenkoroFirstFrame > 0, null,
                              { timeout: 60000 });
@@ -155,6 +238,17 @@ try {
   check(after === '3', `after a reload the save is still there (SAVED_KEY_COMPANY_STATES7=${after})`);
   const synced = await page.evaluate(() => Module.tenkoroSaves.syncMillis);
   console.log(`saves: ${synced.length} syncs to IndexedDB before the reload check`);
+
+  // The server back: a visit of a page already kept asks the server only whether the build is new.
+  server = await serve(pageDir, server.port);
+  const repeatFrom = served.length;
+  await page.reload();
+  await page.waitForFunction(() => window.Module && Module.tenkoroFirstFrame > 0, null,
+                             { timeout: 60000 });
+  console.log(`download: first visit ${firstVisit} bytes, a repeat visit ${sentSince(repeatFrom)} bytes ` +
+              `in ${served.length - repeatFrom} answers`);
+  check(loadFaults.length === 0, `no console error or failed request on loading ${loadFaults.join('; ')}`);
+
   // The browser's storage refusing the save: the game takes the failure at its next frame and
   // tells the player, whose message covers a good part of the screen.
   const calm = await page.screenshot();
@@ -186,7 +280,41 @@ try {
   const startedLater = await second.waitForFunction(() => Module.tenkoroFirstFrame > 0, null,
                                                     { timeout: 60000 }).then(() => true, () => false);
   check(startedLater, 'the second tab starts once the first is closed');
-  await phone.close();
+
+  // A new build on the server: the open tab keeps the files of its own build while the new one
+  // waits; once no tab of the old build is open, the next visit runs the new build from a cache
+  // of its own, and the old cache is gone.
+  const nextDir = nextBuild(pageDir, path.join(outDir, 'next-build'));
+  await stop(server);
+  server = await serve(nextDir, server.port);
+  const whileOpen = await second.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await registration.update();
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    const script = await (await fetch('index.js')).text();
+    return { waiting: !!registration.waiting, mixed: script.includes('the next build') };
+  });
+  check(whileOpen.waiting && !whileOpen.mixed,
+        `an open tab keeps its build while the next one waits ${JSON.stringify(whileOpen)}`);
+  await second.close();
+  // (the new worker takes over a moment after the last tab of the old build is gone)
+  let takenOver = false;
+  for (let i = 0; i < 40 && !takenOver; i++) {
+    for (const worker of phone.serviceWorkers()) {
+      takenOver ||= await worker.evaluate(() => VERSION.endsWith('next') &&
+                                               self.registration.active?.state === 'activated')
+        .catch(() => false);
+    }
+    if (!takenOver) await new Promise((resolve) => setTimeout(resolve, 250));
+  }
+  const next = await phone.newPage();
+  await started(next, url);
+  const nextState = await next.evaluate(async () => ({
+    caches: await caches.keys(),
+    script: (await (await fetch('index.js')).text()).includes('the next build') }));
+  check(nextState.script && nextState.caches.length === 1 && nextState.caches[0].endsWith('next'),
+        `the next visit runs the new build from its own cache alone ${JSON.stringify(nextState)}`);
+  await next.close();
 
   // HTTP through the browser's fetch: with a web server given in the address, the maker's new-app
   // alert, answered here, reaches the desktop host's alert. Without one nothing is fetched.
@@ -225,8 +353,9 @@ try {
                       'pixels differ; the moving cars and clouds may)');
   await desk.close();
 } finally {
+  await phone.close();
   await browser.close();
-  server.close();
+  await stop(server);
 }
 console.log(`${passes} passed, ${failures} failed`);
 process.exit(failures ? 1 : 0);
