@@ -39,7 +39,7 @@ emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DTENKORO_BUILD_ASSETS=OFF -DTENKORO_ASSETS_DIR="$root/build/assets" >/dev/null 2>&1
 cmake --build build/web-build -j "$jobs" --target tenkoro
 mkdir -p build/web
-for f in index.html index.js index.wasm index.data; do
+for f in index.html index.js index.wasm index.data index-x2.js index-x2.data; do
   cp "build/web-build/app/$f" "build/web/$f"
 done
 echo "web: the page is in build/web/ ($(du -ch build/web/index.* | tail -1 | cut -f1) in all)"
