@@ -1,7 +1,7 @@
 // The page's side of the game: the save folder kept in IndexedDB, the canvas fitted to the
-// window at the game's shape, the finger as the one pointer, sound started by the first touch,
-// and the figures a test or a benchmark reads. The game's size in pixels is chosen in the page
-// itself (shell.html), before this script runs.
+// window at the game's shape, sound started by the first touch, the game sent to the background
+// with the page, and the figures a test or a benchmark reads. The game's size in pixels is chosen
+// in the page itself (shell.html), before this script runs.
 Module['arguments'] = ['--save', '/save/settings.sqlite', '--assets', '/assets', '--size',
                        Module['tenkoroGameSize'].width + 'x' + Module['tenkoroGameSize'].height];
 
@@ -69,12 +69,9 @@ function tenkoroFitCanvas() {
   canvas.style.height = canvas.height * scale + 'px';
 }
 
-// A finger is the one pointer: the browser's own handling of a touch (scrolling, zooming, a
-// double tap, the mouse events it makes up after a tap) never runs over the game, so a tap
-// reaches the game once, as the touch it is.
-['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function (name) {
-  Module['canvas'].addEventListener(name, function (e) { e.preventDefault(); }, { passive: false });
-});
+// A finger is the one pointer: SDL takes a touch on the canvas whole (the browser makes up no
+// mouse events after it and neither scrolls nor zooms), and the page's style keeps the
+// browser's own gestures off the rest. Safari's pinch comes as a gesture of its own.
 document.addEventListener('gesturestart', function (e) { e.preventDefault(); });
 
 // Sound may start only from a player's gesture: every touch, click or key tries until it runs.

@@ -97,8 +97,9 @@ async function storedValue(page, key) {
 }
 
 // Share of pixels whose colour differs by more than a small step in any channel (in the top
-// rows only, with a share of the height given), and how sharp each picture is: the mean step in
-// brightness between neighbouring pixels.
+// rows only, with a share of the height given), and how sharp each picture is: the share of
+// pixels a steep step in brightness away from a neighbour (an edge drawn soft spreads over
+// several gentle steps).
 async function compared(page, a, b, topShare = 1) {
   return page.evaluate(async ([one, two, top]) => {
     async function pixels(data) {
@@ -118,7 +119,9 @@ async function compared(page, a, b, topShare = 1) {
       for (let y = 0; y + 1 < img.height; y++) {
         for (let x = 0; x + 1 < img.width; x++) {
           const i = (y * img.width + x) * 4;
-          sum += Math.abs(light(i) - light(i + 4)) + Math.abs(light(i) - light(i + img.width * 4));
+          const step = Math.max(Math.abs(light(i) - light(i + 4)),
+                                Math.abs(light(i) - light(i + img.width * 4)));
+          if (step > 40) sum++;
         }
       }
       return sum / (img.width * img.height);
