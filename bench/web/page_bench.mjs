@@ -155,6 +155,7 @@ const floorSave = fullFloorSave();
 let phoneRate = 0;
 let phoneFrames = [];
 let phoneSize = [];
+const phoneRepeats = [];
 {
   const context = await browser.newContext({
     viewport: { width: PHONE.width, height: PHONE.height }, deviceScaleFactor: PHONE.ratio,
@@ -176,6 +177,12 @@ let phoneSize = [];
   phoneFrames = await page.evaluate((n) => Module.tenkoroFrameMillis.slice(-n), end[0] - start[0]);
   phoneSize = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   await page.screenshot({ path: path.join(os.tmpdir(), 'tenkoro-bench-phone-floor.png') });
+  for (let run = 0; run < RUNS; run++) {
+    await page.goto(url);
+    await page.waitForFunction(() => window.Module && Module.tenkoroFirstFrame > 0, null,
+                               { timeout: 60000 });
+    phoneRepeats.push(await page.evaluate(() => Module.tenkoroFirstFrame));
+  }
   await context.close();
 }
 await browser.close();
@@ -229,6 +236,9 @@ console.log(`page load to first frame (median of ${RUNS}): ${median(firstFrames)
             ` | native start to first frame: ${median(nativeStarts).toFixed(0)} ms`);
 console.log(`first frame on a repeat visit (median of ${RUNS}): ` +
             `${median(repeatFirstFrames).toFixed(0)} ms (${repeatFirstFrames.map((m) => m.toFixed(0)).join(' ')})`);
+console.log(`first frame on a repeat visit of the phone, on the full floor with the large ` +
+            `pictures (median of ${RUNS}): ${median(phoneRepeats).toFixed(0)} ms ` +
+            `(${phoneRepeats.map((m) => m.toFixed(0)).join(' ')})`);
 console.log(`full hiring floor on a ${PHONE.width}×${PHONE.height} phone at ${PHONE.ratio}× ` +
             `(${phoneSize.join('×')} pixels): ${phoneRate.toFixed(1)} frames a second, a frame's wasm ` +
             `side median ${median(phoneFrames).toFixed(2)} ms, 95th percentile ` +
