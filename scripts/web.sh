@@ -53,7 +53,8 @@ cmake --build build/web-build -j "$jobs" --target tenkoro
 rm -rf build/web
 mkdir -p build/web
 # Every data file the link packs goes with the page (the service worker keeps all that is here).
-cp build/web-build/app/index.{html,js,wasm} build/web-build/app/*.data build/web/
+cp build/web-build/app/index.{html,js,wasm} build/web-build/app/index-x2.js \
+  build/web-build/app/*.data build/web/
 python3 tools/web/finish_page.py --page build/web --icons build/assets/Images/app_icon \
   --worker app/web/service-worker.js --root "$root" --cache "$cache/compressed"
 first="$(find build/web -type f ! -name '*.gz' ! -name '*.br' -exec du -cb {} + | tail -1 | cut -f1)"

@@ -1,5 +1,6 @@
 #include "app/web/WebLoop.h"
 
+#include <SDL.h>
 #include <emscripten.h>
 
 #include "app/AppRuntime.h"
@@ -15,12 +16,44 @@ constexpr double kEarly = 0.002;
 
 void WebLoop::run() {
     last_ = emscripten_get_now() / 1000.0;
+    emscripten_set_visibilitychange_callback(this, false, &WebLoop::shown);
+    SDL_AddEventWatch(&WebLoop::pressed, nullptr);
     emscripten_set_main_loop_arg(&WebLoop::turn, this, 0, 1);
     __builtin_unreachable();
 }
 
 void WebLoop::turn(void* loop) {
     static_cast<WebLoop*>(loop)->turn();
+}
+
+// The page counts the presses the game is given (a test sees that a tap is one press).
+int WebLoop::pressed(void*, SDL_Event* event) {
+    if (event->type == SDL_MOUSEBUTTONDOWN && event->button.button == SDL_BUTTON_LEFT)
+        EM_ASM({ Module.tenkoroPresses = (Module.tenkoroPresses || 0) + 1; });
+    return 0;
+}
+
+EM_BOOL WebLoop::shown(int, const EmscriptenVisibilityChangeEvent* event, void* loop) {
+    static_cast<WebLoop*>(loop)->shown(!event->hidden);
+    return EM_FALSE;
+}
+
+void WebLoop::shown(bool visible) {
+    if (visible == !away_)
+        return;
+    away_ = !visible;
+    if (away_) {
+        runtime_.background();
+        // The page may be gone before its next frame: what the game saved going away goes now.
+        keepSaves();
+    } else {
+        runtime_.foreground();
+    }
+}
+
+void WebLoop::keepSaves() {
+    if (engine::WebStorage::endFrame())
+        VeskUtil::tellSaveFailure();
 }
 
 void WebLoop::turn() {
@@ -34,9 +67,9 @@ void WebLoop::turn() {
     last_ = now;
     // A hidden tab gets no frames; coming back counts as one frame, not a jump.
     runtime_.frame(elapsed > 0.25 ? interval : elapsed);
-    if (engine::WebStorage::endFrame())
-        VeskUtil::tellSaveFailure();
-    // The page keeps the frame's cost for the benchmark and marks its first frame.
+    keepSaves();
+    // The page keeps the frame's cost for the benchmark, marks its first frame and whether the
+    // game plays (it does not in the background).
     double millis = emscripten_get_now() - now * 1000.0;
-    EM_ASM({ Module.tenkoroFrameDone($0); }, millis);
+    EM_ASM({ Module.tenkoroFrameDone($0, $1); }, millis, engine::Director::shared().isAnimating());
 }

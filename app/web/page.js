@@ -1,12 +1,9 @@
 // The page's side of the game: the save folder kept in IndexedDB, the canvas fitted to the
-// window at the game's aspect, and the figures a test or a benchmark reads.
-// The game is 640 pixels across and as tall as the window's shape asks, from 3:4 to 9:21.
-function tenkoroCanvasSize() {
-  var tall = window.innerHeight / Math.max(1, window.innerWidth);
-  return '640x' + Math.round(640 * Math.min(21 / 9, Math.max(4 / 3, tall || 16 / 9)));
-}
-Module['arguments'] = ['--save', '/save/settings.sqlite', '--assets', '/assets',
-                       '--size', tenkoroCanvasSize()];
+// window at the game's shape, sound started by the first touch, the game sent to the background
+// with the page, and the figures a test or a benchmark reads. The game's size in pixels is chosen
+// in the page itself (shell.html), before this script runs.
+Module['arguments'] = ['--save', '/save/settings.sqlite', '--assets', '/assets', '--size',
+                       Module['tenkoroGameSize'].width + 'x' + Module['tenkoroGameSize'].height];
 
 // Everything under /save written since the last sync goes to IndexedDB in one sync at the end
 // of the frame. written counts changes made, durable the changes IndexedDB has confirmed.
@@ -54,18 +51,37 @@ function tenkoroWatchSaves() {
   });
 }
 
-// The canvas as large as the window allows at the game's aspect; checked every frame, which
-// also catches a phone turned round or a window resized.
+// The canvas as large as the room inside the safe area allows at the game's shape; checked
+// every frame, which also catches a phone turned round or a window resized. The game keeps the
+// pixels it started with: a smaller canvas is drawn down by the browser, a larger one enlarged.
 var tenkoroFitted = '';
 function tenkoroFitCanvas() {
   var canvas = Module['canvas'];
-  var key = [window.innerWidth, window.innerHeight, canvas.width, canvas.height].join(' ');
-  if (key === tenkoroFitted || !canvas.width || !canvas.height) return;
+  var body = document.body;
+  var style = getComputedStyle(body);
+  var width = body.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  var height = body.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+  var key = [width, height, canvas.width, canvas.height].join(' ');
+  if (key === tenkoroFitted || !canvas.width || !canvas.height || width <= 0 || height <= 0) return;
   tenkoroFitted = key;
-  var scale = Math.min(window.innerWidth / canvas.width, window.innerHeight / canvas.height);
-  canvas.style.width = Math.floor(canvas.width * scale) + 'px';
-  canvas.style.height = Math.floor(canvas.height * scale) + 'px';
+  var scale = Math.min(width / canvas.width, height / canvas.height);
+  canvas.style.width = canvas.width * scale + 'px';
+  canvas.style.height = canvas.height * scale + 'px';
 }
+
+// A finger is the one pointer: SDL takes a touch on the canvas whole (the browser makes up no
+// mouse events after it and neither scrolls nor zooms), and the page's style keeps the
+// browser's own gestures off the rest. Safari's pinch comes as a gesture of its own.
+document.addEventListener('gesturestart', function (e) { e.preventDefault(); });
+
+// Sound may start only from a player's gesture: every touch, click or key tries until it runs.
+function tenkoroAudio() { return Module['SDL2'] && Module['SDL2'].audioContext; }
+['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (name) {
+  document.addEventListener(name, function () {
+    var audio = tenkoroAudio();
+    if (audio && audio.state === 'suspended' && !document.hidden) audio.resume();
+  }, true);
+});
 
 // One page at a time plays on the save this browser keeps: the first holds a lock for as long
 // as it is open. Another page says so in place of the game, never reads or writes the save
@@ -119,11 +135,12 @@ if (tenkoroWebHost && /^https?:\/\/\S+$/.test(tenkoroWebHost)) {
   });
 }
 
-// Each frame's cost in milliseconds (the last few thousand), and when the first one was done,
-// in milliseconds since the page was asked for.
+// Each frame's cost in milliseconds (the last few thousand), when the first one was done, in
+// milliseconds since the page was asked for, and whether the game plays.
 Module['tenkoroFrameMillis'] = [];
-Module['tenkoroFrameDone'] = function (millis) {
+Module['tenkoroFrameDone'] = function (millis, playing) {
   var frames = Module['tenkoroFrameMillis'];
+  Module['tenkoroPlaying'] = !!playing;
   tenkoroFitCanvas();
   if (frames.length === 0) Module['tenkoroFirstFrame'] = performance.now();
   if (frames.length >= 5000) frames.shift();
@@ -131,7 +148,16 @@ Module['tenkoroFrameDone'] = function (millis) {
 };
 
 // Leaving the page or hiding it (a hidden tab gets no frames): whatever is unsynced goes now.
+// The game goes to the background and back through its own loop (WebLoop); the sound stops
+// with it and comes back on return.
 window.addEventListener('pagehide', function () { Module['tenkoroSaves'].sync(); });
 document.addEventListener('visibilitychange', function () {
-  if (document.hidden) Module['tenkoroSaves'].sync();
+  var audio = tenkoroAudio();
+  if (document.hidden) {
+    Module['tenkoroSaves'].sync();
+    Module['tenkoroSoundWasOn'] = !!audio && audio.state === 'running';
+    if (Module['tenkoroSoundWasOn']) audio.suspend();
+  } else if (Module['tenkoroSoundWasOn']) {
+    audio.resume();
+  }
 });

@@ -2,9 +2,13 @@
 // named after the build, and from then on the page, the program and the assets come from there.
 // A new build brings a new worker (its version differs), which fills a cache of its own and takes
 // over only once no page of the old build is open, then drops the old caches: a page never mixes
-// the files of two builds. The build writes the version and the file list below.
+// the files of two builds. The build writes the version and the file lists below; the large
+// pictures are kept only for a page whose screen reads them (it registers the worker with
+// "?large=1").
 const VERSION = '@VERSION@';
-const FILES = @FILES@;
+const LARGE = @LARGE@;
+const FILES = (@FILES@).filter((name) => !LARGE.includes(name))
+  .concat(new URL(self.location.href).searchParams.has('large') ? LARGE : []);
 const CACHE = 'tenkoro-' + VERSION;
 
 self.addEventListener('install', (event) => {

@@ -1,11 +1,14 @@
 // The page against the desktop build, in one run: time from asking for the page to its first
-// frame, the cost of a frame, the saves' syncs to IndexedDB, and what a player downloads.
+// frame (a first visit and a repeat one), the cost of a frame, a full hiring floor on a phone's
+// screen (390 × 844 at 3 device pixels a point) beside the desktop build drawing the same floor at
+// the same pixels, the saves' syncs to IndexedDB, and what a player downloads.
 //
 //   TENKORO_WEB_NPM=DIR node page_bench.mjs PAGE_DIR NATIVE_EXE ASSETS_DIR
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import { createRequire } from 'node:module';
+import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
@@ -32,6 +35,44 @@ function folderBytes(dir) {
 }
 const mb = (n) => (n / 1e6).toFixed(1) + ' MB';
 
+// A save of a player past the first tutorials with a full hiring floor (33 students, 15 forms,
+// five staff), written by the desktop build's driver.
+function fullFloorSave() {
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'tenkoro-bench-')), 's.sqlite');
+  const end = Math.floor(Date.now() / 1000) + 100000;
+  let students = '';
+  for (let slot = 1; slot <= 33; slot++) students += `${slot % 20 + 1}_${slot}@`;
+  let forms = '';
+  for (let k = 0; k < 15; k++) forms += `${k + 1}_${end}_${k}@`;
+  const lines = [0, 12, 14].map((n) => `store set SAVED_KEY_TUTORIAL${n} int 1`).concat([
+    'store set SAVED_KEY_ARCHIVE1 int 5', `store set SAVED_KEY_ACTIVE_CHARA_LISTS str ${students}`,
+    `store set SAVED_KEY_ACTIVE_SELECTION_LIST str ${forms}`, 'quit']);
+  spawnSync(nativeExe, ['--headless', '--save', file, '--script', '-'],
+            { input: lines.join('\n') + '\n' });
+  return fs.readFileSync(file);
+}
+
+// Puts a save file where the page's save folder keeps it in IndexedDB (run in a page of the
+// same origin before the game's page is opened).
+function putSave(bytes) {
+  return new Promise((resolve, reject) => {
+    const open = indexedDB.open('/save', 21);
+    open.onupgradeneeded = () => {
+      open.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp',
+                                                              { unique: false });
+    };
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const tx = open.result.transaction('FILE_DATA', 'readwrite');
+      tx.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 0o100666,
+                                        contents: new Uint8Array(bytes) },
+                                      '/save/settings.sqlite');
+      tx.oncomplete = () => { open.result.close(); resolve(); };
+      tx.onerror = () => reject(tx.error);
+    };
+  });
+}
+
 const server = http.createServer((req, res) => {
   const name = new URL(req.url, 'http://x').pathname;
   const file = path.join(pageDir, name === '/' ? 'index.html' : path.basename(name));
@@ -47,7 +88,8 @@ const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await chromium.launch({
   executablePath: process.env.TENKORO_CHROMIUM || '/usr/bin/chromium',
   args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync'] });
+         '--disable-background-networking', '--disable-component-update', '--disable-sync',
+         ...(process.env.TENKORO_CHROMIUM_FLAGS || '').split(' ').filter(Boolean)] });
 const firstFrames = [];
 let frames = [];
 let syncs = [];
@@ -92,8 +134,79 @@ for (let run = 0; run < RUNS; run++) {
   }
   await context.close();
 }
+// A repeat visit: the same browser profile asks for the page again, its files in the cache.
+const repeatFirstFrames = [];
+{
+  const context = await browser.newContext({ viewport: { width: 640, height: 1136 } });
+  const page = await context.newPage();
+  for (let run = 0; run <= RUNS; run++) {
+    await page.goto(url);
+    await page.waitForFunction(() => window.Module && Module.tenkoroFirstFrame > 0, null,
+                               { timeout: 60000 });
+    if (run > 0) repeatFirstFrames.push(await page.evaluate(() => Module.tenkoroFirstFrame));
+  }
+  await context.close();
+}
+
+// A full hiring floor on the phone: the save put into the page's IndexedDB before it starts,
+// the hiring tab touched, then the frames counted for five seconds.
+const PHONE = { width: 390, height: 844, ratio: 3 };
+const floorSave = fullFloorSave();
+let phoneRate = 0;
+let phoneFrames = [];
+let phoneSize = [];
+const phoneRepeats = [];
+{
+  const context = await browser.newContext({
+    viewport: { width: PHONE.width, height: PHONE.height }, deviceScaleFactor: PHONE.ratio,
+    hasTouch: true, isMobile: true });
+  const page = await context.newPage();
+  await page.route(url + 'blank', (r) => r.fulfill({ body: '<html></html>', contentType: 'text/html' }));
+  await page.goto(url + 'blank');
+  await page.evaluate(putSave, Array.from(floorSave));
+  await page.goto(url);
+  await page.waitForFunction(() => window.Module && Module.tenkoroFirstFrame > 0, null,
+                             { timeout: 60000 });
+  await page.waitForTimeout(1500);
+  await page.touchscreen.tap(32 * PHONE.width / 320, PHONE.height - 78 * PHONE.width / 320);
+  await page.waitForTimeout(3000);
+  const start = await page.evaluate(() => [Module.tenkoroFrameMillis.length, performance.now()]);
+  await page.waitForTimeout(5000);
+  const end = await page.evaluate(() => [Module.tenkoroFrameMillis.length, performance.now()]);
+  phoneRate = (end[0] - start[0]) / ((end[1] - start[1]) / 1000);
+  phoneFrames = await page.evaluate((n) => Module.tenkoroFrameMillis.slice(-n), end[0] - start[0]);
+  phoneSize = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  await page.screenshot({ path: path.join(os.tmpdir(), 'tenkoro-bench-phone-floor.png') });
+  for (let run = 0; run < RUNS; run++) {
+    await page.goto(url);
+    await page.waitForFunction(() => window.Module && Module.tenkoroFirstFrame > 0, null,
+                               { timeout: 60000 });
+    phoneRepeats.push(await page.evaluate(() => Module.tenkoroFirstFrame));
+  }
+  await context.close();
+}
 await browser.close();
 server.close();
+
+// The desktop build drawing the same floor at the same pixels, headless: a frame of the game and
+// a draw, timed together.
+const DRAWS = 120;
+let nativeFloorMillis = NaN;
+{
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tenkoro-bench-'));
+  const save = path.join(folder, 's.sqlite');
+  fs.writeFileSync(save, floorSave);
+  const size = `${phoneSize[0]}x${phoneSize[1]}`;
+  const tap = `tap 32 78\nwait 3\n`;
+  const timed = (count) => {
+    fs.writeFileSync(save, floorSave);
+    const t = process.hrtime.bigint();
+    spawnSync(nativeExe, ['--headless', '--size', size, '--save', save, '--script', '-'],
+              { input: tap + 'frames 1\ndraw\n'.repeat(count) + 'quit\n' });
+    return Number(process.hrtime.bigint() - t) / 1e6;
+  };
+  nativeFloorMillis = (timed(DRAWS) - timed(0)) / DRAWS;
+}
 
 // The desktop build: start to the first frame, headless, from the same binary the tests use.
 // (Its headless frames draw nothing, so they are no match for the page's; the Speed table has
@@ -121,6 +234,17 @@ const assets = folderBytes(assetsDir) - (fs.existsSync(large) ? folderBytes(larg
 
 console.log(`page load to first frame (median of ${RUNS}): ${median(firstFrames).toFixed(0)} ms` +
             ` | native start to first frame: ${median(nativeStarts).toFixed(0)} ms`);
+console.log(`first frame on a repeat visit (median of ${RUNS}): ` +
+            `${median(repeatFirstFrames).toFixed(0)} ms (${repeatFirstFrames.map((m) => m.toFixed(0)).join(' ')})`);
+console.log(`first frame on a repeat visit of the phone, on the full floor with the large ` +
+            `pictures (median of ${RUNS}): ${median(phoneRepeats).toFixed(0)} ms ` +
+            `(${phoneRepeats.map((m) => m.toFixed(0)).join(' ')})`);
+console.log(`full hiring floor on a ${PHONE.width}×${PHONE.height} phone at ${PHONE.ratio}× ` +
+            `(${phoneSize.join('×')} pixels): ${phoneRate.toFixed(1)} frames a second, a frame's wasm ` +
+            `side median ${median(phoneFrames).toFixed(2)} ms, 95th percentile ` +
+            `${percentile(phoneFrames, 0.95).toFixed(2)} ms | the desktop build headless, a frame and ` +
+            `a draw of the same floor at the same pixels: ${nativeFloorMillis.toFixed(2)} ms ` +
+            `(${(1000 / nativeFloorMillis).toFixed(0)} a second)`);
 console.log(`frame time in the browser, city idle and tapped (${frames.length} frames, drawing ` +
             `on Chromium's software WebGL): median ${median(frames).toFixed(2)} ms, ` +
             `95th percentile ${percentile(frames, 0.95).toFixed(2)} ms, ${rate.toFixed(0)} frames a ` +

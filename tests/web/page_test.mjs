@@ -1,8 +1,11 @@
-// The page in headless Chromium: it starts and draws, the first tutorial is played with taps of
-// a finger, the save is still there after a reload (read back by the desktop build), the page is
-// installable and plays with the server stopped, its first visit downloads little, and the city
-// looks as the desktop's headless renderer draws it. The page is served by the build's own
-// server (scripts/web_serve.py), compressed as --serve serves it.
+// The page in headless Chromium: on a phone (390 × 844 at 3 device pixels a point) it draws at
+// the screen's own pixels, neither zooms nor scrolls, is installable and plays with the server
+// stopped, its first visit downloads little, the first tutorial is played with taps of a finger
+// (each one press), sound starts with the first touch, going to another app and back takes the
+// game to the background and back, and the save is still there after a reload (read back by the
+// desktop build); in a desktop window, portrait or landscape, the city looks as the desktop's
+// headless renderer draws it, and on the phone it is as sharp. The page is served by the build's
+// own server (scripts/web_serve.py), compressed as --serve serves it.
 //
 import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -18,11 +21,9 @@ const { chromium } = createRequire(path.join(npmDir, 'package.json'))('playwrigh
 const [pageDir, nativeExe, outDir] = process.argv.slice(2);
 fs.mkdirSync(outDir, { recursive: true });
 
-// The game's design space: 320 across, y from the bottom, on a canvas 640 across whose height
-// follows the window's shape (640 × 1136 in a 640 × 1136 window).
-const WIDTH = 640;
-const HEIGHT = 1136;
-const SCALE = WIDTH / 320;
+// The game's design: 320 × 480 units, y from the bottom, filling the canvas's width, or on a
+// window wider than 2:3 its height, centred between side bands.
+const PHONE = { width: 390, height: 844, ratio: 3 };
 
 let failures = 0;
 let passes = 0;
@@ -101,8 +102,9 @@ async function started(page, url) {
 // A tap at a point of the game's design space, through the finger or the mouse.
 async function tap(page, x, y, finger) {
   const box = await page.locator('#canvas').boundingBox();
-  const px = box.x + (x * SCALE) * box.width / WIDTH;
-  const py = box.y + box.height - (y * SCALE) * box.width / WIDTH;
+  const scale = Math.min(box.width / 320, box.height / 480);
+  const px = box.x + (box.width - 320 * scale) / 2 + x * scale;
+  const py = box.y + box.height - y * scale;
   if (finger) await page.touchscreen.tap(px, py);
   else await page.mouse.click(px, py);
   await page.waitForTimeout(1000);
@@ -118,6 +120,8 @@ async function savesDurable(page) {
 // The page's save file, read back by the desktop build.
 async function storedValue(page, key) {
   const file = path.join(outDir, 'page-save.sqlite');
+  // The index the desktop build left beside the last copy would hide the log's newer writes.
+  fs.rmSync(file + '-shm', { force: true });
   for (const side of ['', '-wal']) {
     const bytes = await page.evaluate((name) => {
       const p = '/save/settings.sqlite' + name;
@@ -132,9 +136,12 @@ async function storedValue(page, key) {
   return line ? line.slice(key.length + 1) : null;
 }
 
-// Share of pixels whose colour differs by more than a small step in any channel.
-async function differingShare(page, a, b) {
-  return page.evaluate(async ([one, two]) => {
+// Share of pixels whose colour differs by more than a small step in any channel (in the top
+// rows only, with a share of the height given), and how sharp each picture is: the share of
+// pixels a steep step in brightness away from a neighbour (an edge drawn soft spreads over
+// several gentle steps).
+async function compared(page, a, b, topShare = 1) {
+  return page.evaluate(async ([one, two, top]) => {
     async function pixels(data) {
       const img = new Image();
       img.src = 'data:image/png;base64,' + data;
@@ -145,22 +152,64 @@ async function differingShare(page, a, b) {
       g.drawImage(img, 0, 0);
       return g.getImageData(0, 0, c.width, c.height);
     }
+    function sharpness(img) {
+      const d = img.data;
+      const light = (i) => 0.299 * d[i] + 0.587 * d[i + 1] + 0.114 * d[i + 2];
+      let sum = 0;
+      for (let y = 0; y + 1 < img.height; y++) {
+        for (let x = 0; x + 1 < img.width; x++) {
+          const i = (y * img.width + x) * 4;
+          const step = Math.max(Math.abs(light(i) - light(i + 4)),
+                                Math.abs(light(i) - light(i + img.width * 4)));
+          if (step > 40) sum++;
+        }
+      }
+      return sum / (img.width * img.height);
+    }
     const p = await pixels(one);
     const q = await pixels(two);
-    if (p.width !== q.width || p.height !== q.height) return 1;
+    if (p.width !== q.width || p.height !== q.height) return { share: 1, sharp: [0, 1] };
+    const rows = Math.round(p.height * top);
     let differ = 0;
-    for (let i = 0; i < p.data.length; i += 4) {
+    for (let i = 0; i < p.width * rows * 4; i += 4) {
       for (let k = 0; k < 3; k++) {
         if (Math.abs(p.data[i + k] - q.data[i + k]) > 24) { differ++; break; }
       }
     }
-    return differ / (p.width * p.height);
-  }, [a.toString('base64'), b.toString('base64')]);
+    return { share: differ / (p.width * rows), sharp: [sharpness(p), sharpness(q)] };
+  }, [a.toString('base64'), b.toString('base64'), topShare]);
+}
+const differingShare = async (page, a, b, top) => (await compared(page, a, b, top)).share;
+
+// Another app in front: the game goes to the background when the page is hidden, as on a
+// phone: nothing on the screen moves and the sound stops; shown again, both come back.
+async function goesAway(page) {
+  const show = (hidden) => page.evaluate((hide) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => hide });
+    Object.defineProperty(document, 'visibilityState', { configurable: true,
+                                                         get: () => hide ? 'hidden' : 'visible' });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const state = () => page.evaluate(() => [Module.tenkoroPlaying, Module.SDL2.audioContext.state]);
+  const playing = await state();
+  await show(true);
+  await page.waitForTimeout(500);
+  const hidden = await state();
+  await show(false);
+  await page.waitForTimeout(500);
+  const back = await state();
+  await page.evaluate(() => { delete document.hidden; delete document.visibilityState; });
+  check(String(playing) === 'true,running' && String(hidden) === 'false,suspended' &&
+        String(back) === 'true,running',
+        `hidden, the game goes to the background and its sound stops; shown again, both come ` +
+        `back (playing, sound: ${playing}; hidden ${hidden}; shown again ${back})`);
 }
 
 let server = await serve(pageDir, 0);
 const url = `http://127.0.0.1:${server.port}/`;
+// Sound waits for a gesture, as on a phone.
 const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+               '--autoplay-policy=user-gesture-required',
                '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 const browser = await chromium.launch({ executablePath: chromiumPath(), args: flags });
 // The phone keeps a profile as a phone's browser does (a private window installs nothing).
@@ -210,8 +259,19 @@ try {
         `the browser finds the page installable ${JSON.stringify(installabilityErrors)}`);
   check(kept.length === 1 && kept[0].startsWith('tenkoro-'), `the build is kept in its cache (${kept})`);
   const box = await page.locator('#canvas').boundingBox();
-  check(Math.abs(box.width - 390) < 2 && Math.abs(box.height - 844) < 2,
-        `the canvas fills the phone (${box.width}×${box.height})`);
+  const backing = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  check(Math.abs(box.width - PHONE.width) < 2 && Math.abs(box.height - PHONE.height) < 2 &&
+        backing[0] === PHONE.width * PHONE.ratio && backing[1] === PHONE.height * PHONE.ratio,
+        `the canvas fills the phone at its device pixels (${box.width}×${box.height}, drawn at ` +
+        `${backing.join('×')})`);
+  const still = await page.evaluate(() => {
+    const meta = document.querySelector('meta[name=viewport]').content;
+    const body = getComputedStyle(document.body);
+    return /user-scalable=no/.test(meta) && /maximum-scale=1\b/.test(meta) &&
+           body.touchAction === 'none' && body.overscrollBehaviorY === 'none' &&
+           body.overflow === 'hidden' && getComputedStyle(Module.canvas).touchAction === 'none';
+  });
+  check(still, 'the page neither zooms, scrolls nor pulls to refresh over the game');
 
   await stop(server);
   await page.reload().catch(() => {});
@@ -221,13 +281,23 @@ try {
   check(offline, 'with the server stopped the page starts again');
   await page.waitForTimeout(1500);
   await page.screenshot({ path: path.join(outDir, 'phone-welcome.png') });
-  for (let i = 0; i < 4; i++) await tap(page, 160, 240, true);  // the welcome pages
+  // A phone's browser lets sound start at the end of a touch, not at its start: the first
+  // touch's try is taken as refused, and the next touches start it.
+  await tap(page, 160, 240, true);  // the first welcome page
+  const silent = await page.evaluate(async () => {
+    await Module.SDL2.audioContext.suspend();
+    return Module.SDL2.audioContext.state;
+  });
+  for (let i = 0; i < 3; i++) await tap(page, 160, 240, true);  // the other welcome pages
   await tap(page, 165, 163, true);                               // the marked company
   await page.waitForTimeout(1000);
   await page.screenshot({ path: path.join(outDir, 'phone-company.png') });
-  const sound = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext &&
-                                           Module.SDL2.audioContext.state);
-  check(sound === 'running', `the page's sound runs once the page was touched (${sound})`);
+  const sound = await page.evaluate(() => Module.SDL2.audioContext.state);
+  check(silent === 'suspended' && sound === 'running',
+        `the page's sound, refused at a touch's start, runs after the next touches (${silent}, ` +
+        `then ${sound})`);
+  const presses = await page.evaluate(() => Module.tenkoroPresses);
+  check(presses === 5, `five taps of a finger are five presses in the game (${presses})`);
   await savesDurable(page);
   const before = await storedValue(page, 'SAVED_KEY_COMPANY_STATES7');
   check(before === '3', `the tutorial's visit, played offline, is saved (SAVED_KEY_COMPANY_STATES7=${before})`);
@@ -318,7 +388,7 @@ try {
 
   // HTTP through the browser's fetch: with a web server given in the address, the maker's new-app
   // alert, answered here, reaches the desktop host's alert. Without one nothing is fetched.
-  const alertContext = await browser.newContext({ viewport: { width: WIDTH, height: HEIGHT } });
+  const alertContext = await browser.newContext({ viewport: { width: 640, height: 1136 } });
   const alertPage = await alertContext.newPage();
   const lines = [];
   alertPage.on('console', (m) => lines.push(m.text()));
@@ -332,26 +402,46 @@ try {
   check(alert !== undefined, `the fetched alert reaches the host (${alert})`);
   await alertContext.close();
 
-  // A desktop window: the city after the welcome pages, clicked with the mouse, beside the
-  // native renderer's picture of the same moment.
-  const desk = await browser.newContext({ viewport: { width: WIDTH, height: HEIGHT } });
-  const city = await desk.newPage();
-  await started(city, url);
-  await city.waitForTimeout(1500);
-  for (let i = 0; i < 4; i++) await tap(city, 160, 240, false);
-  await city.waitForTimeout(1000);
-  const web = await city.screenshot({ clip: { x: 0, y: 0, width: WIDTH, height: HEIGHT } });
-  fs.writeFileSync(path.join(outDir, 'web-city.png'), web);
-  const nativeShot = path.join(outDir, 'native-city.png');
-  const script = 'wait 1.5\n' + 'tap 160 240\nwait 1\n'.repeat(4) + 'wait 1\n' +
-                 `screenshot ${nativeShot}\n`;
-  spawnSync(nativeExe, ['--headless', '--size', `${WIDTH}x${HEIGHT}`, '--save',
-                        path.join(outDir, 'native-save.sqlite'), '--script', '-'],
-            { input: script, encoding: 'utf8' });
-  const share = await differingShare(city, web, fs.readFileSync(nativeShot));
-  check(share < 0.04, `the city matches the native renderer's (${(share * 100).toFixed(2)}% of ` +
-                      'pixels differ; the moving cars and clouds may)');
-  await desk.close();
+  // The city after the welcome pages beside the native renderer's picture of the same moment at
+  // the same pixels: a desktop window, a landscape one (the whole design between side bands, the
+  // city's top in sight) and the phone, whose picture is drawn at its device pixels with the
+  // large pictures, as sharp as the native renderer draws them.
+  const windows = [
+    { name: 'desktop', width: 640, height: 1136, ratio: 1, finger: false },
+    { name: 'landscape', width: 1280, height: 800, ratio: 1, finger: false },
+    { name: 'phone', ...PHONE, finger: true },
+  ];
+  for (const shape of windows) {
+    const context = await browser.newContext({
+      viewport: { width: shape.width, height: shape.height }, deviceScaleFactor: shape.ratio,
+      hasTouch: shape.finger, isMobile: shape.finger });
+    const city = await context.newPage();
+    await started(city, url);
+    await city.waitForTimeout(1500);
+    for (let i = 0; i < 4; i++) await tap(city, 160, 240, shape.finger);
+    await city.waitForTimeout(1000);
+    const web = await city.screenshot();
+    const box = await city.locator('#canvas').boundingBox();
+    fs.writeFileSync(path.join(outDir, `web-city-${shape.name}.png`), web);
+    const nativeShot = path.join(outDir, `native-city-${shape.name}.png`);
+    const script = 'wait 1.5\n' + 'tap 160 240\nwait 1\n'.repeat(4) + 'wait 1\n' +
+                   `screenshot ${nativeShot}\n`;
+    const pixels = `${shape.width * shape.ratio}x${shape.height * shape.ratio}`;
+    fs.rmSync(path.join(outDir, 'native-save.sqlite'), { force: true });
+    spawnSync(nativeExe, ['--headless', '--size', pixels, '--save',
+                          path.join(outDir, 'native-save.sqlite'), '--script', '-'],
+              { input: script, encoding: 'utf8' });
+    const whole = await compared(city, web, fs.readFileSync(nativeShot));
+    const top = await differingShare(city, web, fs.readFileSync(nativeShot), 0.25);
+    const sharp = whole.sharp[0] / whole.sharp[1];
+    check(box.width === shape.width && box.height === shape.height && whole.share < 0.04 &&
+          top < 0.04 && sharp > 0.9,
+          `${shape.name} ${pixels}: the city fills the window and matches the native renderer's ` +
+          `(${(whole.share * 100).toFixed(2)}% of pixels differ, ${(top * 100).toFixed(2)}% of ` +
+          `the top quarter's; the moving cars and clouds may), as sharp (${sharp.toFixed(2)}×)`);
+    if (shape.finger) await goesAway(city);
+    await context.close();
+  }
 } finally {
   await phone.close();
   await browser.close();

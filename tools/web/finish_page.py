@@ -27,6 +27,7 @@ sys.dont_write_bytecode = True  # keep the source folder clean
 WORKER = "sw.js"
 MANIFEST = "manifest.webmanifest"
 COMPRESSED = (".gz", ".br")
+LARGE_PREFIX = "index-x2."  # the large pictures, read only on a screen with the pixels
 ICON_SIZES = (192, 512)
 UNUSED_DAYS = 14
 
@@ -80,7 +81,9 @@ def write_manifest(page, root):
 def write_worker(page, template, names):
     with open(template, encoding="utf-8") as fh:
         text = fh.read()
-    text = text.replace("@VERSION@", version(page, names)).replace("@FILES@", json.dumps(names))
+    large = [name for name in names if name.startswith(LARGE_PREFIX)]
+    text = (text.replace("@VERSION@", version(page, names)).replace("@FILES@", json.dumps(names))
+            .replace("@LARGE@", json.dumps(large)))
     with open(os.path.join(page, WORKER), "w", encoding="utf-8") as fh:
         fh.write(text)
 
