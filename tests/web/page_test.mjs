@@ -69,12 +69,14 @@ function nextBuild(dir, nextDir) {
   return nextDir;
 }
 
-// The status and type of one answer of the server, the path sent as it is.
-function ask(port, rawPath) {
+// The status, type and coding of one answer of the server, the path sent as it is.
+function ask(port, rawPath, codings) {
+  const headers = codings ? { 'Accept-Encoding': codings } : {};
   return new Promise((resolve) => {
-    http.get({ host: '127.0.0.1', port, path: rawPath }, (res) => {
+    http.get({ host: '127.0.0.1', port, path: rawPath, headers }, (res) => {
       res.resume();
-      resolve(`${res.statusCode} ${res.headers['content-type'] || ''}`.trim());
+      res.on('end', () => resolve([res.statusCode, res.headers['content-type'],
+                                   res.headers['content-encoding']].filter((v) => v).join(' ')));
     }).on('error', (e) => resolve(String(e)));
   });
 }
@@ -232,6 +234,17 @@ try {
         answers['/manifest.webmanifest'] === '200 application/manifest+json' &&
         Object.values(answers).slice(2).every((a) => a === '404'),
         `the server answers with the right types and keeps to its folder ${JSON.stringify(answers)}`);
+  const codings = [await ask(server.port, '/index.data', 'gzip, deflate, br'),
+                   await ask(server.port, '/index.data', 'br;q=0, gzip'),
+                   await ask(server.port, '/index.data', 'identity')];
+  check(codings.join('|') === ['br', 'gzip', ''].map((c) => `200 application/octet-stream ${c}`.trim())
+    .join('|'), `the server sends the coding the browser takes ${JSON.stringify(codings)}`);
+  // (the server logs an answer once it is sent: these asks are left out of the visit's count)
+  const asked = Object.keys(answers).length + codings.length;
+  for (let i = 0; i < 40 && served.length < asked; i++) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  served.length = 0;
   served.length = 0;
 
   // A phone: the page is installable; with the server stopped it starts again and the finger
