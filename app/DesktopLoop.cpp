@@ -145,12 +145,17 @@ void DesktopLoop::handleWindow(const SDL_WindowEvent& window) {
             runtime_.background();
             break;
         case SDL_WINDOWEVENT_RESTORED:
-            // Restored from a maximised window is no return from the background.
-            if (minimised_)
+            // Restored from a maximised window is no return from the background. What was
+            // resized meanwhile is laid out first.
+            if (minimised_) {
+                runtime_.followWindow();
                 runtime_.foreground();
+            }
             minimised_ = false;
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (minimised_)
+                break;
             mouseDown_ = false;
             if (!runtime_.followWindow())
                 engine::Log::once("window:follow", "window: cannot follow the window's new size");

@@ -80,6 +80,9 @@ protected:
                       (dir_ / "xvfb.log").string());
         setenv("DISPLAY", kDisplay, 1);
         setenv("HOME", dir_.c_str(), 1);
+        // Under the sanitizers: the display's own libraries (D-Bus, the GL driver) keep a few
+        // blocks to the end, which is no leak of the game's; its leaks are looked for headless.
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         for (int i = 0; i < 100 && xdotool("getdisplaygeometry").empty(); ++i)
             pause(0.1);
         // A player past the first run, so Escape on the floor asks before quitting.
