@@ -154,7 +154,8 @@ void DesktopLoop::handleWindow(const SDL_WindowEvent& window) {
             minimised_ = false;
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            if (minimised_)
+            // While the window is dragged to a size only the last size is laid out.
+            if (minimised_ || anotherResizeWaits())
                 break;
             mouseDown_ = false;
             if (!runtime_.followWindow())
@@ -170,6 +171,16 @@ void DesktopLoop::handleWindow(const SDL_WindowEvent& window) {
     // What the window showed may be gone (uncovered, shown again, resized).
     if (window.event != SDL_WINDOWEVENT_MOVED)
         engine::SceneChanges::note();
+}
+
+bool DesktopLoop::anotherResizeWaits() {
+    SDL_Event waiting[32];
+    int count = SDL_PeepEvents(waiting, 32, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    for (int i = 0; i < count; ++i) {
+        if (waiting[i].window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            return true;
+    }
+    return false;
 }
 
 engine::Vec2 DesktopLoop::toPoint(int x, int y) const {
