@@ -84,7 +84,10 @@ bool AppRuntime::openWindow() {
     if (!options_.sizeGiven)
         remembered = WindowPlace::read(windowFile());
     WindowPlace::Choice choice = WindowPlace::choose(remembered, options_.size, displays());
-    return renderer_.openWindow("天コロ Tenkoro", choice.size, choice.place);
+    if (!renderer_.openWindow("天コロ Tenkoro", choice.size, choice.place))
+        return false;
+    SDL_SetWindowMinimumSize(renderer_.window(), WindowPlace::kSmallest, WindowPlace::kSmallest);
+    return true;
 #endif
 }
 
@@ -112,7 +115,9 @@ std::string AppRuntime::windowFile() const {
 bool AppRuntime::followWindow() {
     if (!renderer_.followWindow())
         return false;
-    if (renderer_.size() == engine::Director::shared().winSize())
+    // A window shrunk to nothing (on the way to an icon) has nothing to lay out.
+    engine::Size size = renderer_.size();
+    if (size == engine::Director::shared().winSize() || size.width < 1 || size.height < 1)
         return true;
     int tab = game_.currentTab();
     forgetGame();

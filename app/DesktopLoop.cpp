@@ -145,12 +145,18 @@ void DesktopLoop::handleWindow(const SDL_WindowEvent& window) {
             runtime_.background();
             break;
         case SDL_WINDOWEVENT_RESTORED:
-            // Restored from a maximised window is no return from the background.
-            if (minimised_)
+            // Restored from a maximised window is no return from the background. What was
+            // resized meanwhile is laid out first.
+            if (minimised_) {
+                runtime_.followWindow();
                 runtime_.foreground();
+            }
             minimised_ = false;
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // While the window is dragged to a size only the last size is laid out.
+            if (minimised_ || anotherResizeWaits())
+                break;
             mouseDown_ = false;
             if (!runtime_.followWindow())
                 engine::Log::once("window:follow", "window: cannot follow the window's new size");
@@ -165,6 +171,16 @@ void DesktopLoop::handleWindow(const SDL_WindowEvent& window) {
     // What the window showed may be gone (uncovered, shown again, resized).
     if (window.event != SDL_WINDOWEVENT_MOVED)
         engine::SceneChanges::note();
+}
+
+bool DesktopLoop::anotherResizeWaits() {
+    SDL_Event waiting[32];
+    int count = SDL_PeepEvents(waiting, 32, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    for (int i = 0; i < count; ++i) {
+        if (waiting[i].window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            return true;
+    }
+    return false;
 }
 
 engine::Vec2 DesktopLoop::toPoint(int x, int y) const {

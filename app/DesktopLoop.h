@@ -30,6 +30,7 @@ private:
     bool handle(const SDL_Event& e);
     void handleKey(const SDL_KeyboardEvent& key);
     void handleWindow(const SDL_WindowEvent& window);
+    static bool anotherResizeWaits();
     // Waits up to seconds for an event, then handles every pending one; false on quit.
     bool waitEvents(double seconds);
     // A window point (y down, screen points) as a point of the game (y up, pixels).

@@ -80,6 +80,9 @@ protected:
                       (dir_ / "xvfb.log").string());
         setenv("DISPLAY", kDisplay, 1);
         setenv("HOME", dir_.c_str(), 1);
+        // Under the sanitizers: the display's own libraries (D-Bus, the GL driver) keep a few
+        // blocks to the end, which is no leak of the game's; its leaks are looked for headless.
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         for (int i = 0; i < 100 && xdotool("getdisplaygeometry").empty(); ++i)
             pause(0.1);
         // A player past the first run, so Escape on the floor asks before quitting.
@@ -132,7 +135,7 @@ TEST_F(DesktopWindowTest, AResizedWindowPlaysOnQuitsOnTheKeysAndOpensAtItsSizeAg
     startGame();
     xdotool("windowsize " + window_ + " 900 600");
     pause(0.5);
-    xdotool("windowsize " + window_ + " 420 900");
+    xdotool("windowsize " + window_ + " 400 700");
     pause(0.5);
     xdotool("windowfocus --sync " + window_);
     xdotool("key F12");
@@ -143,18 +146,24 @@ TEST_F(DesktopWindowTest, AResizedWindowPlaysOnQuitsOnTheKeysAndOpensAtItsSizeAg
     xdotool("key Return");
     EXPECT_EQ(exitCode(game_, 10), 0) << log();
     EXPECT_NE(log().find("laid out anew at 900x600 pixels"), std::string::npos) << log();
-    EXPECT_NE(log().find("laid out anew at 420x900 pixels"), std::string::npos) << log();
+    EXPECT_NE(log().find("laid out anew at 400x700 pixels"), std::string::npos) << log();
     std::optional<WindowPlace::Box> kept = WindowPlace::read(WindowPlace::fileBeside(save_));
     ASSERT_TRUE(kept.has_value());
-    EXPECT_EQ(kept->w, 420);
-    EXPECT_EQ(kept->h, 900);
+    EXPECT_EQ(kept->w, 400);
+    EXPECT_EQ(kept->h, 700);
     // No xdg-user-dir knows of a pictures folder here: the picture is in the home folder, of
     // the window's new size.
     std::string said = "screenshot: ";
     std::size_t at = log().find(said + dir_.string() + "/tenkoro-");
     ASSERT_NE(at, std::string::npos) << log();
     std::string shot = log().substr(at + said.size());
-    EXPECT_EQ(pngSize(shot.substr(0, shot.find('\n'))), std::make_pair(420u, 900u));
+    EXPECT_EQ(pngSize(shot.substr(0, shot.find('\n'))), std::make_pair(400u, 700u));
+    // The next start opens the window as it was left.
+    window_.clear();
+    startGame();
+    EXPECT_NE(xdotool("getwindowgeometry " + window_ + " | grep Geometry | tr -d ' '")
+                  .find("Geometry:400x700"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -184,6 +184,33 @@ TEST_F(KeysTest, TheWheelScrollsTheListUnderThePointerAndNothingElse) {
     EXPECT_FLOAT_EQ(scroll->contentOffset().y, top) << "the pointer is off the list";
 }
 
+TEST_F(KeysTest, EscapeClosesTheWelcomeBackPanelLikeItsTap) {
+    returningPlayer();
+    // Away an hour, while a selection ended.
+    engine::SettingsStore& store = engine::SettingsStore::shared();
+    store.setString("SAVED_KEY_LAST_SEEN_TIME", std::to_string(1700000000 - 3600));
+    store.setString("SAVED_KEY_ACTIVE_SELECTION_LIST",
+                    std::to_string(1) + "_" + std::to_string(1700000000 - 60) + "_0@");
+    launch();
+    ASSERT_NE(shown("welcomeBackView"), nullptr);
+    run("key Escape\nwait 1");
+    EXPECT_EQ(shown("welcomeBackView"), nullptr);
+    EXPECT_EQ(shown("quitDialog"), nullptr);
+}
+
+// What a resized window does between its two layouts.
+TEST_F(KeysTest, AGameLaidOutAnewGoesBackToItsTab) {
+    returningPlayer();
+    launch();
+    run("key 4\nwait 1");
+    AppDelegate game;
+    int shownTab = game.currentTab();
+    run("restart\nwait 1");
+    EXPECT_EQ(tab(), 0);
+    game.returnToTab(shownTab);
+    EXPECT_EQ(tab(), 3);
+}
+
 TEST_F(KeysTest, TheHostsAlertOverTheGameClosesFirst) {
     returningPlayer();
     launch();
