@@ -123,13 +123,17 @@ bool DesktopLoop::handle(const SDL_Event& e) {
 void DesktopLoop::handleKey(const SDL_KeyboardEvent& key) {
     SDL_Keycode code = key.keysym.sym;
     bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    if (code == SDLK_F12) {
+        screenshot();
+        return;
+    }
+#ifdef __EMSCRIPTEN__
+    // A page cannot quit, and its full screen is the browser's: its keys stay the browser's.
+    return;
+#endif
     if (code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER))) {
         if (!key.repeat)
             toggleFullScreen();
-        return;
-    }
-    if (code == SDLK_F12) {
-        screenshot();
         return;
     }
     // A held key asks once: a held Escape would open the quit question and close it again.
@@ -148,11 +152,15 @@ void DesktopLoop::handleWindow(const SDL_WindowEvent& window) {
             // Restored from a maximised window is no return from the background. What was
             // resized meanwhile is laid out first.
             if (minimised_) {
+#ifndef __EMSCRIPTEN__
                 runtime_.followWindow();
+#endif
                 runtime_.foreground();
             }
             minimised_ = false;
             break;
+#ifndef __EMSCRIPTEN__
+        // The page lays out its canvas itself.
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             // While the window is dragged to a size only the last size is laid out.
             if (minimised_ || anotherResizeWaits())
@@ -162,6 +170,7 @@ void DesktopLoop::handleWindow(const SDL_WindowEvent& window) {
                 engine::Log::once("window:follow", "window: cannot follow the window's new size");
             keepWindowBox();
             break;
+#endif
         case SDL_WINDOWEVENT_MOVED:
             keepWindowBox();
             break;
