@@ -96,6 +96,7 @@ void drawTab(benchmark::State& state, bool fastPaths, engine::Size size = kSmall
     if (fastPaths) {
         state.counters["draws"] = renderer.lastFrame().draws;
         state.counters["left_out"] = renderer.lastFrame().hidden;
+        state.counters["direct"] = renderer.lastFrame().direct;
     }
     engine::Runtime::reset();
     engine::Director::shared().setRenderer(nullptr);
