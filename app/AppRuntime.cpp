@@ -87,6 +87,8 @@ bool AppRuntime::openWindow() {
     if (!renderer_.openWindow("天コロ Tenkoro", choice.size, choice.place))
         return false;
     SDL_SetWindowMinimumSize(renderer_.window(), WindowPlace::kSmallest, WindowPlace::kSmallest);
+    // A window without one shows a blank one in the taskbar; a missing icon is only logged.
+    renderer_.setWindowIcon(AssetFolders::icon());
     return true;
 #endif
 }

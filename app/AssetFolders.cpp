@@ -7,6 +7,12 @@
 #ifndef TENKORO_ASSETS_DIR
 #define TENKORO_ASSETS_DIR "build/assets"
 #endif
+#ifndef TENKORO_ICONS_DIR
+#define TENKORO_ICONS_DIR "build/install/icons"
+#endif
+#ifndef TENKORO_APP_ID
+#define TENKORO_APP_ID "tenkoro"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -25,13 +31,25 @@ std::string AssetFolders::fallback() {
     return beside.empty() ? TENKORO_ASSETS_DIR : beside;
 }
 
-// The program's own file, wherever it was started from and however it was named.
+std::string AssetFolders::icon() {
+    std::string file = std::string("128x128/apps/") + TENKORO_APP_ID + ".png";
+    std::string beside = besideProgram("share/icons/hicolor/" + file);
+    std::error_code error;
+    return fs::is_regular_file(beside, error) ? beside : TENKORO_ICONS_DIR "/" + file;
+}
+
 std::string AssetFolders::installed() {
+    std::string folder = besideProgram("share/tenkoro");
+    std::error_code error;
+    return !folder.empty() && fs::is_directory(folder, error) ? folder : "";
+}
+
+// A path under the prefix the program's own file is in (PREFIX/bin/tenkoro), wherever it was
+// started from and however it was named; empty when the program cannot tell its file.
+std::string AssetFolders::besideProgram(const std::string& relative) {
     std::error_code error;
     fs::path program = fs::read_symlink("/proc/self/exe", error);
     if (error)
         return "";
-    fs::path folder =
-        (program.parent_path().parent_path() / "share" / "tenkoro").lexically_normal();
-    return fs::is_directory(folder, error) ? folder.string() : "";
+    return (program.parent_path().parent_path() / relative).lexically_normal().string();
 }

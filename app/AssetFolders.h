@@ -11,7 +11,10 @@ public:
     static std::vector<std::string> searchPaths(const std::string& given);
     // The folder read when neither --assets nor TENKORO_ASSETS names one.
     static std::string fallback();
+    // The window's icon: the installed one beside the program, else the one the build drew.
+    static std::string icon();
 
 private:
     static std::string installed();
+    static std::string besideProgram(const std::string& relative);
 };

@@ -147,6 +147,8 @@ void DesktopLoop::handleWindow(const SDL_WindowEvent& window) {
         case SDL_WINDOWEVENT_MINIMIZED:
             minimised_ = true;
             runtime_.background();
+            engine::Log::write(
+                "window: minimised; the game is in the background, its sounds paused");
             break;
         case SDL_WINDOWEVENT_RESTORED:
             // Restored from a maximised window is no return from the background. What was
@@ -156,6 +158,7 @@ void DesktopLoop::handleWindow(const SDL_WindowEvent& window) {
                 runtime_.followWindow();
 #endif
                 runtime_.foreground();
+                engine::Log::write("window: shown again; the game is back from the background");
             }
             minimised_ = false;
             break;
@@ -217,23 +220,30 @@ void DesktopLoop::toggleFullScreen() {
     }
 }
 
-// Only a window shown as a window: a full screen or a minimised one is no place to open at.
+// Only a window shown as a window: a full screen, maximised or minimised one is no place to
+// open at.
 void DesktopLoop::keepWindowBox() {
     SDL_Window* window = runtime_.renderer().window();
     Uint32 flags = SDL_GetWindowFlags(window);
-    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED))
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
         return;
     WindowPlace::Box box;
     SDL_GetWindowPosition(window, &box.x, &box.y);
     SDL_GetWindowSize(window, &box.w, &box.h);
     box_ = box;
+    // A window manager frames a new window at the place it is given: the title bar's height
+    // kept in the place would move the window down at every start.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) != 0)
+        top = left = 0;
+    framed_ = WindowPlace::Box{box.x - left, box.y - top, box.w, box.h};
 }
 
 // A window sized on the command line is a one-off: the size kept stays the player's own.
 void DesktopLoop::rememberWindow() {
     keepWindowBox();
-    if (box_ && !runtime_.options().sizeGiven)
-        WindowPlace::write(runtime_.windowFile(), *box_);
+    if (framed_ && !runtime_.options().sizeGiven)
+        WindowPlace::write(runtime_.windowFile(), *framed_);
 }
 
 void DesktopLoop::screenshot() {

@@ -42,6 +42,9 @@ private:
     AppRuntime& runtime_;
     bool mouseDown_ = false;
     bool minimised_ = false;
-    // The window's box out of full screen, as it is kept for the next start.
+    // The window's box shown as a window (out of full screen, not maximised), and the same box
+    // with its frame's top-left corner as the place: a window opened there is framed there
+    // again, its drawing area where it was.
     std::optional<WindowPlace::Box> box_;
+    std::optional<WindowPlace::Box> framed_;
 };

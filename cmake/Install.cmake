@@ -21,6 +21,9 @@ add_custom_command(
   COMMENT "Drawing the program's icon"
   VERBATIM)
 add_custom_target(icons ALL DEPENDS ${install_out}/icons/scalable/apps/${TENKORO_APP_ID}.svg)
+# The window shows the installed icon, or run from the build tree the one drawn here.
+target_compile_definitions(tenkoro_app PRIVATE TENKORO_APP_ID="${TENKORO_APP_ID}"
+                                               TENKORO_ICONS_DIR="${install_out}/icons")
 
 configure_file(${install_in}/tenkoro.desktop.in ${install_out}/${TENKORO_APP_ID}.desktop @ONLY)
 configure_file(${install_in}/tenkoro.metainfo.xml.in ${install_out}/${TENKORO_APP_ID}.metainfo.xml
@@ -39,10 +42,11 @@ set(CPACK_PACKAGE_NAME tenkoro)
 set(CPACK_PACKAGE_VENDOR Corvanta)
 set(CPACK_PACKAGE_CONTACT "Tenkoro maintainers <maintainers@tenkoro.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "casual management game of a company's hiring season")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Harvest words at information sessions, write job postings from them and hire the students "
-    "who come, unlocking eight partner companies and their stories. The game's text is in "
-    "Japanese.")
+# One string: words split over several would be joined with semicolons.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Harvest words at information sessions, write job postings from them and hire the "
+       "students who come, unlocking eight partner companies and their stories. The game's text "
+       "is in Japanese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

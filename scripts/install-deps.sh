@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game's build needs, only those missing; with --tests also what
 # the test suite, the benchmarks and the development tools need (the JDK is only for the Java
-# bridge's tests, the validators only for the install's test).
+# bridge's tests, the validators only for the install's test, the window manager only for the
+# window's test).
 # Safe to run again: with everything present it changes nothing and asks no mirror.
 set -euo pipefail
 
@@ -18,7 +19,7 @@ if [ "${1:-}" = --tests ]; then
     libsdl2-image-dev libgtest-dev libgmock-dev libbenchmark-dev
     openjdk-17-jdk-headless
     desktop-file-utils appstream
-    xvfb xdotool
+    xvfb xdotool openbox wmctrl x11-utils
   )
 fi
 

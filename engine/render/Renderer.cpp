@@ -157,6 +157,23 @@ bool Renderer::openWindow(const std::string& title, Size size, std::optional<Vec
     return ready(windowPixels(), "display: cannot draw into the window: ");
 }
 
+bool Renderer::setWindowIcon(const std::string& path) {
+    std::optional<PngFile::Size> size = PngFile::declaredSize(path);
+    int w = size ? static_cast<int>(size->width) : 0, h = size ? static_cast<int>(size->height) : 0;
+    SDL_Surface* icon = window_ && w > 0
+                            ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)
+                            : nullptr;
+    bool opaque = false;
+    std::string error = "no PNG file";
+    bool read = icon && PngFile::decode(path, w, h, icon->pixels, icon->pitch, opaque, error);
+    if (read)
+        SDL_SetWindowIcon(window_, icon);
+    else
+        Log::write("display: no window icon from " + path + ": " + error);
+    SDL_FreeSurface(icon);
+    return read;
+}
+
 // On a high-density display the window has more pixels than screen points.
 Size Renderer::windowPixels() const {
     int w = 0, h = 0;

@@ -39,6 +39,9 @@ public:
     // After the window changed size: draws at its new pixels from the next frame (size() tells
     // them). False, with one log line, when it cannot draw into the window any more.
     bool followWindow();
+    // The window's icon (a taskbar's, a switcher's) from a PNG file; false, with one log line,
+    // when the file cannot be read.
+    bool setWindowIcon(const std::string& path);
     SDL_Window* window() const { return window_; }
     // Whether a real display can be reached (SDL's video system is asked, then ended again).
     static bool hasDisplay();

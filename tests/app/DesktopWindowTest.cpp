@@ -1,5 +1,7 @@
 // The desktop window itself, on a virtual X display (skipped where Xvfb or xdotool is missing):
-// it follows a resize, takes the player's keys and keeps its size for the next start.
+// it follows a resize, takes the player's keys and keeps its size for the next start; under a
+// window manager (openbox, where it is installed) it goes to the background when minimised,
+// closes on the manager's Alt+F4 and opens where it was, frame and all.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,8 +20,6 @@
 #include "engine/platform/SettingsStore.h"
 
 namespace {
-
-constexpr const char* kDisplay = ":93";
 
 pid_t spawn(std::vector<std::string> args, const std::string& log) {
     pid_t pid = fork();
@@ -76,9 +76,20 @@ protected:
                ("tenkoro_window_test_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
         save_ = (dir_ / "save.sqlite").string();
-        xvfb_ = spawn({"Xvfb", kDisplay, "-screen", "0", "1600x1000x24", "-nolisten", "tcp"},
+        // A display of its own, free whatever else runs beside (another copy of the suite).
+        int told[2];
+        ASSERT_EQ(pipe(told), 0);
+        xvfb_ = spawn({"Xvfb", "-displayfd", std::to_string(told[1]), "-screen", "0",
+                       "1600x1000x24", "-nolisten", "tcp"},
                       (dir_ / "xvfb.log").string());
-        setenv("DISPLAY", kDisplay, 1);
+        close(told[1]);
+        std::string display = ":";
+        char c = 0;
+        while (read(told[0], &c, 1) == 1 && c != '\n')
+            display += c;
+        close(told[0]);
+        ASSERT_GT(display.size(), 1u) << "Xvfb told no display";
+        setenv("DISPLAY", display.c_str(), 1);
         setenv("HOME", dir_.c_str(), 1);
         // Under the sanitizers: the display's own libraries (D-Bus, the GL driver) keep a few
         // blocks to the end, which is no leak of the game's; its leaks are looked for headless.
@@ -97,11 +108,23 @@ protected:
             kill(game_, SIGKILL);
             waitpid(game_, nullptr, 0);
         }
+        if (wm_ > 0) {
+            kill(wm_, SIGTERM);
+            waitpid(wm_, nullptr, 0);
+        }
         if (xvfb_ > 0) {
             kill(xvfb_, SIGTERM);
             waitpid(xvfb_, nullptr, 0);
         }
         std::filesystem::remove_all(dir_);
+    }
+    // Skips the test where no window manager is installed.
+    void startWindowManager() {
+        if (!has("openbox") || !has("xprop") || !has("wmctrl"))
+            GTEST_SKIP() << "no openbox, xprop or wmctrl";
+        wm_ = spawn({"openbox"}, (dir_ / "openbox.log").string());
+        for (int i = 0; i < 100 && !said("xprop -root _NET_SUPPORTING_WM_CHECK", "window id"); ++i)
+            pause(0.1);
     }
     void startGame() {
         game_ = spawn({TENKORO_BIN, "--save", save_}, (dir_ / "game.log").string());
@@ -120,6 +143,24 @@ protected:
         std::getline(in, line);
         return line;
     }
+    // Whether what the command prints holds the text.
+    bool said(const std::string& command, const std::string& text) {
+        std::string out = (dir_ / "command.out").string();
+        std::system((command + " >" + out + " 2>/dev/null").c_str());
+        std::ifstream in(out);
+        std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return all.find(text) != std::string::npos;
+    }
+    // Waits up to seconds for the log to hold the text.
+    bool logged(const std::string& text, double seconds) {
+        for (int i = 0; i < seconds * 10; ++i) {
+            if (log().find(text) != std::string::npos)
+                return true;
+            pause(0.1);
+        }
+        return false;
+    }
+    std::string position() { return xdotool("getwindowgeometry " + window_ + " | grep Position"); }
     std::string log() {
         std::ifstream in(dir_ / "game.log");
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -128,6 +169,7 @@ protected:
     std::string save_;
     std::string window_;
     pid_t xvfb_ = -1;
+    pid_t wm_ = -1;
     pid_t game_ = -1;
 };
 
@@ -164,6 +206,33 @@ TEST_F(DesktopWindowTest, AResizedWindowPlaysOnQuitsOnTheKeysAndOpensAtItsSizeAg
     EXPECT_NE(xdotool("getwindowgeometry " + window_ + " | grep Geometry | tr -d ' '")
                   .find("Geometry:400x700"),
               std::string::npos);
+}
+
+TEST_F(DesktopWindowTest,
+       UnderAWindowManagerTheWindowHasItsIconSleepsMinimisedAndOpensAsItWasLeft) {
+    startWindowManager();
+    startGame();
+    // Not the manager's blank stand-in: the game's own icon, at the size the program gives it.
+    EXPECT_TRUE(said("xprop -id " + window_ + " _NET_WM_ICON", "Icon (128 x 128)"));
+    pause(1);
+    xdotool("windowminimize --sync " + window_);
+    EXPECT_TRUE(logged("the game is in the background", 5)) << log();
+    xdotool("windowactivate --sync " + window_);
+    EXPECT_TRUE(logged("the game is back from the background", 5)) << log();
+    pause(1);  // the manager's animation of the window coming back
+    std::string left = position() + xdotool("getwindowgeometry " + window_ + " | grep Geometry");
+    ASSERT_FALSE(left.empty());
+    // Left maximised, it opens as the window it was before.
+    std::system(("wmctrl -i -r " + window_ + " -b add,maximized_vert,maximized_horz").c_str());
+    EXPECT_TRUE(logged("laid out anew at 1600x", 5)) << log();
+    // Closed as a player closes a window: the manager's Alt+F4 quits at once.
+    xdotool("key alt+F4");
+    EXPECT_EQ(exitCode(game_, 10), 0) << log();
+    window_.clear();
+    startGame();
+    pause(1);
+    EXPECT_EQ(position() + xdotool("getwindowgeometry " + window_ + " | grep Geometry"), left)
+        << "the window opens where it was left, not below it";
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 # The program as a user gets it: `cmake --install` into a temporary DESTDIR, the desktop entry and
 # the metainfo checked by the desktop's own validators, the icons there, and the installed program
 # started headless from another folder, finding its files beside itself, on a save of its own.
-# With --deb, the Debian package made by cpack declares what the program needs.
+# With --deb, the Debian package made by cpack declares what the program needs and describes it.
 #
 #   install_test.sh BUILD_DIR [--deb]
 set -euo pipefail
@@ -21,6 +21,9 @@ if [ "${2:-}" = --deb ]; then
                 libpng16-16 fonts-ipaexfont-gothic; do
     grep -q "\b$needed\b" <<<"$depends" || fail "the package does not depend on $needed: $depends"
   done
+  # What a package manager shows of it reads as prose, not as a list joined with semicolons.
+  description=$(dpkg-deb -f "$root"/tenkoro_*.deb Description)
+  [[ $description != *";"* ]] || fail "the package's description has a stray semicolon: $description"
   dpkg-deb -c "$root"/tenkoro_*.deb >"$root/files.txt"
   grep -q "\./usr/bin/tenkoro$" "$root/files.txt" || fail "no usr/bin/tenkoro in the package"
   exit 0
