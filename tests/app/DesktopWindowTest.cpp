@@ -213,7 +213,12 @@ TEST_F(DesktopWindowTest,
     startWindowManager();
     startGame();
     // Not the manager's blank stand-in: the game's own icon, at the size the program gives it.
-    EXPECT_TRUE(said("xprop -id " + window_ + " _NET_WM_ICON", "Icon (128 x 128)"));
+    bool icon = said("xprop -id " + window_ + " _NET_WM_ICON", "Icon (128 x 128)");
+    for (int i = 0; i < 50 && !icon; ++i) {
+        pause(0.1);
+        icon = said("xprop -id " + window_ + " _NET_WM_ICON", "Icon (128 x 128)");
+    }
+    EXPECT_TRUE(icon) << log();
     pause(1);
     xdotool("windowminimize --sync " + window_);
     EXPECT_TRUE(logged("the game is in the background", 5)) << log();
