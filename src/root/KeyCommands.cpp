@@ -8,6 +8,9 @@
 #include "engine/ui/ScrollView.h"
 #include "src/core/ViewEvents.h"
 #include "src/root/RootScene.h"
+#include "src/shell/DialogTutorialView.h"
+#include "src/shell/TextTutorialView.h"
+#include "src/shell/TutorialGameFlowView.h"
 #include "src/shell/WelcomeBackView.h"
 #include "src/ui/CommonDialogView.h"
 #include "src/ui/ModalView.h"
@@ -108,6 +111,12 @@ void askToQuit(RootScene& root) {
     root.showOnTop(dialog);
 }
 
+bool isTutorialStep(const engine::Node* modal) {
+    return dynamic_cast<const TextTutorialView*>(modal) ||
+           dynamic_cast<const DialogTutorialView*>(modal) ||
+           dynamic_cast<const TutorialGameFlowView*>(modal);
+}
+
 bool escape(RootScene& root, const OnTop& top) {
     engine::MenuItem* button = topButton(top, Kind::Closing);
     if (!button && !top.buttons.empty())
@@ -120,7 +129,8 @@ bool escape(RootScene& root, const OnTop& top) {
         panel->close();
         return true;
     }
-    if (top.modal)
+    // A tutorial step waits for its tap, but a player who wants to leave is still asked.
+    if (top.modal && !isTutorialStep(top.modal))
         return false;
     askToQuit(root);
     return true;

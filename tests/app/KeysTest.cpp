@@ -149,9 +149,14 @@ TEST_F(KeysTest, TabKeysChooseTheTabsOnlyWhileNothingIsOpen) {
     EXPECT_EQ(tab(), 0) << "the quit question is open";
 }
 
-TEST_F(KeysTest, AWindowWithoutButtonsWaitsForItsTap) {
-    // A new player's first step of the tutorial is on screen.
+TEST_F(KeysTest, ATutorialStepWaitsForItsTapButEscapeStillAsksToQuit) {
+    // A new player's first step of the tutorial is on screen: no key moves it on.
     launch();
+    run("key 1\nwait 1\nkey Return\nwait 1");
+    EXPECT_EQ(shown("quitDialog"), nullptr);
+    EXPECT_EQ(tab(), 3);
+    run("key Escape\nwait 1");
+    EXPECT_NE(shown("quitDialog"), nullptr);
     run("key Escape\nwait 1\nkey 1\nwait 1");
     EXPECT_EQ(shown("quitDialog"), nullptr);
     EXPECT_EQ(tab(), 3);
