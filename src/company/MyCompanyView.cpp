@@ -83,7 +83,12 @@ bool MyCompanyView::init(const engine::Dict&, VeskCallBack* sink) {
 
 void MyCompanyView::addBackground() {
     addChild(CompanyParts::picture(kBackground, 320, 568, 0, 568));
-    ViewHelper::addBackgroundTopBand(this, kBackground);
+    // The bands beside a wide window's design leave out the title in the picture's middle.
+    ViewHelper::addBackgroundTopBand(this, {kBackground,
+                                            ViewHelper::kBackgroundHeight,
+                                            ViewHelper::kBackgroundHeight,
+                                            {0, 100},
+                                            {224, 320}});
 }
 
 void MyCompanyView::addButtons() {

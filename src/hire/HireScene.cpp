@@ -139,7 +139,13 @@ bool HireScene::init(VeskCallBack* parent) {
         return false;
     setTouchEnabled(true);
     addObject("bgSprite", createSimpleImage(kOfficePicture, {0, 568}, {320, 568}, true));
-    ViewHelper::addBackgroundTopBand(this, kOfficePicture);
+    // The bands beside a wide window's design leave out the clock and the notice between the
+    // windows.
+    ViewHelper::addBackgroundTopBand(this, {kOfficePicture,
+                                            ViewHelper::kBackgroundHeight,
+                                            ViewHelper::kBackgroundHeight,
+                                            {0, 140},
+                                            {180, 320}});
     addFloorLayers();
     addStaff();
     addCounters();

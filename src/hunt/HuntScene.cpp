@@ -29,6 +29,9 @@
 namespace {
 
 constexpr const char* kFloorPicture = "Images/setsumeikai/setsumeikai_bg_floor.png";
+constexpr const char* kWallPicture = "Images/setsumeikai/setsumeikai_bg_wall.png";
+// The wall left of its sign, up to the gap between two panels: what the bands beside it show.
+constexpr ViewHelper::Columns kWallPlain{0, 225};
 
 constexpr int kTutorialSession = 4;
 constexpr int kTutorialFirstWord = 5;
@@ -117,8 +120,10 @@ void HuntScene::buildRoom() {
     createSimpleImage(kFloorPicture, {0, 568}, {320, 568}, true);
     // On the tallest screens the wall at the top no longer reaches down to the floor's top.
     ViewHelper::addBackgroundTopBand(this, kFloorPicture);
-    createSimpleImage("Images/setsumeikai/setsumeikai_bg_wall.png",
-                      {0, VeskUtil::convert480HeightToScreenHeight(480)}, {320, 165}, true);
+    float wallTop = VeskUtil::convert480HeightToScreenHeight(480);
+    createSimpleImage(kWallPicture, {0, wallTop}, {320, 165}, true);
+    // Beside a wide window's design the wall goes on over the floor as well.
+    ViewHelper::addSideBands(this, {kWallPicture, wallTop, 165, kWallPlain, kWallPlain});
     engine::Ref<ProjectorView> projector = ProjectorView::createWithParam({});
     ViewHelper::setOrigin(projector, 115, VeskUtil::convert480HeightToScreenHeight(500));
     addChild(projector);

@@ -1,10 +1,12 @@
 #include "src/ui/ViewHelper.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/DrawNode.h"
 #include "src/core/DesignSpace.h"
 #include "src/core/VeskGlobalData.h"
 #include "src/core/VeskUtil.h"
@@ -22,6 +24,14 @@ constexpr const char* kFontNames[] = {
     "STHeitiJ-Medium", "AppleColorEmoji", "HiraKakuProN-W3",    "HiraKakuProN-W6",
 };
 constexpr int kFontCount = sizeof(kFontNames) / sizeof(kFontNames[0]);
+
+// The window's rounding can leave a dark pixel between the design's picture and a band beside
+// it, so the bands reach this far (design units) under the picture.
+constexpr float kBandUnderlap = 0.5f;
+// The shadow the design casts on the bands: darkest at the design's edge, gone this far out.
+constexpr float kShadowWidth = 14;
+constexpr int kShadowSteps = 14;
+constexpr float kShadowDarkest = 0.4f;
 
 Ref<engine::Action> fadeAction(float duration, bool fadeIn) {
     return engine::FadeTo::create(duration, fadeIn ? 255 : 0);
@@ -215,23 +225,67 @@ float ViewHelper::backgroundCoverHeight() {
     return std::max(kBackgroundHeight, VeskUtil::convert480HeightToScreenHeight(480));
 }
 
-void ViewHelper::addBackgroundSideBands(engine::Node* parent, const std::string& path) {
+engine::Node* ViewHelper::addSideBands(engine::Node* parent, const SideBand& band) {
     float side = DesignSpace::margin() / DesignSpace::scale();
     if (side <= 0)
-        return;
+        return nullptr;
+    Ref<engine::Node> bands = engine::Node::create();
     for (bool left : {true, false}) {
-        Ref<engine::Sprite> band = engine::Sprite::create(path);
-        engine::Size picture = band->textureRect().size;
-        float columns = std::max(1.0f, picture.width * kBackgroundTopRows / 640);
-        band->setTextureRect({{left ? 0 : picture.width - columns, 0}, {columns, picture.height}});
-        setScale(band, side, kBackgroundHeight);
-        setOrigin(band, left ? -side : DesignSpace::kWidth, kBackgroundHeight);
-        parent->addChild(band);
+        Columns columns = left ? band.left : band.right;
+        // Each picture reaches under its neighbour nearer the design, drawn after it.
+        float step = columns.to - columns.from - kBandUnderlap;
+        for (int index = 0; index * step < side; ++index) {
+            float inner = static_cast<float>(index) * step - kBandUnderlap;
+            float width = std::min(columns.to - columns.from, side - inner);
+            bands->addChild(mirroredPicture(band, left, index, inner, width), -index);
+        }
+        bands->addChild(edgeShadow(left, band.top, band.height));
     }
+    parent->addChild(bands, kSideBandsZ);
+    return bands.get();
+}
+
+Ref<engine::Sprite> ViewHelper::mirroredPicture(const SideBand& band, bool left, int index,
+                                                float inner, float width) {
+    Ref<engine::Sprite> picture = engine::Sprite::create(band.path);
+    engine::Size pixels = picture->textureRect().size;
+    float perUnit = pixels.width / DesignSpace::kWidth;
+    // The first picture out is flipped, the next one the right way round, and so on.
+    bool flipped = index % 2 == 0;
+    Columns columns = left ? band.left : band.right;
+    float firstColumn = left == flipped ? columns.from : columns.to - width;
+    picture->setTextureRect({{firstColumn * perUnit, 0}, {width * perUnit, pixels.height}});
+    picture->setFlipX(flipped);
+    picture->setColor(kSideBandTint);
+    setScale(picture, width, band.height);
+    setOrigin(picture, left ? -inner - width : DesignSpace::kWidth + inner, band.top);
+    return picture;
+}
+
+Ref<engine::Node> ViewHelper::edgeShadow(bool left, float top, float height) {
+    // Faint strips laid one over another from the edge out, more of them reaching only a little
+    // way, so the shade falls off smoothly with no edge drawn twice.
+    Ref<engine::DrawNode> shadow = engine::DrawNode::create();
+    auto alpha = static_cast<uint8_t>(
+        std::lround(255 * (1 - std::pow(1 - kShadowDarkest, 1.0f / kShadowSteps))));
+    for (int i = 1; i <= kShadowSteps; ++i) {
+        float reach = kShadowWidth * static_cast<float>(i * i) / (kShadowSteps * kShadowSteps);
+        float near = left ? 0 : DesignSpace::kWidth;
+        float far = left ? -reach : DesignSpace::kWidth + reach;
+        shadow->drawPolygon({getScalePos(near, top - height), getScalePos(far, top - height),
+                             getScalePos(far, top), getScalePos(near, top)},
+                            {0, 0, 0, alpha}, 0, {0, 0, 0, 0});
+    }
+    return shadow;
 }
 
 engine::Node* ViewHelper::addBackgroundTopBand(engine::Node* parent, const std::string& path) {
-    addBackgroundSideBands(parent, path);
+    return addBackgroundTopBand(parent, {path, kBackgroundHeight, kBackgroundHeight, {}, {}});
+}
+
+engine::Node* ViewHelper::addBackgroundTopBand(engine::Node* parent, const SideBand& sides) {
+    addSideBands(parent, sides);
+    const std::string& path = sides.path;
     float top = VeskUtil::convert480HeightToScreenHeight(480);
     if (top <= kBackgroundHeight)
         return nullptr;

@@ -74,11 +74,35 @@ public:
     // whatever it holds and returns it; null on screens of 568 or less.
     static constexpr float kBackgroundHeight = 568;
     static constexpr float kBackgroundTopRows = 8;
-    // On a window wider than the design the side margins continue the picture the same way: its
-    // outer columns (the same share of its width) stretched out to the window's edges. The top
-    // band adds them too.
+    // On a window wider than the design each side margin shows the picture again, mirrored at the
+    // design's edge so whatever runs off the edge runs on, and flipped back at every further
+    // picture's width on a window wider still. The bands are dimmed, with a soft shadow falling
+    // from the design onto them, so the eye stays on the game; they lie under everything else
+    // parent holds and take no touches. The top band adds them beside the background; any other
+    // picture as wide as the design with its top-left corner at (0, top), such as a wall that
+    // stands over the background, gets them from addSideBands. Each band mirrors the columns
+    // from..to of the picture (design units), starting at the end that meets the design (from on
+    // the left, to on the right), so writing in the picture is never shown backwards: a title in
+    // the middle is left out by bands of the outer columns alone, a wall's sign at its right end
+    // by bands of its plain part (which then meet the right edge where the wall is plain).
+    static constexpr engine::Color3B kSideBandTint{128, 128, 128};
+    static constexpr int kSideBandsZ = -1;
+    struct Columns {
+        float from = 0;
+        float to = 320;
+    };
+    struct SideBand {
+        std::string path;
+        float top = kBackgroundHeight;
+        float height = kBackgroundHeight;
+        Columns left;
+        Columns right;
+    };
     static engine::Node* addBackgroundTopBand(engine::Node* parent, const std::string& path);
-    static void addBackgroundSideBands(engine::Node* parent, const std::string& path);
+    // The top band, with side bands of the background's columns given.
+    static engine::Node* addBackgroundTopBand(engine::Node* parent, const SideBand& sides);
+    // Returns the node that holds both bands; null on a window of the design's shape or narrower.
+    static engine::Node* addSideBands(engine::Node* parent, const SideBand& band);
     // The screen's height in design units, never below a background's 568.
     static float backgroundCoverHeight();
 
@@ -89,4 +113,9 @@ public:
 
 private:
     static float designScale();
+    // The index-th picture out from the design's edge, inner units out from it, width units of
+    // it: the columns that meet its neighbour nearer the design.
+    static engine::Ref<engine::Sprite> mirroredPicture(const SideBand& band, bool left, int index,
+                                                       float inner, float width);
+    static engine::Ref<engine::Node> edgeShadow(bool left, float top, float height);
 };

@@ -4,6 +4,7 @@
 #include "UiFixture.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
+#include "src/core/DesignSpace.h"
 #include "src/core/SavedKeys.h"
 #include "src/ui/BusinessCardWindow.h"
 #include "src/ui/CommonDialogView.h"
@@ -72,4 +73,59 @@ TEST_F(UiScreenshotTest, CardAndMoneyWindows) {
     EXPECT_EQ(amount->string(), "3450");
     // The tap hint asked for before shows on the card window.
     EXPECT_TRUE(card->childByTag(BusinessCardWindow::kHintTag)->isVisible());
+}
+
+namespace {
+
+// The mean colour of the 3 x 3 window pixels around a point, y up.
+engine::Color3B meanAround(float x, float y) {
+    int r = 0, g = 0, b = 0;
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            engine::Color4B p = OffscreenFrame::renderer().pixelAt(static_cast<int>(x) + dx,
+                                                                   static_cast<int>(y) + dy);
+            r += p.r;
+            g += p.g;
+            b += p.b;
+        }
+    }
+    return {static_cast<uint8_t>(r / 9), static_cast<uint8_t>(g / 9), static_cast<uint8_t>(b / 9)};
+}
+
+}  // namespace
+
+// A 640 x 680 window: the design 453 pixels wide from 93.3, with margins of 66 units. A band
+// shows what lies as far in from the design's edge as it lies out, dimmed (at points where the
+// picture the wrong way round would show another colour), and no pixel between the design and a
+// band is left undrawn.
+TEST_F(UiScreenshotTest, SideBandsShowTheBackgroundMirroredAndDimmed) {
+    useWindowWidth(640, 680);
+    scene->addChild(engine::LayerColor::create({90, 140, 200, 255}));
+    Ref<engine::Node> screen = engine::Node::create();
+    screen->setPosition(DesignSpace::margin(), 0);
+    scene->addChild(screen);
+    screen->addChild(ViewHelper::createPicture("Images/city/city_bg.png", {0, 568}, {320, 568}));
+    ViewHelper::addSideBands(screen, {"Images/city/city_bg.png", 568, 568, {}, {}});
+    OffscreenFrame::save("ui_side_bands.png");
+    float s = DesignSpace::scale(), margin = DesignSpace::margin();
+    struct Case {
+        float inDesign;  // design units from the left edge
+        float inBand;
+        float y;
+    };
+    for (Case c :
+         {Case{20, -20, 242}, Case{53, -53, 242}, Case{261, 379, 290}, Case{300, 340, 248}}) {
+        engine::Color3B design = meanAround(margin + c.inDesign * s, c.y * s);
+        engine::Color3B band = meanAround(margin + c.inBand * s, c.y * s);
+        float dim = ViewHelper::kSideBandTint.r / 255.0f;
+        EXPECT_NEAR(band.r, design.r * dim, 12) << c.inBand;
+        EXPECT_NEAR(band.g, design.g * dim, 12) << c.inBand;
+        EXPECT_NEAR(band.b, design.b * dim, 12) << c.inBand;
+    }
+    for (int column : {92, 93, 545, 546, 547}) {
+        for (int y : {100, 400, 600}) {
+            engine::Color4B seam = OffscreenFrame::renderer().pixelAt(column, y);
+            EXPECT_FALSE(seam.r == 90 && seam.g == 140 && seam.b == 200) << column << " " << y;
+        }
+    }
 }

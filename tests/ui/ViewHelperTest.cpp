@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "UiFixture.h"
 #include "engine/scene/Label.h"
@@ -218,7 +219,7 @@ TEST_F(ViewHelperTest, BackgroundTopBandFillsTheScreenAboveTheBackground) {
         if (c.top == 0) {
             EXPECT_EQ(band, nullptr) << c.width;
             // A window wider than 2:3 gets the side bands alone.
-            EXPECT_EQ(parent->children().size(), c.width / c.height > 2 / 3.0f ? 2u : 0u);
+            EXPECT_EQ(parent->children().size(), c.width / c.height > 2 / 3.0f ? 1u : 0u);
             continue;
         }
         ASSERT_NE(band, nullptr) << c.width;
@@ -231,28 +232,117 @@ TEST_F(ViewHelperTest, BackgroundTopBandFillsTheScreenAboveTheBackground) {
     }
 }
 
-// On a window wider than 2:3 the bands beside the design reach the window's edges from the
-// design's, as high as the background, and show the picture's outer columns.
+// On a window wider than 2:3 each band reaches from the window's edge to half a unit under the
+// design, as high as the background: the first picture out shows the columns at the design's
+// edge, the next (on a very wide window) the columns at the far edge, each reaching half a unit
+// under the one nearer the design, which is drawn over it. All are dimmed, and they lie under
+// what their parent holds. (The pictures drawn, mirrored, are in UiScreenshotTest.)
 TEST_F(ViewHelperTest, BackgroundSideBandsFillTheMarginsOfAWideWindow) {
-    useWindowWidth(768, 1024);
+    struct Tile {
+        float minX;  // window points
+        float maxX;
+        engine::Rect columns;  // of the 640 x 1136 picture
+        int z;
+    };
+    struct Case {
+        float width;
+        float height;
+        std::vector<Tile> tiles;  // left to right
+    };
+    // 768 x 1024: 2.13 points a unit, margins of 20 units; 2560 x 1080: 2.25 points a unit,
+    // margins of 408.9 units, a second picture from 319.5 units out.
+    std::vector<Case> cases{
+        {768,
+         1024,
+         {{0, 43.73f, {{0, 0}, {41, 1136}}, 0}, {724.27f, 768, {{599, 0}, {41, 1136}}, 0}}},
+        {2560,
+         1080,
+         {{0, 202.25f, {{460.22f, 0}, {179.78f, 1136}}, -1},
+          {201.13f, 921.13f, {{0, 0}, {640, 1136}}, 0},
+          {1638.88f, 2358.88f, {{0, 0}, {640, 1136}}, 0},
+          {2357.75f, 2560, {{0, 0}, {179.78f, 1136}}, -1}}},
+    };
+    for (const Case& c : cases) {
+        useWindowWidth(c.width, c.height);
+        Ref<engine::Node> parent = engine::Node::create();
+        parent->setPosition(DesignSpace::margin(), 0);
+        scene->addChild(parent);
+        Ref<engine::Sprite> background = engine::Sprite::create("Images/city/city_bg.png");
+        parent->addChild(background);
+        engine::Node* bands =
+            ViewHelper::addSideBands(parent, {"Images/city/city_bg.png", 568, 568, {}, {}});
+        ASSERT_NE(bands, nullptr) << c.width;
+        EXPECT_LT(bands->zOrder(), background->zOrder()) << c.width;
+        std::vector<engine::Sprite*> tiles;
+        for (const Ref<engine::Node>& child : bands->children()) {
+            if (engine::Sprite* tile = sprite(child.get()))
+                tiles.push_back(tile);
+        }
+        std::sort(tiles.begin(), tiles.end(), [](engine::Sprite* a, engine::Sprite* b) {
+            return a->worldBoundingBox().minX() < b->worldBoundingBox().minX();
+        });
+        ASSERT_EQ(tiles.size(), c.tiles.size()) << c.width;
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            const Tile& expected = c.tiles[i];
+            engine::Rect box = tiles[i]->worldBoundingBox();
+            EXPECT_NEAR(box.minX(), expected.minX, 0.01) << c.width << " tile " << i;
+            EXPECT_NEAR(box.maxX(), expected.maxX, 0.01) << c.width << " tile " << i;
+            EXPECT_NEAR(box.minY(), 0, 0.01) << c.width;
+            EXPECT_NEAR(box.maxY(), 568 * DesignSpace::scale(), 0.01) << c.width;
+            engine::Rect columns = tiles[i]->textureRect();
+            EXPECT_NEAR(columns.minX(), expected.columns.minX(), 0.01) << c.width << " " << i;
+            EXPECT_NEAR(columns.size.width, expected.columns.size.width, 0.01) << c.width;
+            EXPECT_EQ(columns.size.height, 1136) << c.width;
+            EXPECT_EQ(tiles[i]->zOrder(), expected.z) << c.width << " tile " << i;
+            EXPECT_EQ(tiles[i]->color(), ViewHelper::kSideBandTint) << c.width;
+        }
+    }
+}
+
+// Bands of some columns only: a wall's plain left part on both sides, so its sign at the right is
+// never shown, and a picture's outer columns on each side, so the title in its middle is left out.
+// Margins of 224 units.
+TEST_F(ViewHelperTest, SideBandsOfSomeColumnsShowOnlyThem) {
+    struct Case {
+        ViewHelper::SideBand band;
+        std::vector<std::pair<float, float>> columns;  // of each picture, pixels, in order added
+    };
+    const char* picture = "Images/city/city_bg.png";
+    std::vector<Case> cases{
+        {{picture, 480, 165, {0, 225}, {0, 225}}, {{0, 449}, {1, 449}}},
+        {{picture, 568, 568, {0, 100}, {224, 320}},
+         {{0, 200}, {0, 200}, {0, 51}, {448, 192}, {448, 192}, {573, 67}}},
+    };
+    useWindowWidth(1280, 800);
+    for (const Case& c : cases) {
+        Ref<engine::Node> parent = engine::Node::create();
+        engine::Node* bands = ViewHelper::addSideBands(parent, c.band);
+        ASSERT_NE(bands, nullptr);
+        std::vector<engine::Sprite*> tiles;
+        for (const Ref<engine::Node>& child : bands->children()) {
+            if (engine::Sprite* tile = sprite(child.get()))
+                tiles.push_back(tile);
+        }
+        // Left, then right; each from the design outwards.
+        auto key = [](engine::Sprite* tile) {
+            engine::Rect box = tile->boundingBox();
+            return box.minX() < 0 ? std::pair{0, -box.maxX()} : std::pair{1, box.minX()};
+        };
+        std::sort(tiles.begin(), tiles.end(),
+                  [&key](engine::Sprite* a, engine::Sprite* b) { return key(a) < key(b); });
+        ASSERT_EQ(tiles.size(), c.columns.size()) << c.band.top;
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            EXPECT_NEAR(tiles[i]->textureRect().minX(), c.columns[i].first, 0.01) << i;
+            EXPECT_NEAR(tiles[i]->textureRect().size.width, c.columns[i].second, 0.01) << i;
+            engine::Rect box = tiles[i]->boundingBox();
+            EXPECT_NEAR(box.minY(), (c.band.top - c.band.height) * DesignSpace::scale(), 0.01);
+            EXPECT_NEAR(box.maxY(), c.band.top * DesignSpace::scale(), 0.01);
+        }
+    }
+    useWindowWidth(640, 960);
     Ref<engine::Node> parent = engine::Node::create();
-    parent->setPosition(DesignSpace::margin(), 0);
-    scene->addChild(parent);
-    ViewHelper::addBackgroundSideBands(parent, "Images/city/city_bg.png");
-    ASSERT_EQ(parent->children().size(), 2u);
-    engine::Rect left = parent->children()[0]->worldBoundingBox();
-    engine::Rect right = parent->children()[1]->worldBoundingBox();
-    float margin = DesignSpace::margin();
-    EXPECT_NEAR(left.minX(), 0, 0.01);
-    EXPECT_NEAR(left.maxX(), margin, 0.01);
-    EXPECT_NEAR(right.minX(), 768 - margin, 0.01);
-    EXPECT_NEAR(right.maxX(), 768, 0.01);
-    EXPECT_NEAR(left.minY(), 0, 0.01);
-    EXPECT_NEAR(left.maxY(), 568 * DesignSpace::scale(), 0.01);
-    EXPECT_EQ(sprite(parent->children()[0].get())->textureRect(),
-              (engine::Rect{{0, 0}, {8, 1136}}));
-    EXPECT_EQ(sprite(parent->children()[1].get())->textureRect(),
-              (engine::Rect{{632, 0}, {8, 1136}}));
+    EXPECT_EQ(ViewHelper::addSideBands(parent, {"Images/city/city_bg.png", 568, 568, {}, {}}),
+              nullptr);
 }
 
 // Text labels set their lines 1.4 font sizes apart; one line is as high as before.
