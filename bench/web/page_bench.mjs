@@ -149,7 +149,8 @@ const repeatFirstFrames = [];
 }
 
 // A full hiring floor on the phone: the save put into the page's IndexedDB before it starts,
-// the hiring tab touched, then the frames counted for five seconds.
+// the page started once for its service worker to fetch the large pictures and again to read
+// them, the hiring tab touched, then the frames counted for five seconds.
 const PHONE = { width: 390, height: 844, ratio: 3 };
 const floorSave = fullFloorSave();
 let phoneRate = 0;
@@ -164,6 +165,9 @@ const phoneRepeats = [];
   await page.route(url + 'blank', (r) => r.fulfill({ body: '<html></html>', contentType: 'text/html' }));
   await page.goto(url + 'blank');
   await page.evaluate(putSave, Array.from(floorSave));
+  await page.goto(url);
+  await page.waitForFunction(() => window.Module && Module.tenkoroLargeKept !== undefined, null,
+                             { timeout: 60000 });
   await page.goto(url);
   await page.waitForFunction(() => window.Module && Module.tenkoroFirstFrame > 0, null,
                              { timeout: 60000 });
