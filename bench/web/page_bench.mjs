@@ -75,8 +75,9 @@ function putSave(bytes) {
 
 const server = http.createServer((req, res) => {
   const name = new URL(req.url, 'http://x').pathname;
-  const file = path.join(pageDir, name === '/' ? 'index.html' : path.basename(name));
-  if (!fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
+  // (the page's icons sit in a folder of their own; a path never leaves the page's folder)
+  const file = path.join(pageDir, name === '/' ? 'index.html' : path.posix.normalize(name));
+  if (!fs.existsSync(file) || !fs.statSync(file).isFile()) { res.writeHead(404); res.end(); return; }
   const type = file.endsWith('.wasm') ? 'application/wasm' : file.endsWith('.html') ? 'text/html' :
                file.endsWith('.js') ? 'text/javascript' : 'application/octet-stream';
   res.writeHead(200, { 'Content-Type': type });
