@@ -279,9 +279,11 @@ try {
                                                     { timeout: 60000 }).then(() => true, () => false);
   await logged();
   const kept = await page.evaluate(() => navigator.serviceWorker.ready.then(() => caches.keys()));
-  // Everything but the large pictures: the page's files, and the worker's asks as it installs.
-  const firstVisit = sentSince(0, (answer) => !isLarge(answer));
-  const background = sentSince(0, isLarge);
+  // The page's files and the worker's asks as it installs; the large pictures only if they came
+  // before the first frame.
+  const inBackground = (answer) => isLarge(answer) && answer.at > firstFrameAt;
+  const firstVisit = sentSince(0, (answer) => !inBackground(answer));
+  const background = sentSince(0, inBackground);
   const large = served.filter(isLarge);
   check(firstVisit <= FIRST_VISIT_BOUND && !firstRead &&
         large.every((answer) => answer.at > firstFrameAt),
