@@ -57,10 +57,17 @@ cp build/web-build/app/index.{html,js,wasm} build/web-build/app/index-x2.js \
   build/web-build/app/*.data build/web/
 python3 tools/web/finish_page.py --page build/web --icons build/assets/Images/app_icon \
   --worker app/web/service-worker.js --root "$root" --cache "$cache/compressed"
-first="$(find build/web -type f ! -name '*.gz' ! -name '*.br' -exec du -cb {} + | tail -1 | cut -f1)"
-packed="$(for f in $(find build/web -type f ! -name '*.gz' ! -name '*.br'); do
-  if [ -f "$f.br" ]; then du -b "$f.br"; else du -b "$f"; fi; done | awk '{s += $1} END {print s}')"
-echo "web: the page is in build/web/ ($((first / 1024)) KiB, $((packed / 1024)) KiB with brotli)"
+# What a browser downloads, each file as brotli where that is smaller: a first visit takes every
+# file but the large pictures, which a screen with the pixels fetches later in the background.
+sent() {
+  for f in $(find build/web -type f ! -name '*.gz' ! -name '*.br' "$@"); do
+    if [ -f "$f.br" ]; then du -b "$f.br"; else du -b "$f"; fi
+  done | awk '{s += $1} END {print s + 0}'
+}
+all="$(find build/web -type f ! -name '*.gz' ! -name '*.br' -exec du -cb {} + | tail -1 | cut -f1)"
+echo "web: the page is in build/web/ ($((all / 1024)) KiB); with brotli a first visit downloads" \
+  "$(($(sent ! -name 'index-x2.*') / 1024)) KiB, the large pictures" \
+  "$(($(sent -name 'index-x2.*') / 1024)) KiB more in the background"
 
 if [ -n "$serve" ]; then
   exec python3 scripts/web_serve.py build/web --port "$port"

@@ -125,6 +125,50 @@ Module['preRun'].push(function () {
   });
 });
 
+// The large pictures on a screen with the pixels for them: a page this build's service worker
+// started reads them from the worker's cache before the game starts, when the worker keeps them
+// there. Otherwise the game starts with the base pictures alone (a first visit downloads no more)
+// and, once it runs, asks the worker to fetch them in the background for the next start.
+function tenkoroAskWorker(worker, question) {
+  return new Promise(function (resolve) {
+    var channel = new MessageChannel();
+    channel.port1.onmessage = function (e) { resolve(e.data === true); };
+    worker.postMessage(question, [channel.port2]);
+  });
+}
+
+Module['tenkoroLargeRead'] = false;
+Module['preRun'].push(function () {
+  var worker = navigator.serviceWorker && navigator.serviceWorker.controller;
+  if (!Module['tenkoroLargePictures'] || !worker) return;
+  addRunDependency('large pictures');
+  tenkoroAskWorker(worker, 'large pictures kept?').then(function (kept) {
+    if (!kept) {
+      removeRunDependency('large pictures');
+      return;
+    }
+    // The file's script packs its pictures in before the game starts.
+    var script = document.createElement('script');
+    script.src = 'index-x2.js';
+    script.onload = function () {
+      Module['tenkoroLargeRead'] = true;
+      removeRunDependency('large pictures');
+    };
+    script.onerror = function () { removeRunDependency('large pictures'); };
+    document.body.appendChild(script);
+  });
+});
+
+function tenkoroKeepLargePictures() {
+  if (!Module['tenkoroLargePictures'] || Module['tenkoroLargeRead'] || !window.isSecureContext ||
+      !navigator.serviceWorker) {
+    return;
+  }
+  navigator.serviceWorker.ready.then(function (registration) {
+    return tenkoroAskWorker(registration.active, 'keep large pictures');
+  }).then(function (kept) { Module['tenkoroLargeKept'] = kept; });
+}
+
 // The build has no web server for the game, so the page fetches nothing. One given in the page's
 // address (?web.host=https://...) is used, to try a server.
 var tenkoroWebHost = new URLSearchParams(window.location.search).get('web.host');
@@ -142,7 +186,10 @@ Module['tenkoroFrameDone'] = function (millis, playing) {
   var frames = Module['tenkoroFrameMillis'];
   Module['tenkoroPlaying'] = !!playing;
   tenkoroFitCanvas();
-  if (frames.length === 0) Module['tenkoroFirstFrame'] = performance.now();
+  if (frames.length === 0) {
+    Module['tenkoroFirstFrame'] = performance.now();
+    tenkoroKeepLargePictures();
+  }
   if (frames.length >= 5000) frames.shift();
   frames.push(millis);
 };

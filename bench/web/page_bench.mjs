@@ -75,8 +75,9 @@ function putSave(bytes) {
 
 const server = http.createServer((req, res) => {
   const name = new URL(req.url, 'http://x').pathname;
-  const file = path.join(pageDir, name === '/' ? 'index.html' : path.basename(name));
-  if (!fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
+  // (the page's icons sit in a folder of their own; a path never leaves the page's folder)
+  const file = path.join(pageDir, name === '/' ? 'index.html' : path.posix.normalize(name));
+  if (!fs.existsSync(file) || !fs.statSync(file).isFile()) { res.writeHead(404); res.end(); return; }
   const type = file.endsWith('.wasm') ? 'application/wasm' : file.endsWith('.html') ? 'text/html' :
                file.endsWith('.js') ? 'text/javascript' : 'application/octet-stream';
   res.writeHead(200, { 'Content-Type': type });
@@ -149,7 +150,8 @@ const repeatFirstFrames = [];
 }
 
 // A full hiring floor on the phone: the save put into the page's IndexedDB before it starts,
-// the hiring tab touched, then the frames counted for five seconds.
+// the page started once for its service worker to fetch the large pictures and again to read
+// them, the hiring tab touched, then the frames counted for five seconds.
 const PHONE = { width: 390, height: 844, ratio: 3 };
 const floorSave = fullFloorSave();
 let phoneRate = 0;
@@ -164,6 +166,9 @@ const phoneRepeats = [];
   await page.route(url + 'blank', (r) => r.fulfill({ body: '<html></html>', contentType: 'text/html' }));
   await page.goto(url + 'blank');
   await page.evaluate(putSave, Array.from(floorSave));
+  await page.goto(url);
+  await page.waitForFunction(() => window.Module && Module.tenkoroLargeKept !== undefined, null,
+                             { timeout: 60000 });
   await page.goto(url);
   await page.waitForFunction(() => window.Module && Module.tenkoroFirstFrame > 0, null,
                              { timeout: 60000 });

@@ -1,6 +1,7 @@
 // The page in headless Chromium: on a phone (390 × 844 at 3 device pixels a point) it draws at
 // the screen's own pixels, neither zooms nor scrolls, is installable and plays with the server
-// stopped, its first visit downloads little, the first tutorial is played with taps of a finger
+// stopped, its first visit downloads little (the large pictures come in the background, read
+// from the next start on, offline too), the first tutorial is played with taps of a finger
 // (each one press), sound starts with the first touch, going to another app and back takes the
 // game to the background and back, and the save is still there after a reload (read back by the
 // desktop build); in a desktop window, portrait or landscape, the city looks as the desktop's
@@ -32,7 +33,7 @@ function check(ok, what) {
 }
 
 // The build's server on 127.0.0.1; what it sent (path, status, coding, body bytes) is read from
-// its log. Port 0 takes a free port; a restarted server takes the port it had.
+// its log, with the time it came. Port 0 takes a free port; a restarted server takes the port it had.
 const serverScript = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..', 'scripts',
                                'web_serve.py');
 const served = [];
@@ -45,7 +46,7 @@ function serve(dir, port) {
     rest = lines.pop();
     for (const line of lines) {
       const m = line.match(/^serve: GET (\S+) (\d+) (\S+) (\d+)$/);
-      if (m) served.push({ path: m[1], status: +m[2], coding: m[3], bytes: +m[4] });
+      if (m) served.push({ path: m[1], status: +m[2], coding: m[3], bytes: +m[4], at: Date.now() });
     }
   });
   return new Promise((resolve, reject) => {
@@ -111,6 +112,17 @@ async function tap(page, x, y, finger) {
   else await page.mouse.click(px, py);
   await page.waitForTimeout(1000);
 }
+
+// The large pictures fetched in the background by the page's first start, then the page started
+// again: it reads them from the worker's cache before the game starts.
+async function startedLarge(page) {
+  await page.waitForFunction(() => Module.tenkoroLargeKept !== undefined, null, { timeout: 60000 });
+  await page.reload();
+  await page.waitForFunction(() => window.Module && Module.tenkoroFirstFrame > 0, null,
+                             { timeout: 60000 });
+  return page.evaluate(() => Module.tenkoroLargeRead);
+}
+const isLarge = (answer) => /^\/index-x2\./.test(answer.path);
 
 async function savesDurable(page) {
   await page.waitForFunction(() => {
@@ -217,12 +229,14 @@ const browser = await chromium.launch({ executablePath: chromiumPath(), args: fl
 // The phone keeps a profile as a phone's browser does (a private window installs nothing).
 const phone = await chromium.launchPersistentContext(path.join(outDir, 'phone-profile'), {
   executablePath: chromiumPath(), args: flags, viewport: { width: 390, height: 844 },
-  deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  deviceScaleFactor: PHONE.ratio, hasTouch: true, isMobile: true });
 // The first visit's download: the bytes of the answers' bodies, as the server sent them.
 const FIRST_VISIT_BOUND = 8 * 1000 * 1000;
-function sentSince(from) {
-  return served.slice(from).reduce((sum, answer) => sum + answer.bytes, 0);
+function sentSince(from, which = () => true) {
+  return served.slice(from).filter(which).reduce((sum, answer) => sum + answer.bytes, 0);
 }
+// (the server logs an answer once it is sent: a moment for the last lines to come)
+const logged = () => new Promise((resolve) => setTimeout(resolve, 500));
 try {
   // The server: the types a browser wants, and nothing from outside the page's folder.
   const answers = {};
@@ -245,10 +259,10 @@ try {
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
   served.length = 0;
-  served.length = 0;
 
-  // A phone: the page is installable; with the server stopped it starts again and the finger
-  // plays the first tutorial.
+  // A phone: the first visit starts with the base pictures and fetches the large ones in the
+  // background; the page is installable; with the server stopped it starts again with the large
+  // pictures and the finger plays the first tutorial.
   const page = await phone.newPage();
   const errors = [];
   const fetched = [];
@@ -259,10 +273,26 @@ try {
   page.on('requestfailed', (r) => loadFaults.push(`${r.url()}: ${r.failure().errorText}`));
   page.on('response', (r) => { if (r.status() >= 400) loadFaults.push(`${r.url()}: ${r.status()}`); });
   await started(page, url);
+  const firstFrameAt = await page.evaluate(() => performance.timeOrigin + Module.tenkoroFirstFrame);
+  const firstRead = await page.evaluate(() => Module.tenkoroLargeRead);
+  const backgroundKept = await page.waitForFunction(() => Module.tenkoroLargeKept, null,
+                                                    { timeout: 60000 }).then(() => true, () => false);
+  await logged();
   const kept = await page.evaluate(() => navigator.serviceWorker.ready.then(() => caches.keys()));
-  const firstVisit = sentSince(0);
-  check(firstVisit <= FIRST_VISIT_BOUND,
-        `the first visit downloads ${(firstVisit / 1e6).toFixed(2)} MB (at most ${FIRST_VISIT_BOUND / 1e6})`);
+  // The page's files and the worker's asks as it installs; the large pictures only if they came
+  // before the first frame.
+  const inBackground = (answer) => isLarge(answer) && answer.at > firstFrameAt;
+  const firstVisit = sentSince(0, (answer) => !inBackground(answer));
+  const background = sentSince(0, inBackground);
+  const large = served.filter(isLarge);
+  check(firstVisit <= FIRST_VISIT_BOUND && !firstRead &&
+        large.every((answer) => answer.at > firstFrameAt),
+        `the first visit downloads ${(firstVisit / 1e6).toFixed(2)} MB (at most ` +
+        `${FIRST_VISIT_BOUND / 1e6}) and starts with the base pictures, the large ones asked for ` +
+        `after the first frame`);
+  check(backgroundKept && large.map((a) => a.path).sort().join(' ') === '/index-x2.data /index-x2.js',
+        `once the game runs the large pictures are fetched in the background, ` +
+        `${(background / 1e6).toFixed(2)} MB (${large.map((a) => a.path).join(' ')})`);
   const plain = served.filter((a) => a.status === 200 && a.coding === 'identity' &&
                                      !a.path.endsWith('.png')).map((a) => a.path);
   check(plain.length === 0, `every file but the icons came compressed ${plain.join(' ')}`);
@@ -290,8 +320,10 @@ try {
   await page.reload().catch(() => {});
   await page.waitForFunction(() => window.Module && Module.tenkoroFirstFrame > 0, null,
                              { timeout: 60000 }).catch(() => {});
-  const offline = await page.evaluate(() => !!(window.Module && Module.tenkoroFirstFrame > 0));
-  check(offline, 'with the server stopped the page starts again');
+  const offline = await page.evaluate(() => window.Module &&
+                                            [Module.tenkoroFirstFrame > 0, Module.tenkoroLargeRead]);
+  check(String(offline) === 'true,true',
+        `with the server stopped the page starts again, with the large pictures (${offline})`);
   await page.waitForTimeout(1500);
   await page.screenshot({ path: path.join(outDir, 'phone-welcome.png') });
   // A phone's browser lets sound start at the end of a touch, not at its start: the first
@@ -328,8 +360,9 @@ try {
   await page.reload();
   await page.waitForFunction(() => window.Module && Module.tenkoroFirstFrame > 0, null,
                              { timeout: 60000 });
-  console.log(`download: first visit ${firstVisit} bytes, a repeat visit ${sentSince(repeatFrom)} bytes ` +
-              `in ${served.length - repeatFrom} answers`);
+  await logged();
+  console.log(`download: first visit ${firstVisit} bytes, in the background ${background} bytes, ` +
+              `a repeat visit ${sentSince(repeatFrom)} bytes in ${served.length - repeatFrom} answers`);
   check(loadFaults.length === 0, `no console error or failed request on loading ${loadFaults.join('; ')}`);
 
   // The browser's storage refusing the save: the game takes the failure at its next frame and
@@ -417,8 +450,9 @@ try {
 
   // The city after the welcome pages beside the native renderer's picture of the same moment at
   // the same pixels: a desktop window, a landscape one (the whole design between side bands, the
-  // city's top in sight) and the phone, whose picture is drawn at its device pixels with the
-  // large pictures, as sharp as the native renderer draws them.
+  // city's top in sight), neither of which has the pixels for the large pictures nor fetches
+  // them, and the phone, whose second start draws at its device pixels with the large pictures,
+  // as sharp as the native renderer draws them.
   const windows = [
     { name: 'desktop', width: 640, height: 1136, ratio: 1, finger: false },
     { name: 'landscape', width: 1280, height: 800, ratio: 1, finger: false },
@@ -429,7 +463,9 @@ try {
       viewport: { width: shape.width, height: shape.height }, deviceScaleFactor: shape.ratio,
       hasTouch: shape.finger, isMobile: shape.finger });
     const city = await context.newPage();
+    const from = served.length;
     await started(city, url);
+    const largeRead = shape.finger && await startedLarge(city);
     await city.waitForTimeout(1500);
     for (let i = 0; i < 4; i++) await tap(city, 160, 240, shape.finger);
     await city.waitForTimeout(1000);
@@ -447,6 +483,11 @@ try {
     const whole = await compared(city, web, fs.readFileSync(nativeShot));
     const top = await differingShare(city, web, fs.readFileSync(nativeShot), 0.25);
     const sharp = whole.sharp[0] / whole.sharp[1];
+    await logged();
+    const largeSent = served.slice(from).filter(isLarge).length;
+    check(shape.finger ? largeRead : largeSent === 0,
+          shape.finger ? `${shape.name}: started again, the page reads the large pictures`
+                       : `${shape.name}: the page never asks for the large pictures (${largeSent})`);
     check(box.width === shape.width && box.height === shape.height && whole.share < 0.04 &&
           top < 0.04 && sharp > 0.9,
           `${shape.name} ${pixels}: the city fills the window and matches the native renderer's ` +

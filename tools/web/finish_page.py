@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Finishes the page in its folder: the icons, the web app manifest, the service worker with the
-build's version and file list, and a gzip and a brotli copy of every file beside it.
+build's version, its file list and the large pictures' SHA-256 (the worker keeps them only as
+this build made them), and a gzip and a brotli copy of every file beside it.
 
 The version is a hash of every file of the page (their names and contents), so any change to
 the program, the assets or the page gives a new worker and a new cache. The compressed copies
@@ -78,10 +79,15 @@ def write_manifest(page, root):
         fh.write("\n")
 
 
+def sha256(path):
+    with open(path, "rb") as fh:
+        return hashlib.sha256(fh.read()).hexdigest()
+
+
 def write_worker(page, template, names):
     with open(template, encoding="utf-8") as fh:
         text = fh.read()
-    large = [name for name in names if name.startswith(LARGE_PREFIX)]
+    large = {name: sha256(os.path.join(page, name)) for name in names if name.startswith(LARGE_PREFIX)}
     text = (text.replace("@VERSION@", version(page, names)).replace("@FILES@", json.dumps(names))
             .replace("@LARGE@", json.dumps(large)))
     with open(os.path.join(page, WORKER), "w", encoding="utf-8") as fh:
