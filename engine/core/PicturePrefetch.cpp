@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
@@ -10,15 +11,17 @@
 namespace engine {
 
 namespace {
-// The pictures of the sprites the drawing will reach: visible all the way up, not clear.
-void collect(const Node& node, std::vector<Texture*>& pictures) {
+// The pictures of the sprites the drawing will reach: visible all the way up, not clear. A
+// picture resting is left out: the renderer draws it from the scaled copy it keeps.
+void collect(const Node& node, unsigned rendererId, std::vector<Texture*>& pictures) {
     if (!node.isVisible())
         return;
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node);
-        sprite && sprite->texture() && sprite->opacity() > 0)
+        sprite && sprite->texture() && sprite->opacity() > 0 &&
+        !sprite->texture()->isRestingFor(rendererId))
         pictures.push_back(sprite->texture());
     for (const Ref<Node>& child : node.children())
-        collect(*child, pictures);
+        collect(*child, rendererId, pictures);
 }
 }  // namespace
 
@@ -30,7 +33,7 @@ void PicturePrefetch::beforeDraw(Renderer& renderer, std::initializer_list<Node*
     std::vector<Texture*> pictures;
     for (Node* root : roots) {
         if (root)
-            collect(*root, pictures);
+            collect(*root, renderer.id(), pictures);
     }
     renderer.prepare(pictures);
 }

@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <set>
 
+#include <cstdio>
 #include "engine/base/Log.h"
 #include "engine/base/SceneChanges.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -369,6 +371,7 @@ void Renderer::flush() {
     for (const Command& c : kept_)
         draws.push_back(coverOf(c));
     std::vector<RendererCover::Shown> shown = RendererCover::shown(draws);
+    keepScaledCopiesShown(shown);
     if (clearKept_ && !shown[0].hidden) {
         setClip({});
         SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
@@ -391,23 +394,48 @@ void Renderer::flush() {
         else
             drawPolygonNow(c.points, c.toWorld, c.colour);
     }
+    restHidden(shown);
     kept_.clear();
     setClip(clipOf());
+}
+
+void Renderer::restHidden(const std::vector<RendererCover::Shown>& shown) {
+    for (std::size_t i = 0; i < kept_.size(); ++i) {
+        Texture* picture = kept_[i].texture;
+        if (picture && shown[i + 1].hidden)
+            picture->rest(id_);
+        if (picture && picture->isRestingFor(id_))
+            ++counts_.resting;
+    }
+}
+
+void Renderer::keepScaledCopiesShown(const std::vector<RendererCover::Shown>& shown) {
+    for (std::size_t i = 0; i < kept_.size(); ++i) {
+        const Command& c = kept_[i];
+        if (!c.texture || shown[i + 1].hidden || c.toWorld.b != 0 || c.toWorld.c != 0)
+            continue;
+        Placement p = placeUpright(size_.height, c.src, c.size, c.toWorld);
+        stretches_.find(c.texture->serial(), {p.from.x, p.from.y, p.from.w, p.from.h}, p.whole.w,
+                        p.whole.h);
+    }
+    stretches_.letGoOfUndrawn();
 }
 
 void Renderer::drawTextureNow(Texture& texture, const Rect& src, Size size,
                               const AffineTransform& toWorld, Color4B tint) {
     if (!renderer_ || tint.a == 0 || size.width == 0 || size.height == 0)
         return;
-    SDL_Texture* t = texture.forRenderer(renderer_, id_);
-    if (!t)
+    // A resting picture has no copy: it is drawn from its scaled copy, or its copy is made again.
+    if (!texture.isRestingFor(id_) && !texture.forRenderer(renderer_, id_))
         return;
     bool copy = copiesWithoutBlending(texture, tint);
-    SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (toWorld.b == 0 && toWorld.c == 0) {
-        drawUpright(t, src, size, toWorld, tint, copy);
+        drawUpright(texture, src, size, toWorld, tint, copy);
         return;
     }
+    SDL_Texture* t = sdlCopyOf(texture, tint, copy);
+    if (!t)
+        return;
     if (isQuarterTurn(toWorld)) {
         drawQuarterTurned(t, src, size, toWorld, tint);
         return;
@@ -433,17 +461,30 @@ void Renderer::drawTextureNow(Texture& texture, const Rect& src, Size size,
     SDL_RenderGeometry(renderer_, t, v, 4, indices, 6);
 }
 
-void Renderer::drawUpright(SDL_Texture* t, const Rect& src, Size size,
+SDL_Texture* Renderer::sdlCopyOf(Texture& texture, Color4B tint, bool copy) {
+    SDL_Texture* t = texture.forRenderer(renderer_, id_);
+    if (!t)
+        return nullptr;
+    texture.drewFromCopy();
+    SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t, tint.a);
+    return t;
+}
+
+void Renderer::drawUpright(Texture& texture, const Rect& src, Size size,
                            const AffineTransform& toWorld, Color4B tint, bool copy) {
     // Unrotated pictures take the blitter's fast path; only turned ones need triangles.
     Placement p = placeUpright(size_.height, src, size, toWorld);
-    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(t, tint.a);
+    if (p.flip == 0 && drawRaster(texture, p.from, p.whole, tint, copy)) {
+        ++counts_.direct;
+        return;
+    }
+    SDL_Texture* t = sdlCopyOf(texture, tint, copy);
+    if (!t)
+        return;
     if (p.flip == 0) {
-        if (drawRaster(t, p.from, p.whole, tint, copy))
-            ++counts_.direct;
-        else
-            SDL_RenderCopy(renderer_, t, &p.from, &p.whole);
+        SDL_RenderCopy(renderer_, t, &p.from, &p.whole);
     } else {
         SDL_RenderCopyExF(renderer_, t, &p.from, &p.dst, 0, nullptr,
                           static_cast<SDL_RendererFlip>(p.flip));
@@ -460,7 +501,7 @@ RendererCover::Draw Renderer::coverOf(const Command& c) {
     RendererRaster::Box box{0, 0, 0, 0};
     if (c.texture) {
         if (c.colour.a == 0 || c.size.width == 0 || c.size.height == 0 ||
-            !c.texture->forRenderer(renderer_, id_))
+            !(c.texture->isRestingFor(id_) || c.texture->forRenderer(renderer_, id_)))
             return d;  // drawn as nothing
         bool copy = copiesWithoutBlending(*c.texture, c.colour);
         if (c.toWorld.b == 0 && c.toWorld.c == 0) {
@@ -501,31 +542,24 @@ RendererCover::Draw Renderer::coverOf(const Command& c) {
 }
 
 void Renderer::drawRows(const Command& c, const std::vector<RendererCover::Rows>& rows) {
-    SDL_Texture* t = c.texture->forRenderer(renderer_, id_);
-    if (!t)
-        return;
     bool copy = copiesWithoutBlending(*c.texture, c.colour);
     Placement p = placeUpright(size_.height, c.src, c.size, c.toWorld);
-    SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(t, c.colour.r, c.colour.g, c.colour.b);
-    SDL_SetTextureAlphaMod(t, c.colour.a);
     for (const RendererCover::Rows& r : rows) {
         SDL_Rect part{p.from.x, p.from.y + (r.top - p.whole.y), p.from.w, r.bottom - r.top};
         SDL_Rect to{p.whole.x, r.top, p.whole.w, r.bottom - r.top};
-        if (drawRaster(t, part, to, c.colour, copy))
+        if (drawRaster(*c.texture, part, to, c.colour, copy))
             ++counts_.direct;
-        else
+        else if (SDL_Texture* t = sdlCopyOf(*c.texture, c.colour, copy))
             SDL_RenderCopy(renderer_, t, &part, &to);
     }
 }
 
-bool Renderer::drawRaster(SDL_Texture* t, const SDL_Rect& from, const SDL_Rect& to, Color4B tint,
+bool Renderer::drawRaster(Texture& texture, const SDL_Rect& from, const SDL_Rect& to, Color4B tint,
                           bool copy) {
     RendererRaster::Pixels frame;
-    int tw = 0, th = 0;
     if (!rasterFrame(frame) || to.w <= 0 || to.h <= 0 || from.w <= 0 || from.h <= 0 || from.x < 0 ||
-        from.y < 0 || SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0 ||
-        from.x + from.w > tw || from.y + from.h > th)
+        from.y < 0 || from.x + from.w > texture.pixelWidth() ||
+        from.y + from.h > texture.pixelHeight())
         return false;
     bool tinted = !(tint == Color4B{255, 255, 255, 255});
     bool scaled = from.w != to.w || from.h != to.h;
@@ -534,10 +568,17 @@ bool Renderer::drawRaster(SDL_Texture* t, const SDL_Rect& from, const SDL_Rect& 
         return false;
     RendererRaster::Box target{to.x, to.y, to.w, to.h};
     RendererRaster::Box shown = RendererRaster::intersect(target, drawableBox());
-    if (shown.w == 0)
-        return true;  // nothing of it in sight: SDL would change no pixel either
+    if (shown.w == 0) {
+        // Nothing of it in sight: SDL would change no pixel either, and it needs no copy.
+        texture.rest(id_);
+        return true;
+    }
     int dx = shown.x - to.x, dy = shown.y - to.y;
     if (!scaled) {
+        SDL_Texture* t = texture.forRenderer(renderer_, id_);
+        if (!t)
+            return false;
+        texture.drewFromCopy();
         const RendererRaster::Span* spans = spans_.of(t);  // found before the lock below
         void* pixels = nullptr;
         int pitch = 0;
@@ -557,8 +598,7 @@ bool Renderer::drawRaster(SDL_Texture* t, const SDL_Rect& from, const SDL_Rect& 
         to.x >= 0 && to.y >= 0 && to.x + to.w <= surface_->w && to.y + to.h <= surface_->h;
     if (insideFrame && (shown.w != to.w || shown.h != to.h))
         return false;
-    const RendererStretchCache::Scaled* s =
-        stretches_.get(t, {from.x, from.y, from.w, from.h}, to.w, to.h);
+    const RendererStretchCache::Scaled* s = scaledCopyOf(texture, from, to);
     if (s && s->oneColour && copy) {
         RendererRaster::fill(frame, shown, s->colour);
         return true;
@@ -583,6 +623,23 @@ bool Renderer::drawRaster(SDL_Texture* t, const SDL_Rect& from, const SDL_Rect& 
     else
         RendererRaster::blend(frame, shown, source, dx, dy);
     return true;
+}
+
+const RendererStretchCache::Scaled* Renderer::scaledCopyOf(Texture& texture, const SDL_Rect& from,
+                                                           const SDL_Rect& to) {
+    RendererStretchCache::Part part{from.x, from.y, from.w, from.h};
+    const RendererStretchCache::Scaled* s = stretches_.find(texture.serial(), part, to.w, to.h);
+    if (!s) {
+        SDL_Texture* t = texture.forRenderer(renderer_, id_);
+        s = t ? stretches_.get(texture.serial(), t, part, to.w, to.h) : nullptr;
+    }
+    if (s && stretches_.isKept(s)) {
+        texture.drewScaledAs(RendererStretchCache::shapeOf(part, to.w, to.h));
+        texture.rest(id_);
+    } else if (s) {
+        texture.drewFromCopy();
+    }
+    return s;
 }
 
 bool Renderer::wholePixelBox(const std::vector<SDL_Vertex>& corners, SDL_Rect& box) {

@@ -64,12 +64,14 @@ public:
     // A filled convex polygon in node points.
     void drawPolygon(const std::vector<Vec2>& points, const AffineTransform& toWorld, Color4B fill);
 
-    // What the last offscreen frame drew: its draws, those left out as painted over, and
-    // those drawn straight into the frame rather than through SDL.
+    // What the last offscreen frame drew: its draws, those left out as painted over, those
+    // drawn straight into the frame rather than through SDL, and those of pictures left resting
+    // (holding no copy of their own) once it was drawn.
     struct Counts {
         int draws = 0;
         int hidden = 0;
         int direct = 0;
+        int resting = 0;
     };
     const Counts& lastFrame() const { return counts_; }
 
@@ -135,6 +137,12 @@ private:
     void drawRows(const Command& command, const std::vector<RendererCover::Rows>& rows);
     // Draws what is kept of the frame, leaving out what is painted over.
     void flush();
+    // Before the frame is drawn, the scaled copies it will not draw are let go of, so that the
+    // last screen's are gone before the new one's are scaled.
+    void keepScaledCopiesShown(const std::vector<RendererCover::Shown>& shown);
+    // Once the frame is drawn, the pictures it left out as painted over let go of their copies
+    // as a picture drawn from its scaled copy does (they are decoded again when next shown).
+    void restHidden(const std::vector<RendererCover::Shown>& shown);
     void flushKept() const { const_cast<Renderer*>(this)->flush(); }
     // The offscreen frame's pixels, or none when drawing goes through SDL alone.
     bool rasterFrame(RendererRaster::Pixels& frame) const;
@@ -145,12 +153,20 @@ private:
     static bool wholePixelBox(const std::vector<SDL_Vertex>& corners, SDL_Rect& box);
     void drawQuarterTurned(SDL_Texture* texture, const Rect& src, Size size,
                            const AffineTransform& toWorld, Color4B tint);
-    void drawUpright(SDL_Texture* texture, const Rect& src, Size size,
-                     const AffineTransform& toWorld, Color4B tint, bool copy);
-    // Draws the part from of the texture onto the window pixels to straight into the offscreen
+    void drawUpright(Texture& texture, const Rect& src, Size size, const AffineTransform& toWorld,
+                     Color4B tint, bool copy);
+    // The picture's copy, made again should it be resting, set to be drawn by SDL with the tint;
+    // the picture keeps its copy from now on.
+    SDL_Texture* sdlCopyOf(Texture& texture, Color4B tint, bool copy);
+    // Draws the part from of the picture onto the window pixels to straight into the offscreen
     // frame, exactly as SDL would; false when this draw is left to SDL.
-    bool drawRaster(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, Color4B tint,
+    bool drawRaster(Texture& texture, const SDL_Rect& from, const SDL_Rect& to, Color4B tint,
                     bool copy);
+    // The part from of the picture scaled to the size of to: kept from an earlier frame, else
+    // scaled from the picture's copy. A picture only ever drawn at that shape, from what the
+    // cache keeps, rests.
+    const RendererStretchCache::Scaled* scaledCopyOf(Texture& texture, const SDL_Rect& from,
+                                                     const SDL_Rect& to);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

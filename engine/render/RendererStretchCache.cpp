@@ -53,14 +53,25 @@ void RendererStretchCache::sizeFor(int w, int h) {
     budget_ = std::max(kLeast, kFrames * static_cast<std::size_t>(w) * h * 4);
 }
 
-const RendererStretchCache::Scaled* RendererStretchCache::get(SDL_Texture* texture,
+std::size_t RendererStretchCache::shapeOf(const Part& part, int w, int h) {
+    return KeyHash()({0, part.x, part.y, part.w, part.h, w, h});
+}
+
+const RendererStretchCache::Scaled* RendererStretchCache::find(uintptr_t picture, const Part& part,
+                                                               int w, int h) {
+    auto found = scaled_.find({picture, part.x, part.y, part.w, part.h, w, h});
+    if (found == scaled_.end())
+        return nullptr;
+    found->second.frame = frame_;
+    return &found->second;
+}
+
+const RendererStretchCache::Scaled* RendererStretchCache::get(uintptr_t picture,
+                                                              SDL_Texture* texture,
                                                               const Part& part, int w, int h) {
-    Key key{serialOf(texture), part.x, part.y, part.w, part.h, w, h};
-    auto found = scaled_.find(key);
-    if (found != scaled_.end()) {
-        found->second.frame = frame_;
-        return &found->second;
-    }
+    if (const Scaled* kept = find(picture, part, w, h))
+        return kept;
+    Key key{picture, part.x, part.y, part.w, part.h, w, h};
     int tw = 0, th = 0;
     void* pixels = nullptr;
     int pitch = 0;
@@ -106,6 +117,11 @@ const RendererStretchCache::Scaled* RendererStretchCache::get(SDL_Texture* textu
 }
 
 void RendererStretchCache::endFrame() {
+    letGoOfUndrawn();
+    ++frame_;
+}
+
+void RendererStretchCache::letGoOfUndrawn() {
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (it->second.frame == frame_) {
             ++it;
@@ -116,7 +132,6 @@ void RendererStretchCache::endFrame() {
         SDL_FreeSurface(it->second.pixels);
         it = scaled_.erase(it);
     }
-    ++frame_;
 }
 
 void RendererStretchCache::clear() {

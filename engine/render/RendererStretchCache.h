@@ -35,12 +35,21 @@ public:
 
     // The bytes of pixels kept at most: a few frames' worth for a frame of w x h.
     void sizeFor(int w, int h);
-    // The part of the texture scaled to w x h; null when it cannot be read. A part past the
-    // budget is scaled for the one draw asking for it (kept only when it is one colour): what is
-    // returned for it lasts until the next call.
-    const Scaled* get(SDL_Texture* texture, const Part& part, int w, int h);
+    // The part of the picture numbered picture (its serial) scaled to w x h, when it is kept;
+    // else null. What is found is marked drawn by this frame.
+    const Scaled* find(uintptr_t picture, const Part& part, int w, int h);
+    // As find, else scaled from texture, the picture's pixels; null when they cannot be read. A
+    // part past the budget is scaled for the one draw asking for it (kept only when it is one
+    // colour): what is returned for it lasts until the next call.
+    const Scaled* get(uintptr_t picture, SDL_Texture* texture, const Part& part, int w, int h);
+    // Whether what get returned stays until a frame does not draw it.
+    bool isKept(const Scaled* scaled) const { return scaled != &passing_; }
+    // A number for a part drawn at a size, the same for the same part at the same size.
+    static std::size_t shapeOf(const Part& part, int w, int h);
     // Lets go of what the frame that ends did not draw.
     void endFrame();
+    // Lets go of what the frame has not drawn (or found) so far.
+    void letGoOfUndrawn();
     void clear();
     std::size_t bytes() const { return bytes_; }
     // A number for the texture that no other texture ever had, even at the same address.

@@ -71,12 +71,18 @@ SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* surface) {
         SDL_FreeSurface(converted);
     return texture;
 }
+
+uintptr_t nextSerial() {
+    static uintptr_t counter = 0;
+    return ++counter;
+}
 }  // namespace
 
 Ref<Texture> Texture::fromSurface(SDL_Surface* surface, const std::string& path, int scale) {
     if (!surface)
         return nullptr;
     Ref<Texture> t = make<Texture>();
+    t->serial_ = nextSerial();
     t->surface_ = surface;
     t->width_ = surface->w;
     t->height_ = surface->h;
@@ -88,6 +94,7 @@ Ref<Texture> Texture::fromSurface(SDL_Surface* surface, const std::string& path,
 Ref<Texture> Texture::fromFile(const std::string& path, const std::string& fullPath, int width,
                                int height, int scale) {
     Ref<Texture> t = make<Texture>();
+    t->serial_ = nextSerial();
     t->width_ = width;
     t->height_ = height;
     t->scale_ = scale > 0 ? scale : 1;
@@ -147,6 +154,7 @@ bool Texture::startDecoding(SDL_Renderer* renderer, unsigned rendererId, Decodin
         SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     owner_ = rendererId;
+    resting_ = false;
     decoding.picture = this;
     bool software = drawsInSoftware(renderer);
     decoding.copy = newCopy(renderer, width_, height_);
@@ -234,6 +242,20 @@ void Texture::decodeTogether(const std::vector<Texture*>& pictures, SDL_Renderer
         helper.join();
     for (Decoding& decoding : decodings)
         decoding.picture->finishDecoding(decoding);
+}
+
+void Texture::drewScaledAs(std::size_t shape) {
+    if (shape_ && *shape_ != shape)
+        keepsCopy_ = true;
+    shape_ = shape;
+}
+
+void Texture::rest(unsigned rendererId) {
+    if (keepsCopy_ || !texture_ || owner_ != rendererId || fullPath_.empty() || surface_)
+        return;
+    SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    resting_ = true;
 }
 
 void Texture::becomePlaceholder(const std::string& reason) {

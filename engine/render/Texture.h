@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +57,22 @@ public:
     static void decodeTogether(const std::vector<Texture*>& pictures, SDL_Renderer* renderer,
                                unsigned rendererId);
 
+    // A number no other picture ever had, even at the same address: what a renderer files the
+    // copies it scaled of the picture under.
+    uintptr_t serial() const { return serial_; }
+    // The renderer drew the picture scaled, at the shape numbered (its part and drawn size),
+    // from a scaled copy it keeps.
+    void drewScaledAs(std::size_t shape);
+    // The renderer needed the picture's own pixels for a draw: its copy is kept from now on.
+    void drewFromCopy() { keepsCopy_ = true; }
+    // Lets go of the renderer's copy of a picture read from a file and only ever drawn at one
+    // shape, from a scaled copy: the renderer draws it from that, and the file is decoded again
+    // should the copy be asked for. Its size and opacity stay known.
+    void rest(unsigned rendererId);
+    // Whether the picture has let go of its copy for that renderer, and can be drawn only from
+    // the renderer's scaled copy or by making its copy again.
+    bool isRestingFor(unsigned rendererId) const { return resting_ && owner_ == rendererId; }
+
 private:
     // One picture being decoded into the renderer's locked copy.
     struct Decoding {
@@ -88,6 +107,10 @@ private:
     std::string fullPath_;
     bool placeholder_ = false;
     bool opaque_ = false;
+    uintptr_t serial_ = 0;
+    std::optional<std::size_t> shape_;
+    bool keepsCopy_ = false;
+    bool resting_ = false;
 };
 
 }  // namespace engine

@@ -23,16 +23,19 @@ engine::Renderer& frame() {
 }
 
 // The pixels of the frame drawn with the faster ways that differ from SDL's own drawing of it:
-// the second of two, as the window draws frame after frame (the first keeps what it scaled).
-int differingFromSdl(engine::Renderer& renderer) {
+// the second of two, as the window draws frame after frame (the first keeps what it scaled, and
+// the pictures drawn from that let go of their own copies). SDL's frame comes last, as it needs
+// every copy again. counts is what the fast frame drew.
+int differingFromSdl(engine::Renderer& renderer, engine::Renderer::Counts& counts) {
     engine::Director& director = engine::Director::shared();
+    director.drawScene();
+    director.drawScene();
+    counts = renderer.lastFrame();
+    std::vector<engine::Color4B> fast = renderer.pixels();
     renderer.setFastPaths(false);
     director.drawScene();
     std::vector<engine::Color4B> reference = renderer.pixels();
     renderer.setFastPaths(true);
-    director.drawScene();
-    director.drawScene();
-    std::vector<engine::Color4B> fast = renderer.pixels();
     EXPECT_EQ(fast.size(), reference.size());
     int differing = 0;
     for (std::size_t i = 0; i < reference.size() && i < fast.size(); ++i)
@@ -53,9 +56,10 @@ TEST_F(TabDrawTest, EveryTabDrawsExactlyWhatSdlAloneDraws) {
         SCOPED_TRACE(tab);
         root()->changeSceneFromChild(tab);
         frames(60);
-        EXPECT_EQ(differingFromSdl(frame()), 0);
-        hidden += frame().lastFrame().hidden;
-        direct += frame().lastFrame().direct;
+        engine::Renderer::Counts counts;
+        EXPECT_EQ(differingFromSdl(frame(), counts), 0);
+        hidden += counts.hidden;
+        direct += counts.direct;
     }
     // The frames did take the faster ways.
     EXPECT_GT(hidden, 0);
@@ -88,11 +92,17 @@ TEST_F(TabDrawTest, AFullFloorDrawsExactlyWhatSdlAloneDraws) {
                                         VeskUtil::kStringListValue);
         launch();
         root()->changeSceneFromChild(0);
+        engine::Renderer::Counts first, counts;
         for (int breath = 0; breath < 3; ++breath) {
             frames(7);
-            EXPECT_EQ(differingFromSdl(renderer), 0);
+            EXPECT_EQ(differingFromSdl(renderer, breath == 0 ? first : counts), 0);
         }
-        EXPECT_GT(renderer.lastFrame().direct, 33);
+        EXPECT_GT(counts.direct, 33);
+        // The large set is drawn at another size than its own: what is drawn at one size only
+        // (the floor, its furniture) is drawn from its scaled copy.
+        if (size.width > 640) {
+            EXPECT_GT(first.resting, 0);
+        }
         engine::Runtime::reset();
         director.setRenderer(nullptr);
     }

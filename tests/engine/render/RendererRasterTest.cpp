@@ -151,15 +151,18 @@ protected:
 
     // The frame drawn by SDL alone and the frame drawn with the faster ways: how many pixels
     // differ.
-    // The fast frame is the second of two: the first keeps the parts it scaled for the next.
+    // The fast frame is the second of two: the first keeps the parts it scaled for the next,
+    // and the pictures drawn from those let go of their own copies. SDL's frame comes last, as
+    // it needs every copy again.
     int differingPixels() {
+        drawFrame();
+        drawFrame();
+        fastFrame = renderer().lastFrame();
+        std::vector<Color4B> fast = renderer().pixels();
         renderer().setFastPaths(false);
         drawFrame();
         std::vector<Color4B> reference = renderer().pixels();
         renderer().setFastPaths(true);
-        drawFrame();
-        drawFrame();
-        std::vector<Color4B> fast = renderer().pixels();
         EXPECT_EQ(reference.size(), static_cast<std::size_t>(kSide * kSide));
         EXPECT_EQ(fast.size(), reference.size());
         int differing = 0;
@@ -167,6 +170,8 @@ protected:
             differing += reference[i] == fast[i] ? 0 : 1;
         return differing;
     }
+    // What the last frame drawn the faster ways drew.
+    Renderer::Counts fastFrame;
 };
 
 TEST_F(RendererRasterTest, BlendedColouredBoxesMatchSdl) {
@@ -242,6 +247,8 @@ TEST_F(RendererRasterTest, ScaledPicturesMatchSdl) {
     add(opaqueNoise(40, 30, 10), {30, 150})->setScale(1.6f);
     add(opaqueNoise(40, 30, 11), {-5, 60})->setScale(0.6f);  // over the left edge
     EXPECT_EQ(differingPixels(), 0);
+    EXPECT_GT(fastFrame.resting, 0)
+        << "the pictures read from files drawn from their scaled copies";
 }
 
 TEST_F(RendererRasterTest, PicturesUnderTheOpaqueBodiesOfLaterOnesMatchSdl) {
@@ -307,14 +314,13 @@ TEST_F(RendererRasterTest, WhatOpaqueDrawsPaintOverIsLeftOutAndTheFrameStaysTheS
     LayerColor* opaqueBox = veil({10, 200, 30, 255}, {{150, 0}, {50, 10}});
     veil({10, 200, 30, 255}, {{150, 11}, {50, 19}});
     EXPECT_EQ(differingPixels(), 0);
-    EXPECT_EQ(renderer().lastFrame().hidden, 3);  // the tinted, the small and the flipped one
+    EXPECT_EQ(fastFrame.hidden, 3);  // the tinted, the small and the flipped one
 
     // A box drawn at full opacity paints over what it covers too.
     opaqueBox->setContentSize({kSide, kSide});
     opaqueBox->setPosition(0, 0);
     EXPECT_EQ(differingPixels(), 0);
-    EXPECT_EQ(renderer().lastFrame().hidden,
-              renderer().lastFrame().draws - 2);  // all but the boxes
+    EXPECT_EQ(fastFrame.hidden, fastFrame.draws - 2);  // all but the boxes
 }
 
 }  // namespace

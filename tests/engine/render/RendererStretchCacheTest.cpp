@@ -31,7 +31,7 @@ protected:
         SDL_FreeSurface(frame);
     }
     const RendererStretchCache::Scaled* scaled(int w, int h) {
-        return cache.get(picture, {0, 0, 64, 64}, w, h);
+        return cache.get(1, picture, {0, 0, 64, 64}, w, h);
     }
     SDL_Surface* frame = nullptr;
     SDL_Renderer* renderer = nullptr;
