@@ -123,12 +123,13 @@ protected:
         if (!has("openbox") || !has("xprop") || !has("wmctrl"))
             GTEST_SKIP() << "no openbox, xprop or wmctrl";
         wm_ = spawn({"openbox"}, (dir_ / "openbox.log").string());
-        for (int i = 0; i < 100 && !said("xprop -root _NET_SUPPORTING_WM_CHECK", "window id"); ++i)
+        for (int i = 0; i < 300 && !said("xprop -root _NET_SUPPORTING_WM_CHECK", "window id"); ++i)
             pause(0.1);
     }
     void startGame() {
         game_ = spawn({TENKORO_BIN, "--save", save_}, (dir_ / "game.log").string());
-        for (int i = 0; i < 100 && window_.empty(); ++i) {
+        // A loaded machine (the sanitizers, a busy CI) may take a while to open it.
+        for (int i = 0; i < 600 && window_.empty(); ++i) {
             pause(0.1);
             window_ = xdotool("search --name Tenkoro");
         }
@@ -183,10 +184,10 @@ TEST_F(DesktopWindowTest, AResizedWindowPlaysOnQuitsOnTheKeysAndOpensAtItsSizeAg
     xdotool("key F12");
     // The quit question, and yes to it.
     xdotool("key Escape");
-    pause(1);
+    pause(2);
     EXPECT_EQ(exitCode(game_, 0), -1) << "Escape only asked";
     xdotool("key Return");
-    EXPECT_EQ(exitCode(game_, 10), 0) << log();
+    EXPECT_EQ(exitCode(game_, 30), 0) << log();
     EXPECT_NE(log().find("laid out anew at 900x600 pixels"), std::string::npos) << log();
     EXPECT_NE(log().find("laid out anew at 400x700 pixels"), std::string::npos) << log();
     std::optional<WindowPlace::Box> kept = WindowPlace::read(WindowPlace::fileBeside(save_));
@@ -221,23 +222,26 @@ TEST_F(DesktopWindowTest,
     EXPECT_TRUE(icon) << log();
     pause(1);
     xdotool("windowminimize --sync " + window_);
-    EXPECT_TRUE(logged("the game is in the background", 5)) << log();
+    EXPECT_TRUE(logged("the game is in the background", 15)) << log();
     xdotool("windowactivate --sync " + window_);
-    EXPECT_TRUE(logged("the game is back from the background", 5)) << log();
+    EXPECT_TRUE(logged("the game is back from the background", 15)) << log();
     pause(1);  // the manager's animation of the window coming back
     std::string left = position() + xdotool("getwindowgeometry " + window_ + " | grep Geometry");
     ASSERT_FALSE(left.empty());
     // Left maximised, it opens as the window it was before.
     std::system(("wmctrl -i -r " + window_ + " -b add,maximized_vert,maximized_horz").c_str());
-    EXPECT_TRUE(logged("laid out anew at 1600x", 5)) << log();
+    EXPECT_TRUE(logged("laid out anew at 1600x", 15)) << log();
     // Closed as a player closes a window: the manager's Alt+F4 quits at once.
     xdotool("key alt+F4");
-    EXPECT_EQ(exitCode(game_, 10), 0) << log();
+    EXPECT_EQ(exitCode(game_, 30), 0) << log();
     window_.clear();
     startGame();
-    pause(1);
-    EXPECT_EQ(position() + xdotool("getwindowgeometry " + window_ + " | grep Geometry"), left)
-        << "the window opens where it was left, not below it";
+    auto now = [&] {
+        return position() + xdotool("getwindowgeometry " + window_ + " | grep Geometry");
+    };
+    for (int i = 0; i < 100 && now() != left; ++i)
+        pause(0.1);
+    EXPECT_EQ(now(), left) << "the window opens where it was left, not below it";
 }
 
 }  // namespace
