@@ -9,8 +9,7 @@ namespace {
 // A player with money to spend who has held every word of the game.
 void holdEveryWord() {
     BenchGame::store().setInt(SAVED_KEY_CURRENT_MONEY, 500000);
-    for (const engine::Value& word : VeskGlobalData::sharedManager()->materialTable)
-        VeskGlobalData::addMaterialStock(VeskUtil::intFieldAt(word, 0), 3);
+    BenchGame::holdEveryWord(3);
 }
 
 // The city's back-home button: my company with its four boards, the money and the close button.

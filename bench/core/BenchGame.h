@@ -53,6 +53,11 @@ public:
     }
 
     static engine::SettingsStore& store() { return engine::SettingsStore::shared(); }
+    // Every word of the game in stock, count of each.
+    static void holdEveryWord(int count) {
+        for (const engine::Value& word : VeskGlobalData::sharedManager()->materialTable)
+            VeskGlobalData::addMaterialStock(VeskUtil::intFieldAt(word, 0), count);
+    }
     engine::Scene* scene() { return scene_.get(); }
 
 private:

@@ -11,8 +11,7 @@ void meetEverything() {
     for (const engine::Value& student : VeskGlobalData::sharedManager()->characterTable)
         BenchGame::store().setInt(
             VeskUtil::numberedKey(SAVED_KEY_CHARA_STATE, VeskUtil::intFieldAt(student, 0)), 2);
-    for (const engine::Value& word : VeskGlobalData::sharedManager()->materialTable)
-        VeskGlobalData::addMaterialStock(VeskUtil::intFieldAt(word, 0), 1);
+    BenchGame::holdEveryWord(1);
 }
 
 // A tap on the student or the word dictionary of the info tab: the share found counted over the
