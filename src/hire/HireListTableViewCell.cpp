@@ -46,6 +46,11 @@ void HireListTableViewCell::initCell(engine::Size, HireListTableView* listView) 
     addChild(sizedPicture("Images/words_bg/word_bg_material_cell_info_3.png", 99, 22), 0,
              kValuePlateTag);
     addChild(ViewHelper::createTextLabel("", 1, kWhite, 13), 0, kValueTag);
+    // The first word's stock tag reaches over the put button's corner: the tag is drawn on top,
+    // so its count stays readable.
+    engine::Ref<VeskTableViewCellButton> put = VeskTableViewCellButton::create({}, this);
+    put->createButton("Images/saiyou/saiyou_put_button.png", {88, 40});
+    addChild(put, 0, kPutButtonTag);
     for (int i = 0; i < kWordPlaces; ++i) {
         addChild(HireMaterialImageView::createMaterialImageFromId(0, 0), 0, kFirstTileTag + i);
         engine::Ref<engine::Sprite> balloon =
@@ -54,9 +59,6 @@ void HireListTableViewCell::initCell(engine::Size, HireListTableView* listView) 
         addChild(balloon, 0, kFirstBalloonTag + i);
         addChild(ViewHelper::createTextLabel("", 1, kWhite, 11), 0, kFirstStockTag + i);
     }
-    engine::Ref<VeskTableViewCellButton> put = VeskTableViewCellButton::create({}, this);
-    put->createButton("Images/saiyou/saiyou_put_button.png", {88, 40});
-    addChild(put, 0, kPutButtonTag);
     addChild(sizedPicture("Images/util/common_separete_line.png", 320, 5), 0, kSeparatorTag);
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "HireFixture.h"
@@ -154,6 +156,17 @@ TEST_F(PostingListTest, RowShowsFaceAndValueOnlyOnceTheStudentWasHired) {
     EXPECT_EQ(first->color(), (engine::Color3B{255, 255, 255}));
     EXPECT_EQ(second->string(), "残0");
     EXPECT_EQ(second->color(), (engine::Color3B{255, 128, 128}));
+    // The first stock tag reaches over the put button's corner and is drawn over it.
+    auto drawnAt = [&](int tag) {
+        const auto& children = unhired->children();
+        auto found = std::find_if(children.begin(), children.end(),
+                                  [&](const auto& child) { return child->tag() == tag; });
+        return found - children.begin();
+    };
+    EXPECT_GT(drawnAt(HireListTableViewCell::kFirstStockTag),
+              drawnAt(HireListTableViewCell::kPutButtonTag));
+    EXPECT_GT(drawnAt(HireListTableViewCell::kFirstBalloonTag),
+              drawnAt(HireListTableViewCell::kPutButtonTag));
     auto* tile = dynamic_cast<HireMaterialImageView*>(
         unhired->childByTag(HireListTableViewCell::kFirstTileTag + 1));
     EXPECT_EQ(tile->materialId(), 12);
