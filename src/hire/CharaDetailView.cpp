@@ -103,9 +103,10 @@ void CharaDetailView::drawResumeInfo(const engine::Value& row) {
         drawResumeContent(VeskUtil::fieldAt(row, 5), {35, 370}, false, 12);
         drawHistory(VeskUtil::fieldAt(row, 6), 325);
         drawHistory(VeskUtil::fieldAt(row, 7), 240);
+        // The self-introduction keeps clear of its box's left rule, which runs at x = 10.
         std::string remark = VeskUtil::fieldAt(row, 8);
         drawResumeContent(VeskUtil::changeSeparatorToChLine(remark, "+"),
-                          {10, remarkY(lineCount(remark))}, false, 12);
+                          {14, remarkY(lineCount(remark))}, false, 12);
         engine::Label* wish =
             drawResumeContent(VeskUtil::changeSeparatorToChLine(VeskUtil::fieldAt(row, 9), "+"),
                               {198, 165}, false, 12);

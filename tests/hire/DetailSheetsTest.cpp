@@ -131,7 +131,8 @@ TEST_F(DetailSheetsTest, ShortHistoryBlocksEndWithIjouAndTheRemarkMovesWithItsLi
         bool remarkFound = false;
         for (const auto& child : sheet->children()) {
             auto* text = dynamic_cast<engine::Label*>(child.get());
-            if (text && text->string().find('\n') != std::string::npos && leftMiddle(text).x < 11) {
+            if (text && text->string().find('\n') != std::string::npos && leftMiddle(text).x < 20) {
+                EXPECT_NEAR(leftMiddle(text).x, 14, 0.01) << c.charaId;
                 EXPECT_NEAR(leftMiddle(text).y, c.remarkY, 0.01) << c.charaId;
                 remarkFound = true;
             }
