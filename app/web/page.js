@@ -5,6 +5,21 @@
 Module['arguments'] = ['--save', '/save/settings.sqlite', '--assets', '/assets', '--size',
                        Module['tenkoroGameSize'].width + 'x' + Module['tenkoroGameSize'].height];
 
+// Whether the browser draws WebGL with the processor (no graphics chip, or one it will not use),
+// and with what: the game then draws its frames itself, as the desktop does without a graphics
+// chip, which costs far less than the processor drawing WebGL (Renderer). Empty when a graphics
+// chip draws it, or when there is no WebGL at all (the game draws its frames itself then too).
+// A browser that hides what draws its WebGL is taken to have a chip.
+Module['tenkoroWebGlByProcessor'] = (function () {
+  var gl = document.createElement('canvas').getContext('webgl');
+  if (!gl) return '';
+  var info = gl.getExtension('WEBGL_debug_renderer_info');
+  var name = (info && gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) || '';
+  var lose = gl.getExtension('WEBGL_lose_context');
+  if (lose) lose.loseContext();
+  return /SwiftShader|llvmpipe|softpipe|Software|Basic Render/i.test(name) ? name : '';
+})();
+
 // Everything under /save written since the last sync goes to IndexedDB in one sync at the end
 // of the frame. written counts changes made, durable the changes IndexedDB has confirmed.
 Module['tenkoroSaves'] = {
@@ -137,25 +152,31 @@ function tenkoroAskWorker(worker, question) {
   });
 }
 
+// The worker is asked as soon as this script runs, and the file's script (which starts fetching
+// the file) is added as soon as it answers: the file comes while the program and the base
+// pictures do. The game waits for it before it starts.
 Module['tenkoroLargeRead'] = false;
-Module['preRun'].push(function () {
+var tenkoroLargeAdded = (function () {
   var worker = navigator.serviceWorker && navigator.serviceWorker.controller;
-  if (!Module['tenkoroLargePictures'] || !worker) return;
+  if (!Module['tenkoroLargePictures'] || !worker) return null;
+  return tenkoroAskWorker(worker, 'large pictures kept?').then(function (kept) {
+    if (!kept) return false;
+    return new Promise(function (resolve) {
+      // The file's script packs its pictures in before the game starts.
+      var script = document.createElement('script');
+      script.src = 'index-x2.js';
+      script.onload = function () { resolve(true); };
+      script.onerror = function () { resolve(false); };
+      document.body.appendChild(script);
+    });
+  });
+})();
+Module['preRun'].push(function () {
+  if (!tenkoroLargeAdded) return;
   addRunDependency('large pictures');
-  tenkoroAskWorker(worker, 'large pictures kept?').then(function (kept) {
-    if (!kept) {
-      removeRunDependency('large pictures');
-      return;
-    }
-    // The file's script packs its pictures in before the game starts.
-    var script = document.createElement('script');
-    script.src = 'index-x2.js';
-    script.onload = function () {
-      Module['tenkoroLargeRead'] = true;
-      removeRunDependency('large pictures');
-    };
-    script.onerror = function () { removeRunDependency('large pictures'); };
-    document.body.appendChild(script);
+  tenkoroLargeAdded.then(function (added) {
+    Module['tenkoroLargeRead'] = added;
+    removeRunDependency('large pictures');
   });
 });
 

@@ -12,6 +12,8 @@ import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
+import { fullFloorSave, putSave } from '../../tools/web/full_floor.mjs';
+
 const npmDir = process.env.TENKORO_WEB_NPM || process.cwd();
 const { chromium } = createRequire(path.join(npmDir, 'package.json'))('playwright-core');
 const [pageDir, nativeExe, assetsDir] = process.argv.slice(2);
@@ -34,44 +36,6 @@ function folderBytes(dir) {
   return total;
 }
 const mb = (n) => (n / 1e6).toFixed(1) + ' MB';
-
-// A save of a player past the first tutorials with a full hiring floor (33 students, 15 forms,
-// five staff), written by the desktop build's driver.
-function fullFloorSave() {
-  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'tenkoro-bench-')), 's.sqlite');
-  const end = Math.floor(Date.now() / 1000) + 100000;
-  let students = '';
-  for (let slot = 1; slot <= 33; slot++) students += `${slot % 20 + 1}_${slot}@`;
-  let forms = '';
-  for (let k = 0; k < 15; k++) forms += `${k + 1}_${end}_${k}@`;
-  const lines = [0, 12, 14].map((n) => `store set SAVED_KEY_TUTORIAL${n} int 1`).concat([
-    'store set SAVED_KEY_ARCHIVE1 int 5', `store set SAVED_KEY_ACTIVE_CHARA_LISTS str ${students}`,
-    `store set SAVED_KEY_ACTIVE_SELECTION_LIST str ${forms}`, 'quit']);
-  spawnSync(nativeExe, ['--headless', '--save', file, '--script', '-'],
-            { input: lines.join('\n') + '\n' });
-  return fs.readFileSync(file);
-}
-
-// Puts a save file where the page's save folder keeps it in IndexedDB (run in a page of the
-// same origin before the game's page is opened).
-function putSave(bytes) {
-  return new Promise((resolve, reject) => {
-    const open = indexedDB.open('/save', 21);
-    open.onupgradeneeded = () => {
-      open.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp',
-                                                              { unique: false });
-    };
-    open.onerror = () => reject(open.error);
-    open.onsuccess = () => {
-      const tx = open.result.transaction('FILE_DATA', 'readwrite');
-      tx.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 0o100666,
-                                        contents: new Uint8Array(bytes) },
-                                      '/save/settings.sqlite');
-      tx.oncomplete = () => { open.result.close(); resolve(); };
-      tx.onerror = () => reject(tx.error);
-    };
-  });
-}
 
 const server = http.createServer((req, res) => {
   const name = new URL(req.url, 'http://x').pathname;
@@ -153,7 +117,7 @@ const repeatFirstFrames = [];
 // the page started once for its service worker to fetch the large pictures and again to read
 // them, the hiring tab touched, then the frames counted for five seconds.
 const PHONE = { width: 390, height: 844, ratio: 3 };
-const floorSave = fullFloorSave();
+const floorSave = fullFloorSave(nativeExe);
 let phoneRate = 0;
 let phoneFrames = [];
 let phoneSize = [];
@@ -163,9 +127,7 @@ const phoneRepeats = [];
     viewport: { width: PHONE.width, height: PHONE.height }, deviceScaleFactor: PHONE.ratio,
     hasTouch: true, isMobile: true });
   const page = await context.newPage();
-  await page.route(url + 'blank', (r) => r.fulfill({ body: '<html></html>', contentType: 'text/html' }));
-  await page.goto(url + 'blank');
-  await page.evaluate(putSave, Array.from(floorSave));
+  await putSave(page, url, floorSave);
   await page.goto(url);
   await page.waitForFunction(() => window.Module && Module.tenkoroLargeKept !== undefined, null,
                              { timeout: 60000 });

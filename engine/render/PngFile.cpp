@@ -156,6 +156,18 @@ bool PngFile::decode(const std::string& path, int width, int height, void* pixel
     }
     withoutAlpha = loaded->format->BytesPerPixel >= 3 && loaded->format->Amask == 0 &&
                    !SDL_HasColorKey(loaded);
+    // Colours without a palette or a transparent colour go straight into the picture's pixels,
+    // with no copy in between.
+    if (loaded->w == width && loaded->h >= height && !loaded->format->palette &&
+        !SDL_HasColorKey(loaded)) {
+        bool converted =
+            SDL_ConvertPixels(width, height, loaded->format->format, loaded->pixels, loaded->pitch,
+                              SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+        if (!converted)
+            error = SDL_GetError();
+        SDL_FreeSurface(loaded);
+        return converted;
+    }
     SDL_Surface* argb = loaded->w == width && loaded->h >= height
                             ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)
                             : nullptr;

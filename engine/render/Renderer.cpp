@@ -14,6 +14,15 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The name of what draws the page's WebGL when that is the processor, else empty: the page asks
+// the browser before the game starts (page.js).
+EM_JS(char*, pageWebGlByProcessor, (),
+      { return stringToNewUTF8(Module['tenkoroWebGlByProcessor'] || ""); });
+#endif
+
 namespace engine {
 
 namespace {
@@ -227,6 +236,12 @@ void Renderer::setFrameSize(Size size) {
 std::string Renderer::emulatedGpu() {
     if (SDL_GetHint(SDL_HINT_RENDER_DRIVER))
         return "";
+#ifdef __EMSCRIPTEN__
+    char* name = pageWebGlByProcessor();
+    std::string gl = name;
+    std::free(name);
+    return gl;
+#else
     SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
     SDL_Renderer* accelerated =
         probe ? SDL_CreateRenderer(probe, -1, SDL_RENDERER_ACCELERATED) : nullptr;
@@ -243,6 +258,7 @@ std::string Renderer::emulatedGpu() {
             return gl;
     }
     return "";
+#endif
 }
 
 // The OpenGL renderer's name of an SDL renderer that draws with OpenGL, else empty.
@@ -278,6 +294,13 @@ bool Renderer::makeFrame(Size size) {
 }
 
 void Renderer::showFrame() {
+#ifdef __EMSCRIPTEN__
+    // The page's canvas takes the frame as it is drawn, with no copy into SDL's window pixels.
+    if (!surfaceOfWindow_) {
+        canvas_.show(*surface_);
+        return;
+    }
+#endif
     SDL_Surface* shown = surfaceOfWindow_ ? surface_ : SDL_GetWindowSurface(window_);
     bool copied =
         shown && (surfaceOfWindow_ || SDL_BlitSurface(surface_, nullptr, shown, nullptr) == 0);

@@ -11,6 +11,9 @@
 #include "engine/render/RendererRaster.h"
 #include "engine/render/RendererSpans.h"
 #include "engine/render/RendererStretchCache.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/render/PageCanvas.h"
+#endif
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -188,6 +191,9 @@ private:
     unsigned id_ = 0;
     // The window's video system, ended with the renderer.
     bool videoStarted_ = false;
+#ifdef __EMSCRIPTEN__
+    PageCanvas canvas_;
+#endif
 };
 
 }  // namespace engine

@@ -15,6 +15,8 @@ import path from 'node:path';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 
+import { fullFloorSave, putSave } from '../../tools/web/full_floor.mjs';
+
 // playwright-core is installed outside the clone (the folder in TENKORO_WEB_NPM).
 const npmDir = process.env.TENKORO_WEB_NPM || process.cwd();
 const { chromium } = createRequire(path.join(npmDir, 'package.json'))('playwright-core');
@@ -122,6 +124,19 @@ async function startedLarge(page) {
                              { timeout: 60000 });
   return page.evaluate(() => Module.tenkoroLargeRead);
 }
+// Whether the page's canvas shows frames the game drew itself ('2d') or drew through WebGL.
+const drawer = (page) => page.evaluate(() => (Module.tenkoroCanvas2d ? '2d' : 'webgl'));
+// Makes the page's WebGL tell the name of a graphics chip as what draws it.
+function withGraphicsChip() {
+  const get = WebGLRenderingContext.prototype.getParameter;
+  const unmaskedRenderer = 0x9246;
+  WebGLRenderingContext.prototype.getParameter = function (name) {
+    return name === unmaskedRenderer ? 'a graphics chip' : get.call(this, name);
+  };
+}
+// The share of a full floor's pixels that may differ from the native renderer's: the floor's
+// students move.
+const FLOOR_DIFFERS = 0.12;
 const isLarge = (answer) => /^\/index-x2\./.test(answer.path);
 
 async function savesDurable(page) {
@@ -462,6 +477,8 @@ try {
     const context = await browser.newContext({
       viewport: { width: shape.width, height: shape.height }, deviceScaleFactor: shape.ratio,
       hasTouch: shape.finger, isMobile: shape.finger });
+    // The desktop window is told a graphics chip draws its WebGL, so the game draws through it.
+    if (shape.name === 'desktop') await context.addInitScript(withGraphicsChip);
     const city = await context.newPage();
     const from = served.length;
     await started(city, url);
@@ -488,12 +505,49 @@ try {
     check(shape.finger ? largeRead : largeSent === 0,
           shape.finger ? `${shape.name}: started again, the page reads the large pictures`
                        : `${shape.name}: the page never asks for the large pictures (${largeSent})`);
+    const drawnBy = await drawer(city);
+    check(drawnBy === (shape.name === 'desktop' ? 'webgl' : '2d'),
+          `${shape.name}: the game draws ${drawnBy === '2d' ? 'its frames itself, WebGL being ' +
+                                                              'drawn by the processor'
+                                                            : 'through WebGL'} (${drawnBy})`);
     check(box.width === shape.width && box.height === shape.height && whole.share < 0.04 &&
           top < 0.04 && sharp > 0.9,
           `${shape.name} ${pixels}: the city fills the window and matches the native renderer's ` +
           `(${(whole.share * 100).toFixed(2)}% of pixels differ, ${(top * 100).toFixed(2)}% of ` +
           `the top quarter's; the moving cars and clouds may), as sharp (${sharp.toFixed(2)}×)`);
     if (shape.finger) await goesAway(city);
+    await context.close();
+  }
+
+  // A full hiring floor on the phone, the game drawing its frames itself, beside the native
+  // renderer's picture of the same floor at the same pixels (the students breathe and walk, and
+  // the two are not at the same moment of it).
+  {
+    const context = await browser.newContext({
+      viewport: { width: PHONE.width, height: PHONE.height }, deviceScaleFactor: PHONE.ratio,
+      hasTouch: true, isMobile: true });
+    const floor = await context.newPage();
+    const save = fullFloorSave(nativeExe);
+    await putSave(floor, url, save);
+    await started(floor, url);
+    const largeRead = await startedLarge(floor);
+    await floor.waitForTimeout(1500);
+    await tap(floor, 32, 78, true);
+    await floor.waitForTimeout(2000);
+    const web = await floor.screenshot({ path: path.join(outDir, 'web-floor-phone.png') });
+    const nativeShot = path.join(outDir, 'native-floor-phone.png');
+    const nativeSave = path.join(outDir, 'native-floor.sqlite');
+    fs.writeFileSync(nativeSave, save);
+    spawnSync(nativeExe, ['--headless', '--size', `${PHONE.width * PHONE.ratio}x${PHONE.height * PHONE.ratio}`,
+                          '--save', nativeSave, '--script', '-'],
+              { input: `tap 32 78\nwait 3\nscreenshot ${nativeShot}\n`, encoding: 'utf8' });
+    const whole = await compared(floor, web, fs.readFileSync(nativeShot));
+    const sharp = whole.sharp[0] / whole.sharp[1];
+    const drawnBy = await drawer(floor);
+    check(largeRead && drawnBy === '2d' && whole.share < FLOOR_DIFFERS && sharp > 0.9,
+          `the phone's full hiring floor, drawn by the game itself (${drawnBy}) with the large ` +
+          `pictures (${largeRead}), matches the native renderer's (${(whole.share * 100).toFixed(2)}% ` +
+          `of pixels differ), as sharp (${sharp.toFixed(2)}×)`);
     await context.close();
   }
 } finally {
