@@ -176,10 +176,11 @@ protected:
 
 TEST_F(DesktopWindowTest, AResizedWindowPlaysOnQuitsOnTheKeysAndOpensAtItsSizeAgain) {
     startGame();
+    // Each size is laid out once the window settles at it; a loaded machine takes its time.
     xdotool("windowsize " + window_ + " 900 600");
-    pause(0.5);
+    EXPECT_TRUE(logged("laid out anew at 900x600 pixels", 30)) << log();
     xdotool("windowsize " + window_ + " 400 700");
-    pause(0.5);
+    EXPECT_TRUE(logged("laid out anew at 400x700 pixels", 30)) << log();
     xdotool("windowfocus --sync " + window_);
     xdotool("key F12");
     // The quit question, and yes to it.
@@ -188,8 +189,6 @@ TEST_F(DesktopWindowTest, AResizedWindowPlaysOnQuitsOnTheKeysAndOpensAtItsSizeAg
     EXPECT_EQ(exitCode(game_, 0), -1) << "Escape only asked";
     xdotool("key Return");
     EXPECT_EQ(exitCode(game_, 30), 0) << log();
-    EXPECT_NE(log().find("laid out anew at 900x600 pixels"), std::string::npos) << log();
-    EXPECT_NE(log().find("laid out anew at 400x700 pixels"), std::string::npos) << log();
     std::optional<WindowPlace::Box> kept = WindowPlace::read(WindowPlace::fileBeside(save_));
     ASSERT_TRUE(kept.has_value());
     EXPECT_EQ(kept->w, 400);
