@@ -579,12 +579,12 @@ bool Renderer::drawRaster(Texture& texture, const SDL_Rect& from, const SDL_Rect
         if (!t)
             return false;
         texture.drewFromCopy();
-        const RendererRaster::Span* spans = spans_.of(t);  // found before the lock below
+        const RendererRaster::Runs* runs = spans_.of(t);  // found before the lock below
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0)
             return false;
-        RendererRaster::Pixels source{static_cast<uint32_t*>(pixels), pitch / 4, spans};
+        RendererRaster::Pixels source{static_cast<uint32_t*>(pixels), pitch / 4, runs};
         if (tinted)
             RendererRaster::blendTinted(frame, shown, source, from.x + dx, from.y + dy, tint);
         else
@@ -615,7 +615,8 @@ bool Renderer::drawRaster(Texture& texture, const SDL_Rect& from, const SDL_Rect
     }
     if (!s || !s->pixels)
         return false;
-    RendererRaster::Pixels source{static_cast<uint32_t*>(s->pixels->pixels), s->pixels->pitch / 4};
+    RendererRaster::Pixels source{static_cast<uint32_t*>(s->pixels->pixels), s->pixels->pitch / 4,
+                                  s->runs.rows.empty() ? nullptr : &s->runs};
     if (copy)
         RendererRaster::copy(frame, shown, source, dx, dy);
     else if (tinted)

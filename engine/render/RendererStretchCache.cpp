@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/render/RendererSpans.h"
+
 namespace engine {
 
 namespace {
@@ -53,6 +55,55 @@ void RendererStretchCache::sizeFor(int w, int h) {
     budget_ = std::max(kLeast, kFrames * static_cast<std::size_t>(w) * h * 4);
 }
 
+std::size_t RendererStretchCache::capacityFor(int w, int h) {
+    std::size_t pixels = static_cast<std::size_t>(w) * h;
+    return pixels + pixels / 16;
+}
+
+SDL_Surface* RendererStretchCache::blockFor(int w, int h, std::size_t& capacity) {
+    std::size_t needed = static_cast<std::size_t>(w) * h;
+    auto best = spares_.end();
+    for (auto it = spares_.begin(); it != spares_.end(); ++it) {
+        if (it->capacity >= needed && it->capacity <= 2 * needed &&
+            (best == spares_.end() || it->capacity < best->capacity))
+            best = it;
+    }
+    Block block{};
+    if (best != spares_.end()) {
+        block = *best;
+        spares_.erase(best);
+    } else {
+        if (!spares_.empty()) {
+            // None fits: one goes before the new block comes, so the frame holds no more.
+            delete[] spares_.back().pixels;
+            spares_.pop_back();
+        }
+        block = {new uint32_t[capacityFor(w, h)], capacityFor(w, h)};
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(block.pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        delete[] block.pixels;
+        return nullptr;
+    }
+    capacity = block.capacity;
+    return surface;
+}
+
+void RendererStretchCache::spare(Scaled& scaled) {
+    if (!scaled.pixels)
+        return;
+    spares_.push_back({static_cast<uint32_t*>(scaled.pixels->pixels), scaled.capacity});
+    SDL_FreeSurface(scaled.pixels);
+    scaled.pixels = nullptr;
+}
+
+void RendererStretchCache::freeSpares() {
+    for (Block& block : spares_)
+        delete[] block.pixels;
+    spares_.clear();
+}
+
 std::size_t RendererStretchCache::shapeOf(const Part& part, int w, int h) {
     return KeyHash()({0, part.x, part.y, part.w, part.h, w, h});
 }
@@ -90,34 +141,37 @@ const RendererStretchCache::Scaled* RendererStretchCache::get(uintptr_t picture,
     // The whole picture, so the scaling reads exactly what SDL's reads.
     SDL_Surface* whole =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels, tw, th, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    made.pixels = blockFor(w, h, made.capacity);
+    SDL_Surface* out = made.pixels;
     SDL_Rect from{part.x, part.y, part.w, part.h};
     bool ok = whole && out && SDL_SoftStretchLinear(whole, &from, out, nullptr) == 0;
     SDL_FreeSurface(whole);
     SDL_UnlockTexture(texture);
     if (!ok) {
-        SDL_FreeSurface(out);
+        spare(made);
         return nullptr;
     }
-    std::size_t size = static_cast<std::size_t>(w) * h * 4;
     made.oneColour = isOneColour(out->pixels, w, h, out->pitch, made.colour);
+    if (!made.oneColour && RendererSpans::fits(w))
+        made.runs =
+            RendererRaster::Runs::of({static_cast<uint32_t*>(out->pixels), out->pitch / 4}, w, h);
+    std::size_t size = made.capacity * 4;
     if (made.oneColour) {
-        SDL_FreeSurface(out);
+        spare(made);
     } else if (bytes_ + size > budget_) {
         // Past the budget: it serves this draw only.
-        SDL_FreeSurface(passing_.pixels);
-        passing_ = made;
-        passing_.pixels = out;
+        spare(passing_);
+        passing_ = std::move(made);
         return &passing_;
     } else {
-        made.pixels = out;
         bytes_ += size;
     }
-    return &scaled_.emplace(key, made).first->second;
+    return &scaled_.emplace(key, std::move(made)).first->second;
 }
 
 void RendererStretchCache::endFrame() {
     letGoOfUndrawn();
+    freeSpares();
     ++frame_;
 }
 
@@ -128,19 +182,20 @@ void RendererStretchCache::letGoOfUndrawn() {
             continue;
         }
         if (it->second.pixels)
-            bytes_ -= static_cast<std::size_t>(it->second.pixels->w) * it->second.pixels->h * 4;
-        SDL_FreeSurface(it->second.pixels);
+            bytes_ -= it->second.capacity * 4;
+        spare(it->second);
         it = scaled_.erase(it);
     }
 }
 
 void RendererStretchCache::clear() {
     for (auto& [key, scaled] : scaled_)
-        SDL_FreeSurface(scaled.pixels);
+        spare(scaled);
     scaled_.clear();
     bytes_ = 0;
-    SDL_FreeSurface(passing_.pixels);
+    spare(passing_);
     passing_ = {};
+    freeSpares();
 }
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
+
+#include "engine/render/RendererRaster.h"
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -22,7 +25,9 @@ public:
         int x, y, w, h;
     };
     struct Scaled {
-        SDL_Surface* pixels = nullptr;  // none when the whole part is one colour
+        SDL_Surface* pixels = nullptr;  // none when the whole part is one colour; on a block
+        std::size_t capacity = 0;       // of this many pixels, held by the cache
+        RendererRaster::Runs runs;      // of pixels, found as it is scaled
         uint32_t colour = 0;
         bool oneColour = false;
         unsigned long frame = 0;  // the last frame that drew it
@@ -35,6 +40,9 @@ public:
 
     // The bytes of pixels kept at most: a few frames' worth for a frame of w x h.
     void sizeFor(int w, int h);
+    // The pixels a part scaled to w x h is given: a few more than it needs, so that a breathing
+    // student a pixel larger takes the block of its last size.
+    static std::size_t capacityFor(int w, int h);
     // The part of the picture numbered picture (its serial) scaled to w x h, when it is kept;
     // else null. What is found is marked drawn by this frame.
     const Scaled* find(uintptr_t picture, const Part& part, int w, int h);
@@ -46,7 +54,7 @@ public:
     bool isKept(const Scaled* scaled) const { return scaled != &passing_; }
     // A number for a part drawn at a size, the same for the same part at the same size.
     static std::size_t shapeOf(const Part& part, int w, int h);
-    // Lets go of what the frame that ends did not draw.
+    // Lets go of what the frame that ends did not draw, and of the blocks it did not take again.
     void endFrame();
     // Lets go of what the frame has not drawn (or found) so far.
     void letGoOfUndrawn();
@@ -64,6 +72,17 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& k) const;
     };
+    // A block of pixels for a part scaled to w x h: one let go of earlier in the frame when one
+    // is large enough, else a new one (not cleared: the scaling writes every pixel).
+    SDL_Surface* blockFor(int w, int h, std::size_t& capacity);
+    // The scaled part's block, kept for a part scaled later in the frame.
+    void spare(Scaled& scaled);
+    void freeSpares();
+    struct Block {
+        uint32_t* pixels;
+        std::size_t capacity;
+    };
+    std::vector<Block> spares_;
     std::unordered_map<Key, Scaled, KeyHash> scaled_;
     std::size_t bytes_ = 0;
     std::size_t budget_ = 0;
