@@ -50,6 +50,17 @@ public:
     // part past the budget is scaled for the one draw asking for it (kept only when it is one
     // colour): what is returned for it lasts until the next call.
     const Scaled* get(uintptr_t picture, SDL_Texture* texture, const Part& part, int w, int h);
+    // A part of a picture (its serial and its pixels) wanted at a size.
+    struct Wanted {
+        uintptr_t picture;
+        SDL_Texture* texture;
+        Part part;
+        int w, h;
+    };
+    // Scales side by side, as get would one by one, those of the parts a frame is about to
+    // draw that are not kept yet (a floor of breathing students changing size at once); what
+    // would pass the budget is left to get.
+    void scaleTogether(const std::vector<Wanted>& wanted);
     // Whether what get returned stays until a frame does not draw it.
     bool isKept(const Scaled* scaled) const { return scaled != &passing_; }
     // A number for a part drawn at a size, the same for the same part at the same size.
@@ -72,6 +83,19 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& k) const;
     };
+    // One part being scaled: what it reads and writes is its own, so parts scale side by side.
+    struct Scaling {
+        Key key{};
+        SDL_Surface* whole = nullptr;  // over the picture's pixels
+        Scaled made;
+        bool ok = false;
+        void run();
+    };
+    // Ready to scale the part of a picture read from pixels: its block and a surface over the
+    // picture; false when the picture is of one colour or its block cannot be had.
+    bool startScaling(Scaling& scaling, const void* pixels, int tw, int th, int pitch);
+    // What was scaled kept under its key (or, past the budget, as passing when it may pass).
+    const Scaled* keep(const Key& key, Scaled made, bool mayPass);
     // A block of pixels for a part scaled to w x h: one let go of earlier in the frame when one
     // is large enough, else a new one (not cleared: the scaling writes every pixel).
     SDL_Surface* blockFor(int w, int h, std::size_t& capacity);
