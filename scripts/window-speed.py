@@ -110,12 +110,17 @@ def measure_game(display, size, tab, full_floor, seconds, core, folder):
     game.send_signal(signal.SIGTERM)
     game.wait(timeout=30)
     with open(log) as f:
-        counts = [int(line.split()[1]) for line in f if line.endswith("frames drawn in a second\n")]
+        lines = f.readlines()
     os.remove(log)
+    counts = [int(line.split()[1]) for line in lines if line.endswith("frames drawn in a second\n")]
+    # The loop's own count at its end: frames run (drawn or, with nothing changed, left undrawn)
+    # over the whole run, its start included.
+    ran = [line.split() for line in lines if " run, in " in line]
+    run_fps = int(ran[-1][4]) / float(ran[-1][7]) if ran else 0
     # The whole seconds of the measurement: the reports after the settling time, the last cut.
     measured = counts[2 + SETTLE:2 + SETTLE + int(seconds)]
     fps = sum(measured) / len(measured) if measured else 0
-    return used / took, fps
+    return used / took, fps, run_fps
 
 
 def measure_peer(display, size, seconds, core):
@@ -137,6 +142,8 @@ def main():
     parser.add_argument("--seconds", type=float, default=10)
     parser.add_argument("--sizes", default="640x1136,1080x2400")
     parser.add_argument("--core", type=int)
+    parser.add_argument("--screens", default=",".join(TABS + ["full floor"]),
+                        help="of hire,recipe,hunt,city,info,full floor")
     args = parser.parse_args()
     for program in (GAME, PEER):
         if not os.path.exists(program):
@@ -151,14 +158,15 @@ def main():
             peer_cpu, peer_fps = measure_peer(display, size, args.seconds, args.core)
             print("%s raw-SDL peer: %.3f of a core, %.1f fps" % (text, peer_cpu, peer_fps))
             cases = [(name, tab, False) for tab, name in enumerate(TABS)] + [("full floor", 0, True)]
-            for name, tab, full in cases:
+            for name, tab, full in [c for c in cases if c[0] in args.screens.split(",")]:
                 measured = measure_game(display, size, tab, full, args.seconds, args.core, folder)
                 if measured is None:
                     print("%s %-10s: the window did not show" % (text, name), flush=True)
                     continue
-                cpu, fps = measured
-                print("%s %-10s: %.3f of a core (%.2fx the peer), %.1f fps" %
-                      (text, name, cpu, cpu / peer_cpu if peer_cpu else 0, fps), flush=True)
+                cpu, fps, run_fps = measured
+                print("%s %-10s: %.3f of a core (%.2fx the peer), %.1f fps drawn, %.1f run" %
+                      (text, name, cpu, cpu / peer_cpu if peer_cpu else 0, fps, run_fps),
+                      flush=True)
     finally:
         server.terminate()
         server.wait()

@@ -433,15 +433,49 @@ void Renderer::restHidden(const std::vector<RendererCover::Shown>& shown) {
 }
 
 void Renderer::keepScaledCopiesShown(const std::vector<RendererCover::Shown>& shown) {
+    std::vector<RendererStretchCache::Wanted> wanted;
+    std::vector<Texture*> pictures;
     for (std::size_t i = 0; i < kept_.size(); ++i) {
         const Command& c = kept_[i];
         if (!c.texture || shown[i + 1].hidden || c.toWorld.b != 0 || c.toWorld.c != 0)
             continue;
         Placement p = placeUpright(size_.height, c.src, c.size, c.toWorld);
-        stretches_.find(c.texture->serial(), {p.from.x, p.from.y, p.from.w, p.from.h}, p.whole.w,
-                        p.whole.h);
+        RendererStretchCache::Part part{p.from.x, p.from.y, p.from.w, p.from.h};
+        if (!stretches_.find(c.texture->serial(), part, p.whole.w, p.whole.h) && p.flip == 0 &&
+            scalesWhole(c, p.from, p.whole)) {
+            wanted.push_back({c.texture->serial(), nullptr, part, p.whole.w, p.whole.h});
+            pictures.push_back(c.texture);
+        }
     }
     stretches_.letGoOfUndrawn();
+    // What the frame is about to scale, scaled side by side.
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        wanted[i].texture = pictures[i]->forRenderer(renderer_, id_);
+    wanted.erase(std::remove_if(wanted.begin(), wanted.end(),
+                                [](const RendererStretchCache::Wanted& w) { return !w.texture; }),
+                 wanted.end());
+    if (wanted.size() > 1)
+        stretches_.scaleTogether(wanted);
+}
+
+bool Renderer::scalesWhole(const Command& c, const SDL_Rect& from, const SDL_Rect& to) const {
+    // As drawRaster asks of a scaled part it draws from the cache.
+    if (!surface_ || !fastPaths_ || !RendererRaster::available() || c.colour.a == 0 ||
+        (from.w == to.w && from.h == to.h) || to.w <= 0 || to.h <= 0 || from.w <= 0 ||
+        from.h <= 0 || from.x < 0 || from.y < 0 || from.x + from.w > c.texture->pixelWidth() ||
+        from.y + from.h > c.texture->pixelHeight())
+        return false;
+    bool tinted = !(c.colour == Color4B{255, 255, 255, 255});
+    if (copiesWithoutBlending(*c.texture, c.colour) && tinted)
+        return false;
+    RendererRaster::Box whole{0, 0, surface_->w, surface_->h};
+    RendererRaster::Box target{to.x, to.y, to.w, to.h};
+    bool clipOk = !c.clip.on || (c.clip.pixels.w > 0 && c.clip.pixels.h > 0);
+    RendererRaster::Box limit = c.clip.on ? RendererRaster::intersect(c.clip.pixels, whole) : whole;
+    RendererRaster::Box shownBox = RendererRaster::intersect(target, limit);
+    bool insideFrame =
+        to.x >= 0 && to.y >= 0 && to.x + to.w <= surface_->w && to.y + to.h <= surface_->h;
+    return clipOk && shownBox.w > 0 && !(insideFrame && (shownBox.w != to.w || shownBox.h != to.h));
 }
 
 void Renderer::drawTextureNow(Texture& texture, const Rect& src, Size size,
@@ -602,12 +636,12 @@ bool Renderer::drawRaster(Texture& texture, const SDL_Rect& from, const SDL_Rect
         if (!t)
             return false;
         texture.drewFromCopy();
-        const RendererRaster::Span* spans = spans_.of(t);  // found before the lock below
+        const RendererRaster::Runs* runs = spans_.of(t);  // found before the lock below
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0)
             return false;
-        RendererRaster::Pixels source{static_cast<uint32_t*>(pixels), pitch / 4, spans};
+        RendererRaster::Pixels source{static_cast<uint32_t*>(pixels), pitch / 4, runs};
         if (tinted)
             RendererRaster::blendTinted(frame, shown, source, from.x + dx, from.y + dy, tint);
         else
@@ -638,7 +672,8 @@ bool Renderer::drawRaster(Texture& texture, const SDL_Rect& from, const SDL_Rect
     }
     if (!s || !s->pixels)
         return false;
-    RendererRaster::Pixels source{static_cast<uint32_t*>(s->pixels->pixels), s->pixels->pitch / 4};
+    RendererRaster::Pixels source{static_cast<uint32_t*>(s->pixels->pixels), s->pixels->pitch / 4,
+                                  s->runs.rows.empty() ? nullptr : &s->runs};
     if (copy)
         RendererRaster::copy(frame, shown, source, dx, dy);
     else if (tinted)

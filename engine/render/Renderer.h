@@ -143,6 +143,8 @@ private:
     // Before the frame is drawn, the scaled copies it will not draw are let go of, so that the
     // last screen's are gone before the new one's are scaled.
     void keepScaledCopiesShown(const std::vector<RendererCover::Shown>& shown);
+    // Whether the kept draw of the part from onto to is drawn from a scaled copy of all of it.
+    bool scalesWhole(const Command& command, const SDL_Rect& from, const SDL_Rect& to) const;
     // Once the frame is drawn, the pictures it left out as painted over let go of their copies
     // as a picture drawn from its scaled copy does (they are decoded again when next shown).
     void restHidden(const std::vector<RendererCover::Shown>& shown);

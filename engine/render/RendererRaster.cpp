@@ -57,37 +57,51 @@ bool allClear(__m128i alpha) {
     return _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xffff;
 }
 
-// Runs f(source, where in the frame) over the box four pixels at a time; f reads and writes
-// the frame only as it needs to. A row's last few go through a padded copy, so they take the
-// same arithmetic.
+// Runs f(source, where in the frame) over the columns x up to end of one row, four pixels at
+// a time; f reads and writes the frame only as it needs to. The last few go through a padded
+// copy, so they take the same arithmetic.
+template <class F>
+void quadsOfRow(uint32_t* to, const uint32_t* from, int x, int end, F& f) {
+    for (; x + 4 <= end; x += 4) {
+        __m128i s = from ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x))
+                         : _mm_setzero_si128();
+        f(s, reinterpret_cast<__m128i*>(to + x));
+    }
+    if (x >= end)
+        return;
+    int rest = end - x;
+    alignas(16) uint32_t s[4] = {}, d[4] = {};
+    std::memcpy(d, to + x, rest * sizeof(uint32_t));
+    if (from)
+        std::memcpy(s, from + x, rest * sizeof(uint32_t));
+    f(_mm_load_si128(reinterpret_cast<const __m128i*>(s)), reinterpret_cast<__m128i*>(d));
+    std::memcpy(to + x, d, rest * sizeof(uint32_t));
+}
+
+// Runs f over the box, row by row. A source with runs is read only in them (clear pixels
+// change nothing), its opaque runs copied when copyOpaque is set.
 template <class F>
 void eachQuad(RendererRaster::Pixels frame, const RendererRaster::Box& box,
-              const RendererRaster::Pixels* source, int fromX, int fromY, F f) {
+              const RendererRaster::Pixels* source, int fromX, int fromY, bool copyOpaque, F f) {
     for (int y = 0; y < box.h; ++y) {
         uint32_t* to = frame.data + static_cast<long>(box.y + y) * frame.pitch + box.x;
         const uint32_t* from =
             source ? source->data + static_cast<long>(fromY + y) * source->pitch + fromX : nullptr;
-        int x = 0, end = box.w;
-        if (source && source->spans) {
-            // Clear source pixels change nothing: only the row's span is laid over.
-            const RendererRaster::Span& span = source->spans[fromY + y];
-            x = std::max(0, span.from - fromX);
-            end = std::min(box.w, span.to - fromX);
-        }
-        for (; x + 4 <= end; x += 4) {
-            __m128i s = from ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x))
-                             : _mm_setzero_si128();
-            f(s, reinterpret_cast<__m128i*>(to + x));
-        }
-        if (x >= end)
+        if (!source || !source->runs) {
+            quadsOfRow(to, from, 0, box.w, f);
             continue;
-        int rest = end - x;
-        alignas(16) uint32_t s[4] = {}, d[4] = {};
-        std::memcpy(d, to + x, rest * sizeof(uint32_t));
-        if (from)
-            std::memcpy(s, from + x, rest * sizeof(uint32_t));
-        f(_mm_load_si128(reinterpret_cast<const __m128i*>(s)), reinterpret_cast<__m128i*>(d));
-        std::memcpy(to + x, d, rest * sizeof(uint32_t));
+        }
+        const RendererRaster::Runs& runs = *source->runs;
+        for (uint32_t i = runs.rows[fromY + y]; i < runs.rows[fromY + y + 1]; ++i) {
+            const RendererRaster::Run& run = runs.runs[i];
+            int x = std::max(0, run.from - fromX), end = std::min(box.w, run.to - fromX);
+            if (x >= end)
+                continue;
+            if (run.opaque && copyOpaque)
+                std::memcpy(to + x, from + x, (end - x) * sizeof(uint32_t));
+            else
+                quadsOfRow(to, from, x, end, f);
+        }
     }
 }
 }  // namespace
@@ -113,7 +127,7 @@ void RendererRaster::fillBlended(Pixels frame, const Box& box, Color4B c) {
     const uint32_t r = c.r * c.a / 255u, g = c.g * c.a / 255u, b = c.b * c.a / 255u;
     const __m128i add =
         _mm_set1_epi32(static_cast<int>((uint32_t{c.a} << 24) | (r << 16) | (g << 8) | b));
-    eachQuad(frame, box, nullptr, 0, 0, [&](__m128i, __m128i* to) {
+    eachQuad(frame, box, nullptr, 0, 0, false, [&](__m128i, __m128i* to) {
         Wide w = widen(_mm_loadu_si128(to));
         _mm_storeu_si128(
             to, _mm_add_epi8(
@@ -124,17 +138,12 @@ void RendererRaster::fillBlended(Pixels frame, const Box& box, Color4B c) {
 
 void RendererRaster::blend(Pixels frame, const Box& box, Pixels source, int fromX, int fromY) {
     // SDL's fast blit: each byte weighed with a shift by 8 rather than a division by 255;
-    // clear pixels leave the frame alone and opaque ones replace it.
-    eachQuad(frame, box, &source, fromX, fromY, [](__m128i s, __m128i* to) {
+    // clear pixels leave the frame alone and opaque ones replace it. The runs leave mostly
+    // quads of pixels of every kind, so all take the same steps, with no branch to guess.
+    eachQuad(frame, box, &source, fromX, fromY, true, [](__m128i s, __m128i* to) {
         __m128i a = _mm_srli_epi32(s, 24);
         __m128i keep = _mm_cmpeq_epi32(a, _mm_setzero_si128());
-        if (_mm_movemask_epi8(keep) == 0xffff)
-            return;
         __m128i take = _mm_cmpeq_epi32(a, _mm_set1_epi32(255));
-        if (_mm_movemask_epi8(take) == 0xffff) {
-            _mm_storeu_si128(to, s);
-            return;
-        }
         __m128i d = _mm_loadu_si128(to);
         __m128i rest = _mm_xor_si128(spread(a, true), _mm_set1_epi32(-1));
         Wide sa = times(widen(s), widen(spread(a, false))), dr = times(widen(d), widen(rest));
@@ -154,7 +163,7 @@ void RendererRaster::blendTinted(Pixels frame, const Box& box, Pixels source, in
     const __m128i mod =
         _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
     const Wide mods{mod, mod};
-    eachQuad(frame, box, &source, fromX, fromY, [&](__m128i s, __m128i* to) {
+    eachQuad(frame, box, &source, fromX, fromY, false, [&](__m128i s, __m128i* to) {
         if (allClear(_mm_srli_epi32(s, 24)))
             return;  // nothing laid over, and d * 255 / 255 is d
         __m128i m = narrow(div255(times(widen(s), mods)));
@@ -182,6 +191,71 @@ void RendererRaster::fillBlended(Pixels, const Box&, Color4B) {}
 void RendererRaster::blend(Pixels, const Box&, Pixels, int, int) {}
 void RendererRaster::blendTinted(Pixels, const Box&, Pixels, int, int, Color4B) {}
 #endif
+
+namespace {
+// Opaque or clear stretches shorter than this inside a row are blended with what is around
+// them: copying or skipping so few would cost more than it saves.
+constexpr int kShortestRun = 8;
+
+enum class Kind { clear, opaque, blended };
+
+// Adds the stretch from up to to of one kind to a row of width w whose runs start at first.
+void addRun(RendererRaster::Runs& r, std::size_t first, int w, Kind kind, int from, int to) {
+    bool edge = from == 0 || to == w;
+    if (kind == Kind::clear && (edge || to - from >= kShortestRun))
+        return;
+    if (to - from < kShortestRun)
+        kind = Kind::blended;
+    bool opaque = kind == Kind::opaque;
+    if (r.runs.size() > first && r.runs.back().to == from && r.runs.back().opaque == opaque) {
+        r.runs.back().to = static_cast<uint16_t>(to);
+        return;
+    }
+    r.runs.push_back({static_cast<uint16_t>(from), static_cast<uint16_t>(to), opaque});
+}
+
+Kind kindOf(uint32_t any, uint32_t all) {
+    return (any >> 24) == 0 ? Kind::clear : (all >> 24) == 255 ? Kind::opaque : Kind::blended;
+}
+
+// What the n (one to four) pixels from p are together: all clear, all opaque or else.
+Kind kindOfQuad(const uint32_t* p, int n) {
+    if (n == 4)
+        return kindOf(p[0] | p[1] | p[2] | p[3], p[0] & p[1] & p[2] & p[3]);
+    uint32_t any = 0, all = 0xffffffffu;
+    for (int i = 0; i < n; ++i) {
+        any |= p[i];
+        all &= p[i];
+    }
+    return kindOf(any, all);
+}
+
+}  // namespace
+
+// Four pixels at a time from each row's start, so that blending a run takes whole quads.
+RendererRaster::Runs RendererRaster::Runs::of(Pixels picture, int w, int h) {
+    Runs r;
+    r.rows.reserve(static_cast<std::size_t>(h) + 1);
+    for (int y = 0; y < h; ++y) {
+        std::size_t first = r.runs.size();
+        r.rows.push_back(static_cast<uint32_t>(first));
+        const uint32_t* row = picture.data + static_cast<long>(y) * picture.pitch;
+        int from = 0;
+        Kind kind = kindOfQuad(row, std::min(4, w));
+        for (int x = 4; x < w; x += 4) {
+            Kind next = kindOfQuad(row + x, std::min(4, w - x));
+            if (next == kind)
+                continue;
+            addRun(r, first, w, kind, from, x);
+            from = x;
+            kind = next;
+        }
+        if (w > 0)
+            addRun(r, first, w, kind, from, w);
+    }
+    r.rows.push_back(static_cast<uint32_t>(r.runs.size()));
+    return r;
+}
 
 RendererRaster::Box RendererRaster::intersect(const Box& box, const Box& limit) {
     int x0 = std::max(box.x, limit.x), y0 = std::max(box.y, limit.y);

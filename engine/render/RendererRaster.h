@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 
@@ -11,16 +12,27 @@ namespace engine {
 // renderer's tests hold them to it), only several pixels at a time.
 class RendererRaster {
 public:
-    // Of one row of a picture, the columns from its first pixel not clear to past its last.
-    struct Span {
-        uint16_t from, to;
-    };
+    struct Runs;
     // A 32-bit ARGB picture in memory; pitch counts pixels. A source may come with its rows'
-    // spans, so that what is clear around them is not even read.
+    // runs, so that what is clear is not even read and what is opaque is copied.
     struct Pixels {
         uint32_t* data;
         int pitch;
-        const Span* spans = nullptr;
+        const Runs* runs = nullptr;
+    };
+    // Of one row of a picture, columns from up to to that are all opaque, or that are worth
+    // blending (what lies between two runs is clear).
+    struct Run {
+        uint16_t from, to;
+        bool opaque;
+    };
+    // A picture's runs, row by row: row y's are runs[rows[y]] up to runs[rows[y + 1]]. Found
+    // once for a picture drawn again and again; short opaque or clear stretches between
+    // blended ones are blended with them.
+    struct Runs {
+        std::vector<Run> runs;
+        std::vector<uint32_t> rows;
+        static Runs of(Pixels picture, int w, int h);
     };
     // A rectangle of whole pixels, rows from the top.
     struct Box {

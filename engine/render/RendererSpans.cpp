@@ -7,37 +7,27 @@
 namespace engine {
 
 namespace {
-// Pictures long gone leave their spans behind; past this many, all are found again.
+// Pictures long gone leave their runs behind; past this many, all are found again.
 constexpr std::size_t kMostPictures = 512;
 }  // namespace
 
-const RendererRaster::Span* RendererSpans::of(SDL_Texture* texture) {
+const RendererRaster::Runs* RendererSpans::of(SDL_Texture* texture) {
     uintptr_t serial = RendererStretchCache::serialOf(texture);
     auto found = spans_.find(serial);
     if (found != spans_.end())
-        return found->second.data();
+        return &found->second;
     int w = 0, h = 0;
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w > UINT16_MAX ||
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || !fits(w) ||
         SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
         return nullptr;
-    std::vector<RendererRaster::Span> rows(static_cast<std::size_t>(h), {0, 0});
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) +
-                                                            static_cast<long>(y) * pitch);
-        int first = 0, last = w;
-        while (first < w && (row[first] >> 24) == 0)
-            ++first;
-        while (last > first && (row[last - 1] >> 24) == 0)
-            --last;
-        if (first < last)
-            rows[y] = {static_cast<uint16_t>(first), static_cast<uint16_t>(last)};
-    }
+    RendererRaster::Runs runs =
+        RendererRaster::Runs::of({static_cast<uint32_t*>(pixels), pitch / 4}, w, h);
     SDL_UnlockTexture(texture);
     if (spans_.size() >= kMostPictures)
         spans_.clear();
-    return spans_.emplace(serial, std::move(rows)).first->second.data();
+    return &spans_.emplace(serial, std::move(runs)).first->second;
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/render/RendererRaster.h"
 
@@ -10,16 +9,18 @@ struct SDL_Texture;
 
 namespace engine {
 
-// Where the pixels that are not clear lie in each row of a picture drawn at its own size,
-// found once, so that blending it does not even read the clear around them (most of a
-// character picture).
+// Where the pixels that are clear, opaque or neither lie in each row of a picture drawn at its
+// own size, found once, so that blending it does not even read the clear (most of a character
+// picture) and copies what is opaque.
 class RendererSpans {
 public:
-    // The texture's rows' spans; null when its pixels cannot be read.
-    const RendererRaster::Span* of(SDL_Texture* texture);
+    // The texture's rows' runs; null when its pixels cannot be read.
+    const RendererRaster::Runs* of(SDL_Texture* texture);
+    // Whether runs can be told for a picture this wide.
+    static bool fits(int w) { return w <= UINT16_MAX; }
 
 private:
-    std::unordered_map<uintptr_t, std::vector<RendererRaster::Span>> spans_;
+    std::unordered_map<uintptr_t, RendererRaster::Runs> spans_;
 };
 
 }  // namespace engine

@@ -3,7 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <thread>
+
+#include "engine/render/RendererSpans.h"
 
 namespace engine {
 
@@ -53,6 +57,55 @@ void RendererStretchCache::sizeFor(int w, int h) {
     budget_ = std::max(kLeast, kFrames * static_cast<std::size_t>(w) * h * 4);
 }
 
+std::size_t RendererStretchCache::capacityFor(int w, int h) {
+    std::size_t pixels = static_cast<std::size_t>(w) * h;
+    return pixels + pixels / 16;
+}
+
+SDL_Surface* RendererStretchCache::blockFor(int w, int h, std::size_t& capacity) {
+    std::size_t needed = static_cast<std::size_t>(w) * h;
+    auto best = spares_.end();
+    for (auto it = spares_.begin(); it != spares_.end(); ++it) {
+        if (it->capacity >= needed && it->capacity <= 2 * needed &&
+            (best == spares_.end() || it->capacity < best->capacity))
+            best = it;
+    }
+    Block block{};
+    if (best != spares_.end()) {
+        block = *best;
+        spares_.erase(best);
+    } else {
+        if (!spares_.empty()) {
+            // None fits: one goes before the new block comes, so the frame holds no more.
+            delete[] spares_.back().pixels;
+            spares_.pop_back();
+        }
+        block = {new uint32_t[capacityFor(w, h)], capacityFor(w, h)};
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(block.pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        delete[] block.pixels;
+        return nullptr;
+    }
+    capacity = block.capacity;
+    return surface;
+}
+
+void RendererStretchCache::spare(Scaled& scaled) {
+    if (!scaled.pixels)
+        return;
+    spares_.push_back({static_cast<uint32_t*>(scaled.pixels->pixels), scaled.capacity});
+    SDL_FreeSurface(scaled.pixels);
+    scaled.pixels = nullptr;
+}
+
+void RendererStretchCache::freeSpares() {
+    for (Block& block : spares_)
+        delete[] block.pixels;
+    spares_.clear();
+}
+
 std::size_t RendererStretchCache::shapeOf(const Part& part, int w, int h) {
     return KeyHash()({0, part.x, part.y, part.w, part.h, w, h});
 }
@@ -78,46 +131,135 @@ const RendererStretchCache::Scaled* RendererStretchCache::get(uintptr_t picture,
     if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 ||
         SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
         return nullptr;
-    Scaled made;
-    made.frame = frame_;
+    Scaled plain;
+    plain.frame = frame_;
     // A picture of one colour scales to that colour at any size: nothing is scaled (a veil
     // stretched over a large frame and past it would take tens of megabytes for a moment).
-    made.oneColour = isOneColour(pixels, tw, th, pitch, made.colour);
-    if (made.oneColour) {
+    plain.oneColour = isOneColour(pixels, tw, th, pitch, plain.colour);
+    if (plain.oneColour) {
         SDL_UnlockTexture(texture);
-        return &scaled_.emplace(key, made).first->second;
+        return &scaled_.emplace(key, plain).first->second;
     }
-    // The whole picture, so the scaling reads exactly what SDL's reads.
-    SDL_Surface* whole =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels, tw, th, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Rect from{part.x, part.y, part.w, part.h};
-    bool ok = whole && out && SDL_SoftStretchLinear(whole, &from, out, nullptr) == 0;
-    SDL_FreeSurface(whole);
+    Scaling scaling;
+    scaling.key = key;
+    if (startScaling(scaling, pixels, tw, th, pitch))
+        scaling.run();
+    SDL_FreeSurface(scaling.whole);
     SDL_UnlockTexture(texture);
-    if (!ok) {
-        SDL_FreeSurface(out);
+    if (!scaling.ok) {
+        spare(scaling.made);
         return nullptr;
     }
-    std::size_t size = static_cast<std::size_t>(w) * h * 4;
-    made.oneColour = isOneColour(out->pixels, w, h, out->pitch, made.colour);
+    return keep(key, std::move(scaling.made), true);
+}
+
+void RendererStretchCache::scaleTogether(const std::vector<Wanted>& wanted) {
+    struct Locked {
+        SDL_Texture* texture;
+        void* pixels;
+        int w, h, pitch;
+    };
+    std::vector<Locked> locked;
+    std::vector<Scaling> scalings;
+    for (const Wanted& want : wanted) {
+        Key key{want.picture, want.part.x, want.part.y, want.part.w, want.part.h, want.w, want.h};
+        if (scaled_.count(key) > 0 ||
+            std::any_of(scalings.begin(), scalings.end(),
+                        [&key](const Scaling& s) { return s.key == key; }))
+            continue;
+        auto in = std::find_if(locked.begin(), locked.end(),
+                               [&want](const Locked& l) { return l.texture == want.texture; });
+        if (in == locked.end()) {
+            Locked l{want.texture, nullptr, 0, 0, 0};
+            if (SDL_QueryTexture(want.texture, nullptr, nullptr, &l.w, &l.h) != 0 ||
+                SDL_LockTexture(want.texture, nullptr, &l.pixels, &l.pitch) != 0)
+                continue;
+            in = locked.insert(locked.end(), l);
+        }
+        uint32_t colour = 0;
+        Scaling scaling;
+        scaling.key = key;
+        // A picture of one colour is left to get, which scales nothing.
+        if (!isOneColour(in->pixels, in->w, in->h, in->pitch, colour) &&
+            startScaling(scaling, in->pixels, in->w, in->h, in->pitch))
+            scalings.push_back(std::move(scaling));
+    }
+    std::atomic<std::size_t> next{0};
+    auto work = [&scalings, &next] {
+        for (std::size_t i = next++; i < scalings.size(); i = next++)
+            scalings[i].run();
+    };
+#ifdef __EMSCRIPTEN__
+    constexpr std::size_t kHelpers = 0;
+#else
+    constexpr std::size_t kHelpers = 3;
+#endif
+    std::vector<std::thread> helpers;
+    std::size_t helping = std::min(kHelpers, scalings.empty() ? 0 : scalings.size() - 1);
+    for (std::size_t i = 0; i < helping; ++i)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+    for (Locked& l : locked)
+        SDL_UnlockTexture(l.texture);
+    for (Scaling& scaling : scalings) {
+        SDL_FreeSurface(scaling.whole);
+        if (scaling.ok)
+            keep(scaling.key, std::move(scaling.made), false);
+        else
+            spare(scaling.made);
+    }
+}
+
+bool RendererStretchCache::startScaling(Scaling& scaling, const void* pixels, int tw, int th,
+                                        int pitch) {
+    scaling.made.frame = frame_;
+    // The whole picture, so the scaling reads exactly what SDL's reads.
+    scaling.whole = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), tw, th, 32, pitch,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+    if (scaling.whole)
+        scaling.made.pixels = blockFor(scaling.key.toW, scaling.key.toH, scaling.made.capacity);
+    if (scaling.made.pixels)
+        return true;
+    SDL_FreeSurface(scaling.whole);
+    scaling.whole = nullptr;
+    return false;
+}
+
+void RendererStretchCache::Scaling::run() {
+    SDL_Rect from{key.x, key.y, key.w, key.h};
+    SDL_Surface* out = made.pixels;
+    ok = SDL_SoftStretchLinear(whole, &from, out, nullptr) == 0;
+    if (!ok)
+        return;
+    made.oneColour = isOneColour(out->pixels, out->w, out->h, out->pitch, made.colour);
+    if (!made.oneColour && RendererSpans::fits(out->w))
+        made.runs = RendererRaster::Runs::of({static_cast<uint32_t*>(out->pixels), out->pitch / 4},
+                                             out->w, out->h);
+}
+
+const RendererStretchCache::Scaled* RendererStretchCache::keep(const Key& key, Scaled made,
+                                                               bool mayPass) {
+    std::size_t size = made.capacity * 4;
     if (made.oneColour) {
-        SDL_FreeSurface(out);
+        spare(made);
     } else if (bytes_ + size > budget_) {
+        spare(mayPass ? passing_ : made);
+        if (!mayPass)
+            return nullptr;
         // Past the budget: it serves this draw only.
-        SDL_FreeSurface(passing_.pixels);
-        passing_ = made;
-        passing_.pixels = out;
+        passing_ = std::move(made);
         return &passing_;
     } else {
-        made.pixels = out;
         bytes_ += size;
     }
-    return &scaled_.emplace(key, made).first->second;
+    return &scaled_.emplace(key, std::move(made)).first->second;
 }
 
 void RendererStretchCache::endFrame() {
     letGoOfUndrawn();
+    freeSpares();
     ++frame_;
 }
 
@@ -128,19 +270,20 @@ void RendererStretchCache::letGoOfUndrawn() {
             continue;
         }
         if (it->second.pixels)
-            bytes_ -= static_cast<std::size_t>(it->second.pixels->w) * it->second.pixels->h * 4;
-        SDL_FreeSurface(it->second.pixels);
+            bytes_ -= it->second.capacity * 4;
+        spare(it->second);
         it = scaled_.erase(it);
     }
 }
 
 void RendererStretchCache::clear() {
     for (auto& [key, scaled] : scaled_)
-        SDL_FreeSurface(scaled.pixels);
+        spare(scaled);
     scaled_.clear();
     bytes_ = 0;
-    SDL_FreeSurface(passing_.pixels);
+    spare(passing_);
     passing_ = {};
+    freeSpares();
 }
 
 }  // namespace engine

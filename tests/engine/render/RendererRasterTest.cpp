@@ -84,6 +84,26 @@ protected:
         return t;
     }
 
+    // Upright stripes of noise of every kind side by side, each as wide as the one before
+    // plus one: clear, opaque, soft (neither), so rows hold runs to copy, to blend and clear
+    // gaps to skip, of every width around the shortest kept apart.
+    static Ref<Texture> stripes(int w, int h, unsigned seed) {
+        Ref<Texture> t = noise(w, h, seed);
+        SDL_Surface* s = t->surface();
+        std::vector<int> kindOfColumn;
+        for (int width = 1; static_cast<int>(kindOfColumn.size()) < w; ++width)
+            kindOfColumn.insert(kindOfColumn.end(), width, width % 3);
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < w; ++x) {
+                int kind = kindOfColumn[(x + y / 7) % w];
+                Uint32 alpha = kind == 0 ? 0 : kind == 1 ? 255 : 1 + (row[x] >> 24) % 254;
+                row[x] = (row[x] & 0xffffff) | alpha << 24;
+            }
+        }
+        return t;
+    }
+
     static std::filesystem::path folder() {
         return std::filesystem::temp_directory_path() / ("raster_test_" + std::to_string(getpid()));
     }
@@ -271,6 +291,24 @@ TEST_F(RendererRasterTest, PicturesUnderTheOpaqueBodiesOfLaterOnesMatchSdl) {
     add(body(70, 53), {50, 40}, inside)->setScale(1.3f);
     add(body(70, 54), {170, 40})->setRotation(20);
     EXPECT_EQ(differingPixels(), 0);
+}
+
+// Pictures read only in their runs: the opaque ones copied, the rest blended, what is clear
+// skipped; at their own size and scaled, cut by the frame's edges at any column, tinted, faded
+// and clipped.
+TEST_F(RendererRasterTest, PicturesOfStripesMatchSdl) {
+    background();
+    add(stripes(90, 40, 3), {60, 40});
+    add(stripes(90, 40, 4), {13, 100});   // over the left edge, cut at an odd column
+    add(stripes(77, 41, 5), {190, 150});  // over the right edge
+    add(stripes(90, 40, 6), {100, 70})->setScale(1.37f);
+    add(stripes(64, 30, 7), {-9, 160})->setScale(1.9f);  // scaled, over the left edge
+    add(stripes(90, 40, 8), {120, 120})->setColor({200, 90, 255});
+    add(stripes(90, 40, 9), {130, 185})->setOpacity(170);
+    Node* inside = clip({{30, 15}, {71, 33}});
+    add(stripes(90, 40, 10), {70, 30}, inside);
+    EXPECT_EQ(differingPixels(), 0);
+    EXPECT_GT(fastFrame.direct, 5);
 }
 
 TEST_F(RendererRasterTest, ClippedDrawsMatchSdl) {

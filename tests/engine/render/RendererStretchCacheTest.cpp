@@ -33,6 +33,8 @@ protected:
     const RendererStretchCache::Scaled* scaled(int w, int h) {
         return cache.get(1, picture, {0, 0, 64, 64}, w, h);
     }
+    // The pixels held for a square part of this side.
+    static std::size_t kept(int side) { return RendererStretchCache::capacityFor(side, side); }
     SDL_Surface* frame = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* picture = nullptr;
@@ -43,14 +45,34 @@ TEST_F(RendererStretchCacheTest, KeepsWhatTheLastFrameDrewAndLetsGoOfTheRest) {
     const RendererStretchCache::Scaled* a = scaled(40, 40);
     ASSERT_TRUE(a && a->pixels);
     scaled(30, 30);
-    EXPECT_EQ(cache.bytes(), (40u * 40 + 30 * 30) * 4);
+    EXPECT_EQ(cache.bytes(), (kept(40) + kept(30)) * 4);
     cache.endFrame();
     // The next frame draws only the first size again: the same pixels, not scaled anew.
     EXPECT_EQ(scaled(40, 40), a);
     cache.endFrame();
-    EXPECT_EQ(cache.bytes(), 40u * 40 * 4) << "the size no longer drawn is let go";
+    EXPECT_EQ(cache.bytes(), kept(40) * 4) << "the size no longer drawn is let go";
     cache.endFrame();
     EXPECT_EQ(cache.bytes(), 0u);
+}
+
+// A breathing student is scaled anew a pixel larger: the blocks let go of earlier in the frame
+// are taken again, each by one part only.
+TEST_F(RendererStretchCacheTest, BlocksLetGoOfAreTakenAgainEachByOnePart) {
+    const RendererStretchCache::Part left{0, 0, 48, 64}, right{16, 0, 48, 64};
+    void* blocks[2] = {cache.get(1, picture, left, 40, 40)->pixels->pixels,
+                       cache.get(1, picture, right, 40, 40)->pixels->pixels};
+    cache.endFrame();
+    cache.letGoOfUndrawn();  // the next frame draws neither at that size
+    const RendererStretchCache::Scaled* a = cache.get(1, picture, left, 41, 41);
+    const RendererStretchCache::Scaled* b = cache.get(1, picture, right, 41, 41);
+    ASSERT_TRUE(a && a->pixels && b && b->pixels);
+    EXPECT_NE(a->pixels->pixels, b->pixels->pixels);
+    EXPECT_TRUE(a->pixels->pixels == blocks[0] || a->pixels->pixels == blocks[1]);
+    EXPECT_TRUE(b->pixels->pixels == blocks[0] || b->pixels->pixels == blocks[1]);
+    // The middle of the left part is red, of the right part blue.
+    EXPECT_EQ(static_cast<uint32_t*>(a->pixels->pixels)[20 * 41 + 20], 0xffff0000u);
+    EXPECT_EQ(static_cast<uint32_t*>(b->pixels->pixels)[20 * 41 + 20], 0xff0000ffu);
+    EXPECT_EQ(cache.bytes(), 2 * kept(40) * 4) << "the blocks as they were made";
 }
 
 TEST_F(RendererStretchCacheTest, APartPastTheBudgetServesItsOwnDrawOnly) {
@@ -58,7 +80,7 @@ TEST_F(RendererStretchCacheTest, APartPastTheBudgetServesItsOwnDrawOnly) {
     const RendererStretchCache::Scaled* big = scaled(220, 220);
     ASSERT_TRUE(big && big->pixels);
     EXPECT_EQ(big->pixels->w, 220);
-    EXPECT_EQ(cache.bytes(), 300u * 300 * 4) << "not kept";
+    EXPECT_EQ(cache.bytes(), kept(300) * 4) << "not kept";
     EXPECT_EQ(static_cast<uint32_t*>(big->pixels->pixels)[0], 0xffff0000u);
 }
 
