@@ -1,6 +1,5 @@
 #include "engine/render/RendererPageParts.h"
 
-#include <algorithm>
 #include <functional>
 
 #include "engine/render/Texture.h"
@@ -24,15 +23,10 @@ Texture& RendererPageParts::pictureFor(Texture& texture, Rect& src) {
         return texture;
     auto [found, made] = parts_.try_emplace(Key{texture.serial(), x, y, w, h});
     Part& part = found->second;
-    if (made) {
-        part.x = std::max(0, x - 1);
-        part.y = std::max(0, y - 1);
-        part.picture = Texture::partOf(Ref<Texture>(&texture), part.x, part.y,
-                                       std::min(pageW, x + w + 1) - part.x,
-                                       std::min(pageH, y + h + 1) - part.y);
-    }
+    if (made)
+        part.picture = Texture::partOf(Ref<Texture>(&texture), x, y, w, h);
     part.frame = frame_;
-    src.origin = {src.minX() - static_cast<float>(part.x), src.minY() - static_cast<float>(part.y)};
+    src.origin = {src.minX() - static_cast<float>(x), src.minY() - static_cast<float>(y)};
     return *part.picture;
 }
 

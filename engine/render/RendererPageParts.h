@@ -10,9 +10,10 @@
 namespace engine {
 
 // Characters drawn from a font page held at 8 bits a pixel. Each part of the page a draw reads
-// is a picture of its own, its copy made at 32 bits from the page's alpha with one more pixel of
-// the page around it on every side (so that scaling it reads what scaling the page read), and
-// kept while frames draw it: the page itself is never made whole at 32 bits for those draws.
+// is a picture of its own, its copy made at 32 bits from the page's alpha, and kept while frames
+// draw it: the page itself is never made whole at 32 bits for those draws. SDL's drawing, its
+// scaling included, reads nothing of a picture outside the part drawn, so the part alone gives
+// the very pixels the page gives.
 class RendererPageParts {
 public:
     RendererPageParts() = default;
@@ -41,7 +42,6 @@ private:
     };
     struct Part {
         Ref<Texture> picture;
-        int x = 0, y = 0;  // its top-left pixel on the page
         unsigned long frame = 0;
     };
     std::unordered_map<Key, Part, KeyHash> parts_;

@@ -9,6 +9,7 @@
 #include "engine/render/BMFont.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LabelBMFont.h"
+#include "engine/scene/Sprite.h"
 #include "tests/engine/OffscreenFixture.h"
 
 using namespace engine;
@@ -16,13 +17,15 @@ using namespace engine;
 namespace {
 
 // Three characters side by side on a 40 x 20 page, the last one at its right and lower edges,
-// so a pixel around a character is its neighbour's or the page's edge.
+// so a pixel around a character is its neighbour's or the page's edge; and a dot of one pixel
+// inside another's box, which SDL's scaling reads a pixel to the side of.
 const char* kFont =
     "common lineHeight=20 base=16 scaleW=40 scaleH=20 pages=1 packed=0\n"
     "page id=0 file=\"page.png\"\n"
     "char id=65 x=0 y=0 width=13 height=17 xoffset=0 yoffset=1 xadvance=14 page=0\n"
     "char id=66 x=13 y=0 width=13 height=17 xoffset=0 yoffset=1 xadvance=14 page=0\n"
-    "char id=67 x=26 y=2 width=14 height=18 xoffset=0 yoffset=0 xadvance=15 page=0\n";
+    "char id=67 x=26 y=2 width=14 height=18 xoffset=0 yoffset=0 xadvance=15 page=0\n"
+    "char id=68 x=20 y=3 width=1 height=1 xoffset=0 yoffset=4 xadvance=2 page=0\n";
 
 // Clears the area under a node's box to its own, as a list does, and draws its children in it.
 class Clipped : public Node {
@@ -90,7 +93,7 @@ protected:
     }
 
     Ref<LabelBMFont> label(Node* parent) {
-        Ref<LabelBMFont> l = LabelBMFont::create("ABCABC", "font.fnt");
+        Ref<LabelBMFont> l = LabelBMFont::create("ABCDABCD", "font.fnt");
         l->setPosition(97.3f, 101.6f);
         parent->addChild(l);
         return l;
@@ -135,6 +138,13 @@ TEST_F(RendererPagePartsTest, APageHeldAtEightBitsDrawsWhatThePageWholeDraws) {
         text->setRotation(c.rotation);
         text->setPosition(c.at.x, c.at.y);
         Texture* page = text->letter(0)->texture();
+        drawFrame();
+        // A picture new to a frame has that frame decode what it shows together: the page it
+        // holds at 8 bits stays so.
+        writePage("other.png");
+        Ref<Sprite> other = Sprite::create("other.png");
+        other->setPosition(30, 30);
+        clip->addChild(other);
         drawFrame();
         EXPECT_TRUE(page->holdsAlphaAlone());
         EXPECT_EQ(page->hasCopyFor(renderer().id()), c.rotation != 0);
