@@ -20,7 +20,8 @@ namespace engine {
 // A picture, its pixels held once. A picture read from a file is decoded only when a renderer
 // first draws it, straight into that renderer's copy, and no other pixels of it are kept; should
 // another renderer ask for it later, the file is read again. Text and stand-ins have no file to
-// read again, so they keep their pixels.
+// read again, so they keep their pixels. A font page may be held at 8 bits instead, its alpha
+// alone, and a picture of a part of it makes its copy from that.
 class Texture : public Object {
 public:
     // Takes ownership of an RGBA surface. scale is its pixels per base-set pixel (2 for a
@@ -78,9 +79,10 @@ public:
     void drewScaledAs(std::size_t shape);
     // The renderer needed the picture's own pixels for a draw: its copy is kept from now on.
     void drewFromCopy() { keepsCopy_ = true; }
-    // Lets go of the renderer's copy of a picture read from a file and only ever drawn at one
-    // shape, from a scaled copy: the renderer draws it from that, and the file is decoded again
-    // should the copy be asked for. Its size and opacity stay known.
+    // Lets go of the renderer's copy of a picture read from a file (or a part of a page held at
+    // 8 bits) and only ever drawn at one shape, from a scaled copy: the renderer draws it from
+    // that, and the file is decoded again should the copy be asked for. Its size and opacity stay
+    // known.
     void rest(unsigned rendererId);
     // Whether the picture has let go of its copy for that renderer, and can be drawn only from
     // the renderer's scaled copy or by making its copy again.

@@ -148,6 +148,11 @@ TEST_F(RendererPagePartsTest, APageHeldAtEightBitsDrawsWhatThePageWholeDraws) {
         drawFrame();
         EXPECT_TRUE(page->holdsAlphaAlone());
         EXPECT_EQ(page->hasCopyFor(renderer().id()), c.rotation != 0);
+        // A character drawn at one other size only is drawn from its scaled copy: its part
+        // lets go of its own.
+        if (c.scale != 1 && c.rotation == 0) {
+            EXPECT_GT(renderer().lastFrame().resting, 0);
+        }
         std::vector<std::vector<Color4B>> frames = drawnEachWay();
         EXPECT_GT(shownPixels(frames[0]), 100);
         for (std::size_t way = 1; way < frames.size(); ++way)
