@@ -87,7 +87,6 @@ bool Renderer::isAlive(unsigned id) {
 
 Renderer::~Renderer() {
     liveRenderers().erase(id_);
-    pageParts_.clear();  // their copies go with the renderer
     if (renderer_)
         SDL_DestroyRenderer(renderer_);
     if (surface_ && !surfaceOfWindow_)

@@ -28,8 +28,6 @@ public:
     void endFrame();
     // Off, pages are drawn whole, at 32 bits, as any picture is.
     void setOn(bool on) { on_ = on; }
-    void clear() { parts_.clear(); }
-    std::size_t size() const { return parts_.size(); }
 
 private:
     struct Key {

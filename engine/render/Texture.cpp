@@ -125,7 +125,8 @@ Ref<Texture> Texture::placeholder(const std::string& path) {
 }
 
 Texture::~Texture() {
-    if (texture_)
+    // A renderer that went took its copies with it.
+    if (texture_ && Renderer::isAlive(owner_))
         SDL_DestroyTexture(texture_);
     if (surface_)
         SDL_FreeSurface(surface_);
