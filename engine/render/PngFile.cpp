@@ -51,6 +51,12 @@ struct Reading {
     std::vector<png_byte>* spare;
     bool withoutAlpha;
     char failure[200];
+    // Where only the alpha goes, when it is kept alone (rows stays unused), and what is found
+    // of the colours then.
+    unsigned char* alpha = nullptr;
+    unsigned char* second = nullptr;
+    std::uint32_t clear[2] = {0, 0};
+    bool white = true;
 };
 
 void onError(png_structp png, png_const_charp message) {
@@ -60,6 +66,31 @@ void onError(png_structp png, png_const_charp message) {
 }
 
 void onWarning(png_structp, png_const_charp) {}
+
+// The wanted rows one by one, each pixel's alpha kept, until a pixel shows the file is not
+// white wherever it shows.
+void readAlpha(png_structp png, Reading& reading) {
+    int clearSeen = 0;  // how many colours of clear pixels so far
+    for (int y = 0; y < reading.height && reading.white; ++y) {
+        png_read_row(png, reading.spare->data(), nullptr);
+        std::size_t first = static_cast<std::size_t>(y) * reading.width;
+        for (int x = 0; x < reading.width; ++x) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, reading.spare->data() + x * 4, 4);
+            reading.alpha[first + x] = static_cast<unsigned char>(pixel >> 24);
+            if ((pixel >> 24) != 0) {
+                reading.white = reading.white && (pixel & 0xFFFFFF) == 0xFFFFFF;
+                continue;
+            }
+            if (clearSeen == 0 || (clearSeen == 1 && pixel != reading.clear[0]))
+                reading.clear[clearSeen++] = pixel;
+            if (pixel == reading.clear[1] && clearSeen == 2)
+                reading.second[(first + x) / 8] |= static_cast<unsigned char>(1 << (first + x) % 8);
+            else
+                reading.white = reading.white && pixel == reading.clear[0];
+        }
+    }
+}
 
 // Every kind of PNG expanded to 8-bit B, G, R, A bytes (ARGB8888 on a little-endian machine; A,
 // R, G, B on a big-endian one) without any gamma or colour correction: palettes and grey to
@@ -85,11 +116,17 @@ void readRows(png_structp png, png_infop info, Reading& reading) {
         png_set_swap_alpha(png);
         png_set_filler(png, 0xFF, PNG_FILLER_BEFORE);
     }
-    png_set_interlace_handling(png);
+    int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != static_cast<std::size_t>(reading.width) * 4)
         png_error(png, "its rows do not expand to 32 bits a pixel");
     reading.spare->resize(static_cast<std::size_t>(reading.width) * 4);
+    if (reading.alpha) {
+        if (passes != 1)
+            png_error(png, "its rows come in several passes");
+        readAlpha(png, reading);
+        return;
+    }
     reading.allRows->assign(height, reading.spare->data());
     std::copy(reading.rows, reading.rows + reading.height, reading.allRows->begin());
     png_read_image(png, reading.allRows->data());
@@ -128,6 +165,26 @@ bool PngFile::decode(const std::string& path, int width, int height, void* pixel
         error = reading.failure[0] ? reading.failure : "out of memory";
     withoutAlpha = reading.withoutAlpha;
     return ok;
+}
+
+bool PngFile::decodeAlpha(const std::string& path, int width, int height, unsigned char* alpha,
+                          unsigned char* second, std::uint32_t clear[2]) {
+    std::vector<png_bytep> allRows;
+    std::vector<png_byte> spare;
+    Reading reading{
+        std::fopen(path.c_str(), "rb"), width, height, nullptr, &allRows, &spare, false, ""};
+    reading.alpha = alpha;
+    reading.second = second;
+    if (!reading.file)
+        return false;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, onError, onWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool ok = info && guarded(png, info, reading);
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    std::fclose(reading.file);
+    clear[0] = reading.clear[0];
+    clear[1] = reading.clear[1];
+    return ok && reading.white;
 }
 
 bool PngFile::write(const std::string& path, SDL_Surface* rgba, std::string& error) {
@@ -182,6 +239,12 @@ bool PngFile::decode(const std::string& path, int width, int height, void* pixel
                     static_cast<std::size_t>(width) * 4);
     SDL_FreeSurface(argb);
     return true;
+}
+
+// The page draws on the graphics processor, where a font page is one texture whole.
+bool PngFile::decodeAlpha(const std::string&, int, int, unsigned char*, unsigned char*,
+                          std::uint32_t[2]) {
+    return false;
 }
 
 bool PngFile::write(const std::string& path, SDL_Surface* rgba, std::string& error) {

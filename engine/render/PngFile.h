@@ -29,6 +29,15 @@ public:
     static bool decode(const std::string& path, int width, int height, void* pixels, int pitch,
                        bool& withoutAlpha, std::string& error);
 
+    // Decodes the file's top rows as decode does, keeping only each pixel's alpha (width x height
+    // bytes, rows one after another), when the file is white wherever it shows: every pixel not
+    // clear is white, and every clear one is of one of two colours, given in clear as ARGB8888
+    // values; a clear pixel of the second has its bit set in second (a bit a pixel in the same
+    // order, the lowest first; zeroed by the caller). False when it is not so, cannot be read or
+    // is interlaced (its rows come in several passes); the bytes are then partly written.
+    static bool decodeAlpha(const std::string& path, int width, int height, unsigned char* alpha,
+                            unsigned char* second, std::uint32_t clear[2]);
+
     // Writes a 32-bit SDL_PIXELFORMAT_RGBA32 surface as an RGBA PNG. False with the reason.
     static bool write(const std::string& path, SDL_Surface* rgba, std::string& error);
 };

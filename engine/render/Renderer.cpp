@@ -345,6 +345,7 @@ void Renderer::endFrame() {
     flush();
     keeping_ = false;
     stretches_.endFrame();
+    pageParts_.endFrame();
     if (renderer_ && window_ && surface_)
         showFrame();
     else if (renderer_ && window_)
@@ -356,8 +357,14 @@ void Renderer::prepare(const std::vector<Texture*>& pictures) {
         Texture::decodeTogether(pictures, renderer_, id_);
 }
 
-void Renderer::drawTexture(Texture& texture, const Rect& src, Size size,
+void Renderer::drawTexture(Texture& picture, const Rect& part, Size size,
                            const AffineTransform& toWorld, Color4B tint) {
+    // Drawn into a frame in memory, a character of a font page held at 8 bits is read from a
+    // picture of its part alone; turned ones read the page whole.
+    Rect src = part;
+    Texture& texture = surface_ && toWorld.b == 0 && toWorld.c == 0
+                           ? pageParts_.pictureFor(picture, src)
+                           : picture;
     if (!keeping_) {
         drawTextureNow(texture, src, size, toWorld, tint);
         return;

@@ -8,6 +8,7 @@
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Geometry.h"
 #include "engine/render/RendererCover.h"
+#include "engine/render/RendererPageParts.h"
 #include "engine/render/RendererRaster.h"
 #include "engine/render/RendererSpans.h"
 #include "engine/render/RendererStretchCache.h"
@@ -81,6 +82,9 @@ public:
     // Off, every draw goes through SDL's own software paths, even where the offscreen frame has
     // a faster way to the very same pixels: the reference the faster ways are checked against.
     void setFastPaths(bool on) { fastPaths_ = on; }
+    // Off, font pages are drawn whole at 32 bits even where they are held at 8 (the reference
+    // the pictures of their parts are checked against).
+    void setPagesAtEightBits(bool on) { pageParts_.setOn(on); }
 
     // Clipping to a world rectangle (table views); nested clips intersect.
     void pushClip(const Rect& world);
@@ -188,6 +192,7 @@ private:
     std::vector<Command> kept_;
     bool fastPaths_ = true;
     RendererStretchCache stretches_;
+    RendererPageParts pageParts_;
     RendererSpans spans_;
     std::vector<uint32_t> plainRow_;  // a row of a scaled part of one colour
     unsigned id_ = 0;

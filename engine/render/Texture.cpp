@@ -103,6 +103,19 @@ Ref<Texture> Texture::fromFile(const std::string& path, const std::string& fullP
     return t;
 }
 
+Ref<Texture> Texture::partOf(const Ref<Texture>& page, int x, int y, int w, int h) {
+    Ref<Texture> t = make<Texture>();
+    t->serial_ = nextSerial();
+    t->width_ = w;
+    t->height_ = h;
+    t->scale_ = page->scale_;
+    t->path_ = page->path_;
+    t->page_ = page;
+    t->partX_ = x;
+    t->partY_ = y;
+    return t;
+}
+
 Ref<Texture> Texture::placeholder(const std::string& path) {
     Ref<Texture> t =
         fromSurface(placeholderSurface(path, kPlaceholderSide, kPlaceholderSide), path);
@@ -112,7 +125,8 @@ Ref<Texture> Texture::placeholder(const std::string& path) {
 }
 
 Texture::~Texture() {
-    if (texture_)
+    // A renderer that went took its copies with it.
+    if (texture_ && Renderer::isAlive(owner_))
         SDL_DestroyTexture(texture_);
     if (surface_)
         SDL_FreeSurface(surface_);
@@ -142,7 +156,39 @@ SDL_Texture* Texture::forRenderer(SDL_Renderer* renderer, unsigned rendererId) {
 }
 
 bool Texture::needsDecodingFor(unsigned rendererId) const {
-    return !fullPath_.empty() && !surface_ && !(texture_ && owner_ == rendererId);
+    return (!fullPath_.empty() || page_) && !surface_ && !(texture_ && owner_ == rendererId);
+}
+
+bool Texture::wantsAlphaFor(SDL_Renderer* renderer) const {
+    return alpha_ == Alpha::Maybe && !fullPath_.empty() && drawsInSoftware(renderer);
+}
+
+bool Texture::holdsAlphaAlone() {
+    if (alpha_ == Alpha::Maybe && !fullPath_.empty()) {
+        Decoding decoding;
+        decoding.alphaOnly = true;
+        if (startDecoding(nullptr, 0, decoding)) {
+            decoding.run();
+            finishDecoding(decoding);
+        }
+    }
+    return alpha_ == Alpha::Held;
+}
+
+void Texture::expandAlpha(int x, int y, int w, int h, void* pixels, int pitch) const {
+    for (int row = 0; row < h; ++row) {
+        const unsigned char* alpha =
+            alphaPixels_.get() + static_cast<std::size_t>(y + row) * width_ + x;
+        const unsigned char* second = alphaPixels_.get() + alphaBytes();
+        std::size_t first = static_cast<std::size_t>(y + row) * width_ + x;
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) +
+                                             static_cast<std::size_t>(row) * pitch);
+        for (int column = 0; column < w; ++column) {
+            std::size_t at = first + column;
+            to[column] = alpha[column] ? (Uint32{alpha[column]} << 24) | 0xFFFFFF
+                                       : clear_[(second[at / 8] >> at % 8) & 1];
+        }
+    }
 }
 
 // A software renderer's texture is its pixels, so the picture is decoded into them and no other
@@ -150,6 +196,16 @@ bool Texture::needsDecodingFor(unsigned rendererId) const {
 // long as the texture, holding the picture twice: there the pixels are decoded into a buffer of
 // their own that goes once the texture has been given them.
 bool Texture::startDecoding(SDL_Renderer* renderer, unsigned rendererId, Decoding& decoding) {
+    if (decoding.alphaOnly) {
+        decoding.picture = this;
+        std::size_t bits = (alphaBytes() + 7) / 8;
+        alphaPixels_.reset(new (std::nothrow) unsigned char[alphaBytes() + bits]);
+        if (alphaPixels_)
+            std::fill_n(alphaPixels_.get() + alphaBytes(), bits, 0);
+        // Without room for it the page is held whole.
+        alpha_ = alphaPixels_ ? Alpha::Maybe : Alpha::Never;
+        return alphaPixels_ != nullptr;
+    }
     if (texture_ && Renderer::isAlive(owner_))
         SDL_DestroyTexture(texture_);
     texture_ = nullptr;
@@ -177,14 +233,29 @@ bool Texture::startDecoding(SDL_Renderer* renderer, unsigned rendererId, Decodin
 }
 
 void Texture::Decoding::run() {
-    bool withoutAlpha = false;
     Texture& t = *picture;
-    decoded = PngFile::decode(t.fullPath_, t.width_, t.height_, pixels, pitch, withoutAlpha, error);
+    if (alphaOnly) {
+        decoded = PngFile::decodeAlpha(t.fullPath_, t.width_, t.height_, t.alphaPixels_.get(),
+                                       t.alphaPixels_.get() + t.alphaBytes(), t.clear_);
+        return;
+    }
+    bool withoutAlpha = false;
+    if (t.page_)
+        t.page_->expandAlpha(t.partX_, t.partY_, t.width_, t.height_, pixels, pitch);
+    decoded = t.page_ ||
+              PngFile::decode(t.fullPath_, t.width_, t.height_, pixels, pitch, withoutAlpha, error);
     if (decoded)
         t.opaque_ = withoutAlpha || hasNoTransparency(pixels, pitch, t.width_, t.height_);
 }
 
 void Texture::finishDecoding(Decoding& decoding) {
+    if (decoding.alphaOnly) {
+        // A page with colours, or one that cannot be read, is held whole, as before.
+        alpha_ = decoding.decoded ? Alpha::Held : Alpha::Never;
+        if (!decoding.decoded)
+            alphaPixels_.reset();
+        return;
+    }
     if (!decoding.own)
         SDL_UnlockTexture(decoding.copy);
     else if (decoding.decoded)
@@ -204,8 +275,11 @@ void Texture::finishDecoding(Decoding& decoding) {
 void Texture::decodeTogether(const std::vector<Texture*>& pictures, SDL_Renderer* renderer,
                              unsigned rendererId) {
     std::vector<Texture*> wanted;
+    bool software = drawsInSoftware(renderer);
     for (Texture* t : pictures) {
-        if (t && t->needsDecodingFor(rendererId))
+        // A page held at 8 bits is drawn from pictures of its parts, made as they are drawn.
+        bool heldAsAlpha = t && software && t->alpha_ == Alpha::Held;
+        if (t && !heldAsAlpha && (t->wantsAlphaFor(renderer) || t->needsDecodingFor(rendererId)))
             wanted.push_back(t);
     }
     std::sort(wanted.begin(), wanted.end());
@@ -213,6 +287,7 @@ void Texture::decodeTogether(const std::vector<Texture*>& pictures, SDL_Renderer
     std::vector<Decoding> decodings(wanted.size());
     std::size_t started = 0;
     for (Texture* t : wanted) {
+        decodings[started].alphaOnly = t->wantsAlphaFor(renderer);
         if (t->startDecoding(renderer, rendererId, decodings[started]))
             ++started;
         else
@@ -251,7 +326,8 @@ void Texture::drewScaledAs(std::size_t shape) {
 }
 
 void Texture::rest(unsigned rendererId) {
-    if (keepsCopy_ || !texture_ || owner_ != rendererId || fullPath_.empty() || surface_)
+    if (keepsCopy_ || !texture_ || owner_ != rendererId || (fullPath_.empty() && !page_) ||
+        surface_)
         return;
     SDL_DestroyTexture(texture_);
     texture_ = nullptr;

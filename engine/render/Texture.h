@@ -20,7 +20,8 @@ namespace engine {
 // A picture, its pixels held once. A picture read from a file is decoded only when a renderer
 // first draws it, straight into that renderer's copy, and no other pixels of it are kept; should
 // another renderer ask for it later, the file is read again. Text and stand-ins have no file to
-// read again, so they keep their pixels.
+// read again, so they keep their pixels. A font page may be held at 8 bits instead, its alpha
+// alone, and a picture of a part of it makes its copy from that.
 class Texture : public Object {
 public:
     // Takes ownership of an RGBA surface. scale is its pixels per base-set pixel (2 for a
@@ -51,11 +52,24 @@ public:
     // The copy for the renderer with this id, made on first use. A renderer takes its copies
     // with it when it goes, so a copy is only ever freed here while its renderer lives.
     SDL_Texture* forRenderer(SDL_Renderer* renderer, unsigned rendererId);
+    // Whether the renderer with this id has a copy of the picture now.
+    bool hasCopyFor(unsigned rendererId) const { return texture_ && owner_ == rendererId; }
     // Makes the copies of those pictures read from files that the renderer has no copy of yet,
     // decoding them side by side on a few threads (one after another in the page, which has
     // one thread). Main thread only, like every other call.
     static void decodeTogether(const std::vector<Texture*>& pictures, SDL_Renderer* renderer,
                                unsigned rendererId);
+
+    // A font page: white wherever it shows, so that a software renderer may hold it at 8 bits a
+    // pixel, its alpha alone (whether it is white is found when it is decoded). The cache says
+    // so of every font page before it is drawn.
+    void mayHoldAlphaAlone() { alpha_ = Alpha::Maybe; }
+    // Whether the page is held at 8 bits, decoded so on the first ask: never for another
+    // picture, nor for a page with colours (held whole, as any picture is).
+    bool holdsAlphaAlone();
+    // A picture of the part (x, y, w, h in pixels) of a page held at 8 bits: when drawn, its
+    // copy is made from the page's alpha, the very pixels the page has there.
+    static Ref<Texture> partOf(const Ref<Texture>& page, int x, int y, int w, int h);
 
     // A number no other picture ever had, even at the same address: what a renderer files the
     // copies it scaled of the picture under.
@@ -65,9 +79,10 @@ public:
     void drewScaledAs(std::size_t shape);
     // The renderer needed the picture's own pixels for a draw: its copy is kept from now on.
     void drewFromCopy() { keepsCopy_ = true; }
-    // Lets go of the renderer's copy of a picture read from a file and only ever drawn at one
-    // shape, from a scaled copy: the renderer draws it from that, and the file is decoded again
-    // should the copy be asked for. Its size and opacity stay known.
+    // Lets go of the renderer's copy of a picture read from a file (or a part of a page held at
+    // 8 bits) and only ever drawn at one shape, from a scaled copy: the renderer draws it from
+    // that, and the file is decoded again should the copy be asked for. Its size and opacity stay
+    // known.
     void rest(unsigned rendererId);
     // Whether the picture has let go of its copy for that renderer, and can be drawn only from
     // the renderer's scaled copy or by making its copy again.
@@ -81,6 +96,7 @@ private:
         std::unique_ptr<unsigned char[]> own;  // the pixels, where they are not the copy's
         void* pixels = nullptr;
         int pitch = 0;
+        bool alphaOnly = false;  // a page decoded at 8 bits, into its own buffer
         bool decoded = false;
         std::string error;
         // The decode itself: touches nothing but this and the picture's opacity, so it may run
@@ -88,7 +104,14 @@ private:
         void run();
     };
 
+    enum class Alpha { Never, Maybe, Held };
+
     bool needsDecodingFor(unsigned rendererId) const;
+    // Whether the page is to be decoded at 8 bits for that renderer rather than whole.
+    bool wantsAlphaFor(SDL_Renderer* renderer) const;
+    // Writes the page's pixels of a part, as ARGB8888 rows pitch bytes apart.
+    void expandAlpha(int x, int y, int w, int h, void* pixels, int pitch) const;
+    std::size_t alphaBytes() const { return static_cast<std::size_t>(width_) * height_; }
     // A new copy for the renderer, locked for the pixels to be written; false (and logged once)
     // when the renderer has no room for it.
     bool startDecoding(SDL_Renderer* renderer, unsigned rendererId, Decoding& decoding);
@@ -111,6 +134,15 @@ private:
     std::optional<std::size_t> shape_;
     bool keepsCopy_ = false;
     bool resting_ = false;
+    Alpha alpha_ = Alpha::Never;
+    // A page held at 8 bits: each pixel's alpha, then a bit for each telling which of the two
+    // colours of clear pixels it has, when clear.
+    std::unique_ptr<unsigned char[]> alphaPixels_;
+    uint32_t clear_[2] = {0, 0};
+    // Of a part of a page: the page and where the part lies on it.
+    Ref<Texture> page_;
+    int partX_ = 0;
+    int partY_ = 0;
 };
 
 }  // namespace engine

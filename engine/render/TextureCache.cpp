@@ -65,11 +65,14 @@ Ref<Texture> TextureCache::get(const std::string& path) {
         Log::once("unreadable:" + path, "picture unreadable: " + path + " (not a PNG)");
     } else if (!tooLarge(size->width, size->height, path)) {
         int height = static_cast<int>(size->height);
-        if (auto bottom = bottoms_.find(path); bottom != bottoms_.end())
+        auto bottom = bottoms_.find(path);
+        if (bottom != bottoms_.end())
             height = std::min(
                 height, static_cast<int>(std::ceil(bottom->second * choice.scale)) + kRowsUnder);
         texture =
             Texture::fromFile(path, full, static_cast<int>(size->width), height, choice.scale);
+        if (bottom != bottoms_.end())
+            texture->mayHoldAlphaAlone();
         ++readCount_;
     }
     if (!texture)

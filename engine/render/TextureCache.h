@@ -20,7 +20,8 @@ public:
     Ref<Texture> get(const std::string& path);
     // Only the picture's top rows, down to bottom in base-set pixels, are ever drawn (a font
     // page whose characters stop short of its foot): a texture made for it from now on holds
-    // those rows and a few empty ones under them, not the empty rest.
+    // those rows and a few empty ones under them, not the empty rest, and may be held at 8 bits
+    // a pixel (a font page; see Texture::mayHoldAlphaAlone).
     void drawnDownTo(const std::string& path, float bottom);
     // Lets go of every picture nothing but the cache holds (the scene shown no longer uses it).
     void removeUnused();

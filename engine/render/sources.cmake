@@ -5,6 +5,7 @@ list(APPEND engine_sources
   ${CMAKE_CURRENT_LIST_DIR}/PngFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RendererCover.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RendererPageParts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RendererRaster.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RendererSpans.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RendererStretchCache.cpp
