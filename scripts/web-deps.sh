@@ -26,7 +26,7 @@ for s in "${sources[@]}"; do
   versions+="$s=$v;"
 done
 # Raise recipe when the way the libraries are built below changes.
-recipe=1
+recipe=2
 key="$(printf '%s|%s|%s' "$versions" "$(emcc --version | head -1)" "$recipe" | sha256sum | cut -c1-16)"
 prefix="$cache/deps-$key"
 if [ -f "$prefix/.done" ]; then
@@ -56,8 +56,16 @@ cmake_lib() {
     { tail -40 "$work/$name.log" >&2; exit 1; }
 }
 
-cmake_lib sdl2 "$(src_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-  -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
+# SDL's picture scaler has a fast path for SSE2, which the browser's SIMD runs; SDL cannot ask a
+# browser's processor what it has, so under emscripten its scaler is told SSE2 is there (the
+# library is built with it). Its other fast paths keep asking and stay off.
+sdl="$(src_dir libsdl2)"
+sed -i 's/^    val = SDL_HasSSE2();$/    val = 1; \/* the page: SSE2 through the browser'"'"'s SIMD *\//' \
+  "$sdl/src/video/SDL_stretch.c"
+grep -q '^    val = 1; /\* the page' "$sdl/src/video/SDL_stretch.c" ||
+  { echo "web-deps: SDL's scaler has changed; look at its SSE2 check" >&2; exit 1; }
+cmake_lib sdl2 "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+  -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF -DCMAKE_C_FLAGS="-msimd128 -msse2"
 
 cmake_lib freetype "$(src_dir freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
   -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON

@@ -204,6 +204,32 @@ bool PngFile::write(const std::string& path, SDL_Surface* rgba, std::string& err
 
 #else  // the page
 
+namespace {
+// SDL_image's usual colours (R, G, B bytes, with or without A) into ARGB8888 pixels, the top
+// rows only; false for any other kind of pixels. Plain loops the compiler turns into the
+// browser's SIMD, several times faster than SDL's conversion.
+bool copyRgbAsArgb(const SDL_Surface& loaded, int width, int height, void* pixels, int pitch) {
+    Uint32 format = loaded.format->format;
+    if (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_RGB24)
+        return false;
+    for (int y = 0; y < height; ++y) {
+        const auto* from = static_cast<const Uint8*>(loaded.pixels) + y * loaded.pitch;
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+        if (format == SDL_PIXELFORMAT_RGB24) {
+            for (int x = 0; x < width; ++x, from += 3)
+                to[x] = 0xff000000u | Uint32{from[0]} << 16 | Uint32{from[1]} << 8 | from[2];
+            continue;
+        }
+        for (int x = 0; x < width; ++x) {
+            Uint32 p;
+            std::memcpy(&p, from + x * 4, 4);
+            to[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+        }
+    }
+    return true;
+}
+}  // namespace
+
 bool PngFile::decode(const std::string& path, int width, int height, void* pixels, int pitch,
                      bool& withoutAlpha, std::string& error) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
@@ -218,6 +244,7 @@ bool PngFile::decode(const std::string& path, int width, int height, void* pixel
     if (loaded->w == width && loaded->h >= height && !loaded->format->palette &&
         !SDL_HasColorKey(loaded)) {
         bool converted =
+            copyRgbAsArgb(*loaded, width, height, pixels, pitch) ||
             SDL_ConvertPixels(width, height, loaded->format->format, loaded->pixels, loaded->pitch,
                               SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
         if (!converted)
