@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 
 #include <cstdio>
@@ -82,6 +83,15 @@ RendererRaster::Box aroundCorners(const std::vector<Vec2>& corners, const Affine
         high = {std::max(high.x, w.x), std::max(high.y, frameHeight - w.y)};
     }
     return around(low, high);
+}
+
+// The four bytes of a value, as a word of a frame's look.
+template <typename T>
+uint32_t wordOf(T value) {
+    static_assert(sizeof(T) == 4);
+    uint32_t word;
+    std::memcpy(&word, &value, 4);
+    return word;
 }
 
 // An opaque picture drawn at full opacity is copied: blending it would change nothing.
@@ -226,6 +236,7 @@ bool Renderer::renewWindowPixels() {
 
 void Renderer::setFrameSize(Size size) {
     size_ = size;
+    holdsLast_ = false;
     stretches_.sizeFor(static_cast<int>(size.width), static_cast<int>(size.height));
 }
 
@@ -337,6 +348,7 @@ void Renderer::beginFrame(Color4B clear) {
     clear_ = clear;
     if (keeping_)
         return;
+    holdsLast_ = false;
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
 }
@@ -344,10 +356,12 @@ void Renderer::beginFrame(Color4B clear) {
 void Renderer::endFrame() {
     flush();
     keeping_ = false;
-    stretches_.endFrame();
-    if (renderer_ && window_ && surface_)
+    // A frame left as it was found no scaled copy: the ones it shows are kept.
+    if (!counts_.unchanged)
+        stretches_.endFrame();
+    if (renderer_ && window_ && surface_ && !counts_.unchanged)
         showFrame();
-    else if (renderer_ && window_)
+    else if (renderer_ && window_ && !surface_)
         SDL_RenderPresent(renderer_);
 }
 
@@ -359,6 +373,7 @@ void Renderer::prepare(const std::vector<Texture*>& pictures) {
 void Renderer::drawTexture(Texture& texture, const Rect& src, Size size,
                            const AffineTransform& toWorld, Color4B tint) {
     if (!keeping_) {
+        holdsLast_ = false;
         drawTextureNow(texture, src, size, toWorld, tint);
         return;
     }
@@ -374,6 +389,7 @@ void Renderer::drawTexture(Texture& texture, const Rect& src, Size size,
 void Renderer::drawPolygon(const std::vector<Vec2>& points, const AffineTransform& toWorld,
                            Color4B fill) {
     if (!keeping_) {
+        holdsLast_ = false;
         drawPolygonNow(points, toWorld, fill);
         return;
     }
@@ -387,6 +403,18 @@ void Renderer::drawPolygon(const std::vector<Vec2>& points, const AffineTransfor
 void Renderer::flush() {
     if (!renderer_ || (!clearKept_ && kept_.empty()))
         return;
+    if (clearKept_ && keepsLastFrame()) {
+        counts_.draws = static_cast<int>(kept_.size());
+        counts_.unchanged = true;
+        clearKept_ = false;
+        kept_.clear();
+        return;
+    }
+    // Drawn over once read: the look kept is only the frame's first part's.
+    if (!clearKept_) {
+        holdsLast_ = false;
+        counts_.unchanged = false;
+    }
     std::vector<RendererCover::Draw> draws;
     draws.reserve(kept_.size() + 1);
     RendererRaster::Box whole{0, 0, surface_->w, surface_->h};
@@ -420,6 +448,59 @@ void Renderer::flush() {
     restHidden(shown);
     kept_.clear();
     setClip(clipOf());
+}
+
+bool Renderer::keepsLastFrame() {
+    std::vector<uint32_t> look = lookOfKept();
+    bool same = holdsLast_ && look == lastLook_;
+    lastLook_ = std::move(look);
+    holdsLast_ = true;
+    return same;
+}
+
+std::vector<uint32_t> Renderer::lookOfKept() const {
+    std::vector<uint32_t> look{wordOf(clear_), static_cast<uint32_t>(surface_->w),
+                               static_cast<uint32_t>(surface_->h)};
+    look.reserve(kept_.size() * 18);
+    for (const Command& c : kept_)
+        addLook(c, look);
+    return look;
+}
+
+void Renderer::addLook(const Command& c, std::vector<uint32_t>& look) const {
+    auto add = [&look](std::initializer_list<float> exact) {
+        for (float f : exact)
+            look.push_back(wordOf(f));
+    };
+    const RendererRaster::Box& clip = c.clip.pixels;
+    look.insert(look.end(), {c.texture ? 1u : 0u, wordOf(c.colour), c.clip.on,
+                             static_cast<uint32_t>(clip.x), static_cast<uint32_t>(clip.y),
+                             static_cast<uint32_t>(clip.w), static_cast<uint32_t>(clip.h)});
+    const AffineTransform& m = c.toWorld;
+    if (!c.texture) {
+        look.push_back(static_cast<uint32_t>(c.points.size()));
+        for (Vec2 p : c.points)
+            add({p.x, p.y});
+        add({m.a, m.b, m.c, m.d, m.tx, m.ty});
+        return;
+    }
+    // A picture read again from its file has the same pixels; one that could not be is a
+    // stand-in from then on. Text drawn anew is a new picture.
+    const Texture& t = *c.texture;
+    uint64_t serial = t.serial();
+    look.insert(look.end(), {static_cast<uint32_t>(serial), static_cast<uint32_t>(serial >> 32),
+                             (t.isPlaceholder() ? 1u : 0u) | (t.isOpaque() ? 2u : 0u)});
+    Placement p = placeUpright(size_.height, c.src, c.size, c.toWorld);
+    if (c.toWorld.b == 0 && c.toWorld.c == 0 && p.flip == 0 && c.size.width != 0 &&
+        c.size.height != 0) {
+        // Drawn from whole pixels onto whole pixels.
+        for (int v :
+             {p.from.x, p.from.y, p.from.w, p.from.h, p.whole.x, p.whole.y, p.whole.w, p.whole.h})
+            look.push_back(static_cast<uint32_t>(v));
+        return;
+    }
+    add({c.src.origin.x, c.src.origin.y, c.src.size.width, c.src.size.height, c.size.width,
+         c.size.height, m.a, m.b, m.c, m.d, m.tx, m.ty});
 }
 
 void Renderer::restHidden(const std::vector<RendererCover::Shown>& shown) {
@@ -860,6 +941,7 @@ std::vector<Color4B> Renderer::pixels() const {
 
 bool Renderer::saveFrame(const std::string& path) {
     flush();
+    holdsLast_ = false;
     if (!renderer_)
         return false;
     int w = static_cast<int>(size_.width), h = static_cast<int>(size_.height);

@@ -54,9 +54,13 @@ public:
     Size size() const { return size_; }
 
     // Offscreen, a frame's draws are kept until it ends (or is read), and then only what later
-    // draws do not paint over is drawn.
+    // draws do not paint over is drawn. A frame whose draws land on the very pixels the last
+    // frame's did, with the frame still holding that one, is not drawn again (nor shown).
     void beginFrame(Color4B clear);
     void endFrame();
+    // The next frame is drawn in full and shown, whatever the last one was: what the window
+    // showed may be gone (uncovered, shown again).
+    void drawNextInFull() { holdsLast_ = false; }
 
     // The part src (texture pixels) of texture, filling the node's box (0,0)-(w,h) in points.
     void drawTexture(Texture& texture, const Rect& src, Size size, const AffineTransform& toWorld,
@@ -69,12 +73,14 @@ public:
 
     // What the last offscreen frame drew: its draws, those left out as painted over, those
     // drawn straight into the frame rather than through SDL, and those of pictures left resting
-    // (holding no copy of their own) once it was drawn.
+    // (holding no copy of their own) once it was drawn; and whether it was left as the frame
+    // before it, its draws landing on the very same pixels.
     struct Counts {
         int draws = 0;
         int hidden = 0;
         int direct = 0;
         int resting = 0;
+        bool unchanged = false;
     };
     const Counts& lastFrame() const { return counts_; }
 
@@ -140,6 +146,13 @@ private:
     void drawRows(const Command& command, const std::vector<RendererCover::Rows>& rows);
     // Draws what is kept of the frame, leaving out what is painted over.
     void flush();
+    // What the kept draws come to in the frame's pixels, word by word: the same words, the same
+    // pixels (a draw landing on whole pixels is told by those, whatever its exact scale).
+    std::vector<uint32_t> lookOfKept() const;
+    void addLook(const Command& command, std::vector<uint32_t>& look) const;
+    // Whether the frame being begun already holds its pixels: the last frame's, drawn from the
+    // same look into the same frame, and nothing painted there since.
+    bool keepsLastFrame();
     // Before the frame is drawn, the scaled copies it will not draw are let go of, so that the
     // last screen's are gone before the new one's are scaled.
     void keepScaledCopiesShown(const std::vector<RendererCover::Shown>& shown);
@@ -186,6 +199,9 @@ private:
     bool clearKept_ = false;
     Color4B clear_;
     std::vector<Command> kept_;
+    // The look of the last frame, and whether the frame still holds what it drew.
+    std::vector<uint32_t> lastLook_;
+    bool holdsLast_ = false;
     bool fastPaths_ = true;
     RendererStretchCache stretches_;
     RendererSpans spans_;
