@@ -89,7 +89,7 @@ void drawTab(benchmark::State& state, bool fastPaths, engine::Size size = kSmall
     engine::Director& director = engine::Director::shared();
     // A full floor breathes: every draw follows a frame of the game, as in a window.
     director.setDrawEveryFrame(false);
-    int frames = 0, unchanged = 0;
+    int frames = 0, unchanged = 0, inPart = 0;
     for (auto _ : state) {
         if (fullFloor)
             director.mainLoop(1.0 / 60);
@@ -98,11 +98,14 @@ void drawTab(benchmark::State& state, bool fastPaths, engine::Size size = kSmall
         director.drawScene();
         ++frames;
         unchanged += renderer.lastFrame().unchanged ? 1 : 0;
+        inPart += renderer.lastFrame().inPart ? 1 : 0;
     }
     director.setDrawEveryFrame(true);
     if (fastPaths) {
-        // The share of frames left as the frame before them, their draws the same.
+        // The shares of frames left as the frame before them, their draws the same, and of
+        // those drawn again only where their draws differ.
         state.counters["unchanged"] = frames > 0 ? static_cast<double>(unchanged) / frames : 0;
+        state.counters["in_part"] = frames > 0 ? static_cast<double>(inPart) / frames : 0;
         state.counters["draws"] = renderer.lastFrame().draws;
         state.counters["left_out"] = renderer.lastFrame().hidden;
         state.counters["direct"] = renderer.lastFrame().direct;

@@ -403,30 +403,46 @@ void Renderer::drawPolygon(const std::vector<Vec2>& points, const AffineTransfor
 void Renderer::flush() {
     if (!renderer_ || (!clearKept_ && kept_.empty()))
         return;
-    if (clearKept_ && keepsLastFrame()) {
-        counts_.draws = static_cast<int>(kept_.size());
-        counts_.unchanged = true;
-        clearKept_ = false;
-        kept_.clear();
-        return;
-    }
-    // Drawn over once read: the look kept is only the frame's first part's.
-    if (!clearKept_) {
-        holdsLast_ = false;
-        counts_.unchanged = false;
-    }
     std::vector<RendererCover::Draw> draws;
     draws.reserve(kept_.size() + 1);
     RendererRaster::Box whole{0, 0, surface_->w, surface_->h};
     draws.push_back({clearKept_ ? whole : RendererRaster::Box{0, 0, 0, 0}, true, false});
     for (const Command& c : kept_)
         draws.push_back(coverOf(c));
+    RendererRaster::Box area = whole;
+    if (clearKept_) {
+        area = changedArea(draws);
+    } else {
+        // Drawn over once read: the look kept is only the frame's first part's.
+        holdsLast_ = false;
+        counts_.unchanged = counts_.inPart = false;
+    }
+    if (area.w <= 0 || area.h <= 0) {
+        counts_.draws = static_cast<int>(kept_.size());
+        counts_.unchanged = true;
+        clearKept_ = false;
+        kept_.clear();
+        return;
+    }
+    bool inPart = area.x != 0 || area.y != 0 || area.w != whole.w || area.h != whole.h;
+    if (inPart) {
+        counts_.inPart = true;
+        for (RendererCover::Draw& d : draws)
+            d.touches = RendererRaster::intersect(d.touches, area);
+        keepScaledCopiesOfAll();
+    }
     std::vector<RendererCover::Shown> shown = RendererCover::shown(draws);
     keepScaledCopiesShown(shown);
     if (clearKept_ && !shown[0].hidden) {
         setClip({});
-        SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
-        SDL_RenderClear(renderer_);
+        SDL_Rect part{area.x, area.y, area.w, area.h};
+        if (inPart)
+            SDL_FillRect(surface_, &part,
+                         SDL_MapRGBA(surface_->format, clear_.r, clear_.g, clear_.b, clear_.a));
+        else {
+            SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+            SDL_RenderClear(renderer_);
+        }
     }
     clearKept_ = false;
     for (std::size_t i = 0; i < kept_.size(); ++i) {
@@ -437,7 +453,9 @@ void Renderer::flush() {
             ++counts_.hidden;
             continue;
         }
-        setClip(c.clip);
+        setClip(!inPart ? c.clip
+                        : Clip{true,
+                               c.clip.on ? RendererRaster::intersect(c.clip.pixels, area) : area});
         if (!s.rows.empty())
             drawRows(c, s.rows);
         else if (c.texture)
@@ -445,26 +463,95 @@ void Renderer::flush() {
         else
             drawPolygonNow(c.points, c.toWorld, c.colour);
     }
-    restHidden(shown);
+    // What a frame drawn in part leaves out is not painted over.
+    if (!inPart)
+        restHidden(shown);
     kept_.clear();
     setClip(clipOf());
 }
 
-bool Renderer::keepsLastFrame() {
-    std::vector<uint32_t> look = lookOfKept();
-    bool same = holdsLast_ && look == lastLook_;
+RendererRaster::Box Renderer::changedArea(const std::vector<RendererCover::Draw>& draws) {
+    std::vector<uint32_t> look;
+    std::vector<std::size_t> starts;
+    lookOfKept(look, starts);
+    RendererRaster::Box area = differingArea(draws, look, starts);
     lastLook_ = std::move(look);
+    lastStarts_ = std::move(starts);
+    lastTouches_.clear();
+    for (std::size_t i = 1; i < draws.size(); ++i)
+        lastTouches_.push_back(draws[i].touches);
     holdsLast_ = true;
-    return same;
+    return area;
 }
 
-std::vector<uint32_t> Renderer::lookOfKept() const {
-    std::vector<uint32_t> look{wordOf(clear_), static_cast<uint32_t>(surface_->w),
-                               static_cast<uint32_t>(surface_->h)};
+namespace {
+bool isEmpty(const RendererRaster::Box& b) {
+    return b.w <= 0 || b.h <= 0;
+}
+
+// The smallest box holding both.
+RendererRaster::Box bounding(const RendererRaster::Box& a, const RendererRaster::Box& b) {
+    if (isEmpty(a) || isEmpty(b))
+        return isEmpty(a) ? b : a;
+    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
+RendererRaster::Box Renderer::differingArea(const std::vector<RendererCover::Draw>& draws,
+                                            const std::vector<uint32_t>& look,
+                                            const std::vector<std::size_t>& starts) const {
+    RendererRaster::Box whole{0, 0, surface_->w, surface_->h};
+    if (!holdsLast_ || starts.size() != lastStarts_.size() ||
+        !std::equal(look.begin(), look.begin() + 3, lastLook_.begin()))
+        return whole;
+    RendererRaster::Box area{0, 0, 0, 0};
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const Clip& clip = kept_[i].clip;
+        if (clip.on && isEmpty(clip.pixels))
+            return whole;  // SDL's to read
+        std::size_t end = i + 1 < starts.size() ? starts[i + 1] : look.size();
+        std::size_t lastEnd = i + 1 < starts.size() ? lastStarts_[i + 1] : lastLook_.size();
+        if (!std::equal(look.begin() + static_cast<long>(starts[i]),
+                        look.begin() + static_cast<long>(end),
+                        lastLook_.begin() + static_cast<long>(lastStarts_[i]),
+                        lastLook_.begin() + static_cast<long>(lastEnd)))
+            area = bounding(bounding(area, draws[i + 1].touches), lastTouches_[i]);
+    }
+    // A draw cut by the area that might not come out as drawn whole there is drawn whole.
+    for (bool grew = !isEmpty(area); grew;) {
+        grew = false;
+        for (std::size_t i = 1; i < draws.size(); ++i) {
+            const RendererRaster::Box& t = draws[i].touches;
+            RendererRaster::Box in = RendererRaster::intersect(t, area);
+            if (draws[i].cutExactly || isEmpty(in) || (in.w == t.w && in.h == t.h))
+                continue;
+            area = bounding(area, t);
+            grew = true;
+        }
+    }
+    return area;
+}
+
+void Renderer::keepScaledCopiesOfAll() {
+    for (const Command& c : kept_) {
+        if (!c.texture || c.toWorld.b != 0 || c.toWorld.c != 0)
+            continue;
+        Placement p = placeUpright(size_.height, c.src, c.size, c.toWorld);
+        RendererStretchCache::Part part{p.from.x, p.from.y, p.from.w, p.from.h};
+        stretches_.find(c.texture->serial(), part, p.whole.w, p.whole.h);
+    }
+}
+
+void Renderer::lookOfKept(std::vector<uint32_t>& look, std::vector<std::size_t>& starts) const {
+    look = {wordOf(clear_), static_cast<uint32_t>(surface_->w), static_cast<uint32_t>(surface_->h)};
     look.reserve(kept_.size() * 18);
-    for (const Command& c : kept_)
+    starts.reserve(kept_.size());
+    for (const Command& c : kept_) {
+        starts.push_back(look.size());
         addLook(c, look);
-    return look;
+    }
 }
 
 void Renderer::addLook(const Command& c, std::vector<uint32_t>& look) const {
@@ -651,6 +738,7 @@ RendererCover::Draw Renderer::coverOf(const Command& c) {
                                  p.from.y + p.from.h <= c.texture->pixelHeight();
                 d.overwrites = copy && clipKnown && inTexture;
                 d.byRows = inTexture && p.from.w == p.whole.w && p.from.h == p.whole.h;
+                d.cutExactly = d.byRows;
             } else {
                 box = around({p.dst.x, p.dst.y}, {p.dst.x + p.dst.w, p.dst.y + p.dst.h});
             }
@@ -671,6 +759,7 @@ RendererCover::Draw Renderer::coverOf(const Command& c) {
         if (wholePixelBox(v, exact)) {
             box = {exact.x, exact.y, exact.w, exact.h};
             d.overwrites = c.colour.a == 255 && clipKnown;
+            d.cutExactly = true;
         } else {
             box = aroundCorners(c.points, c.toWorld, size_.height);
         }

@@ -114,7 +114,8 @@ TEST_F(TabDrawTest, AFullFloorDrawsExactlyWhatSdlAloneDraws) {
     }
 }
 
-// Frame after frame a window leaves a frame whose draws are the last one's as it is. Over a
+// Frame after frame a window leaves a frame whose draws are the last one's as it is, and draws
+// one only where its draws differ from the last one's. Over a
 // breathing full floor (students, staff and the bubble moving) and a tab whose labels change,
 // each frame must look as the same frame drawn in full, however many were left before it.
 TEST_F(TabDrawTest, AFrameLeftAsTheLastLooksLikeOneDrawnInFull) {
@@ -123,7 +124,7 @@ TEST_F(TabDrawTest, AFrameLeftAsTheLastLooksLikeOneDrawnInFull) {
     returningPlayer();
     fullFloor();
     launch();
-    int unchanged = 0, drawn = 0;
+    int unchanged = 0, inPart = 0, drawn = 0;
     for (int tab : {0, 3}) {
         SCOPED_TRACE(tab);
         root()->changeSceneFromChild(tab);
@@ -132,7 +133,8 @@ TEST_F(TabDrawTest, AFrameLeftAsTheLastLooksLikeOneDrawnInFull) {
             frames(1);
             if (director.framesDrawn() == before)
                 director.drawScene();
-            (frame().lastFrame().unchanged ? unchanged : drawn) += 1;
+            const engine::Renderer::Counts& counts = frame().lastFrame();
+            (counts.unchanged ? unchanged : counts.inPart ? inPart : drawn) += 1;
             if (i % 5 != 4)
                 continue;
             std::vector<engine::Color4B> shown = frame().pixels();
@@ -142,7 +144,8 @@ TEST_F(TabDrawTest, AFrameLeftAsTheLastLooksLikeOneDrawnInFull) {
         }
     }
     EXPECT_GT(unchanged, 20);
-    EXPECT_GT(drawn, 20);
+    EXPECT_GT(inPart, 20);
+    EXPECT_GT(drawn, 0);
     director.setRenderer(nullptr);
 }
 
