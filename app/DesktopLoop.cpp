@@ -181,8 +181,10 @@ void DesktopLoop::handleWindow(const SDL_WindowEvent& window) {
             break;
     }
     // What the window showed may be gone (uncovered, shown again, resized).
-    if (window.event != SDL_WINDOWEVENT_MOVED)
+    if (window.event != SDL_WINDOWEVENT_MOVED) {
+        runtime_.renderer().drawNextInFull();
         engine::SceneChanges::note();
+    }
 }
 
 bool DesktopLoop::anotherResizeWaits() {

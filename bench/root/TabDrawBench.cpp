@@ -75,8 +75,10 @@ void launchOnTab(int tab, engine::Size size, bool fullFloor) {
 
 // The tab drawn as the frame draws it; with its faster ways off, every draw goes through SDL's
 // own software paths (the frame the faster ways must match, and what a draw cost before them).
+// Each frame is drawn in full, as one that changed, unless the frames are to be left as they
+// are where their draws are the last frame's.
 void drawTab(benchmark::State& state, bool fastPaths, engine::Size size = kSmall,
-             bool fullFloor = false) {
+             bool fullFloor = false, bool inFull = true) {
     int tab = static_cast<int>(state.range(0));
     state.SetLabel(kTabs[tab]);
     engine::Renderer renderer;
@@ -87,13 +89,23 @@ void drawTab(benchmark::State& state, bool fastPaths, engine::Size size = kSmall
     engine::Director& director = engine::Director::shared();
     // A full floor breathes: every draw follows a frame of the game, as in a window.
     director.setDrawEveryFrame(false);
+    int frames = 0, unchanged = 0, inPart = 0;
     for (auto _ : state) {
         if (fullFloor)
             director.mainLoop(1.0 / 60);
+        if (inFull)
+            renderer.drawNextInFull();
         director.drawScene();
+        ++frames;
+        unchanged += renderer.lastFrame().unchanged ? 1 : 0;
+        inPart += renderer.lastFrame().inPart ? 1 : 0;
     }
     director.setDrawEveryFrame(true);
     if (fastPaths) {
+        // The shares of frames left as the frame before them, their draws the same, and of
+        // those drawn again only where their draws differ.
+        state.counters["unchanged"] = frames > 0 ? static_cast<double>(unchanged) / frames : 0;
+        state.counters["in_part"] = frames > 0 ? static_cast<double>(inPart) / frames : 0;
         state.counters["draws"] = renderer.lastFrame().draws;
         state.counters["left_out"] = renderer.lastFrame().hidden;
         state.counters["direct"] = renderer.lastFrame().direct;
@@ -266,5 +278,17 @@ void BM_FullFloorDrawLarge(benchmark::State& state) {
     drawTab(state, true, kLarge, true);
 }
 BENCHMARK(BM_FullFloorDrawLarge)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// A breathing full floor as a window draws it, frame after frame: a frame whose draws land on
+// the pixels of the last one is left as it is.
+void BM_FullFloorFrames(benchmark::State& state) {
+    drawTab(state, true, kSmall, true, false);
+}
+BENCHMARK(BM_FullFloorFrames)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_FullFloorFramesLarge(benchmark::State& state) {
+    drawTab(state, true, kLarge, true, false);
+}
+BENCHMARK(BM_FullFloorFramesLarge)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 
 #include <cstdio>
@@ -82,6 +83,15 @@ RendererRaster::Box aroundCorners(const std::vector<Vec2>& corners, const Affine
         high = {std::max(high.x, w.x), std::max(high.y, frameHeight - w.y)};
     }
     return around(low, high);
+}
+
+// The four bytes of a value, as a word of a frame's look.
+template <typename T>
+uint32_t wordOf(T value) {
+    static_assert(sizeof(T) == 4);
+    uint32_t word;
+    std::memcpy(&word, &value, 4);
+    return word;
 }
 
 // An opaque picture drawn at full opacity is copied: blending it would change nothing.
@@ -226,6 +236,7 @@ bool Renderer::renewWindowPixels() {
 
 void Renderer::setFrameSize(Size size) {
     size_ = size;
+    holdsLast_ = false;
     stretches_.sizeFor(static_cast<int>(size.width), static_cast<int>(size.height));
 }
 
@@ -337,6 +348,7 @@ void Renderer::beginFrame(Color4B clear) {
     clear_ = clear;
     if (keeping_)
         return;
+    holdsLast_ = false;
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
 }
@@ -344,11 +356,13 @@ void Renderer::beginFrame(Color4B clear) {
 void Renderer::endFrame() {
     flush();
     keeping_ = false;
-    stretches_.endFrame();
+    // A frame left as it was found no scaled copy: the ones it shows are kept.
+    if (!counts_.unchanged)
+        stretches_.endFrame();
     pageParts_.endFrame();
-    if (renderer_ && window_ && surface_)
+    if (renderer_ && window_ && surface_ && !counts_.unchanged)
         showFrame();
-    else if (renderer_ && window_)
+    else if (renderer_ && window_ && !surface_)
         SDL_RenderPresent(renderer_);
 }
 
@@ -366,6 +380,7 @@ void Renderer::drawTexture(Texture& picture, const Rect& part, Size size,
                            ? pageParts_.pictureFor(picture, src)
                            : picture;
     if (!keeping_) {
+        holdsLast_ = false;
         drawTextureNow(texture, src, size, toWorld, tint);
         return;
     }
@@ -381,6 +396,7 @@ void Renderer::drawTexture(Texture& picture, const Rect& part, Size size,
 void Renderer::drawPolygon(const std::vector<Vec2>& points, const AffineTransform& toWorld,
                            Color4B fill) {
     if (!keeping_) {
+        holdsLast_ = false;
         drawPolygonNow(points, toWorld, fill);
         return;
     }
@@ -400,12 +416,40 @@ void Renderer::flush() {
     draws.push_back({clearKept_ ? whole : RendererRaster::Box{0, 0, 0, 0}, true, false});
     for (const Command& c : kept_)
         draws.push_back(coverOf(c));
+    RendererRaster::Box area = whole;
+    if (clearKept_) {
+        area = changedArea(draws);
+    } else {
+        // Drawn over once read: the look kept is only the frame's first part's.
+        holdsLast_ = false;
+        counts_.unchanged = counts_.inPart = false;
+    }
+    if (area.w <= 0 || area.h <= 0) {
+        counts_.draws = static_cast<int>(kept_.size());
+        counts_.unchanged = true;
+        clearKept_ = false;
+        kept_.clear();
+        return;
+    }
+    bool inPart = area.x != 0 || area.y != 0 || area.w != whole.w || area.h != whole.h;
+    if (inPart) {
+        counts_.inPart = true;
+        for (RendererCover::Draw& d : draws)
+            d.touches = RendererRaster::intersect(d.touches, area);
+        keepScaledCopiesOfAll();
+    }
     std::vector<RendererCover::Shown> shown = RendererCover::shown(draws);
     keepScaledCopiesShown(shown);
     if (clearKept_ && !shown[0].hidden) {
         setClip({});
-        SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
-        SDL_RenderClear(renderer_);
+        SDL_Rect part{area.x, area.y, area.w, area.h};
+        if (inPart)
+            SDL_FillRect(surface_, &part,
+                         SDL_MapRGBA(surface_->format, clear_.r, clear_.g, clear_.b, clear_.a));
+        else {
+            SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+            SDL_RenderClear(renderer_);
+        }
     }
     clearKept_ = false;
     for (std::size_t i = 0; i < kept_.size(); ++i) {
@@ -416,7 +460,9 @@ void Renderer::flush() {
             ++counts_.hidden;
             continue;
         }
-        setClip(c.clip);
+        setClip(!inPart ? c.clip
+                        : Clip{true,
+                               c.clip.on ? RendererRaster::intersect(c.clip.pixels, area) : area});
         if (!s.rows.empty())
             drawRows(c, s.rows);
         else if (c.texture)
@@ -424,9 +470,131 @@ void Renderer::flush() {
         else
             drawPolygonNow(c.points, c.toWorld, c.colour);
     }
-    restHidden(shown);
+    // What a frame drawn in part leaves out is not painted over.
+    if (!inPart)
+        restHidden(shown);
     kept_.clear();
     setClip(clipOf());
+}
+
+RendererRaster::Box Renderer::changedArea(const std::vector<RendererCover::Draw>& draws) {
+    std::vector<uint32_t> look;
+    std::vector<std::size_t> starts;
+    lookOfKept(look, starts);
+    RendererRaster::Box area = differingArea(draws, look, starts);
+    lastLook_ = std::move(look);
+    lastStarts_ = std::move(starts);
+    lastTouches_.clear();
+    for (std::size_t i = 1; i < draws.size(); ++i)
+        lastTouches_.push_back(draws[i].touches);
+    holdsLast_ = true;
+    return area;
+}
+
+namespace {
+bool isEmpty(const RendererRaster::Box& b) {
+    return b.w <= 0 || b.h <= 0;
+}
+
+// The smallest box holding both.
+RendererRaster::Box bounding(const RendererRaster::Box& a, const RendererRaster::Box& b) {
+    if (isEmpty(a) || isEmpty(b))
+        return isEmpty(a) ? b : a;
+    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
+RendererRaster::Box Renderer::differingArea(const std::vector<RendererCover::Draw>& draws,
+                                            const std::vector<uint32_t>& look,
+                                            const std::vector<std::size_t>& starts) const {
+    RendererRaster::Box whole{0, 0, surface_->w, surface_->h};
+    if (!holdsLast_ || starts.size() != lastStarts_.size() ||
+        !std::equal(look.begin(), look.begin() + 3, lastLook_.begin()))
+        return whole;
+    RendererRaster::Box area{0, 0, 0, 0};
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const Clip& clip = kept_[i].clip;
+        if (clip.on && isEmpty(clip.pixels))
+            return whole;  // SDL's to read
+        std::size_t end = i + 1 < starts.size() ? starts[i + 1] : look.size();
+        std::size_t lastEnd = i + 1 < starts.size() ? lastStarts_[i + 1] : lastLook_.size();
+        if (!std::equal(look.begin() + static_cast<long>(starts[i]),
+                        look.begin() + static_cast<long>(end),
+                        lastLook_.begin() + static_cast<long>(lastStarts_[i]),
+                        lastLook_.begin() + static_cast<long>(lastEnd)))
+            area = bounding(bounding(area, draws[i + 1].touches), lastTouches_[i]);
+    }
+    // A draw cut by the area that might not come out as drawn whole there is drawn whole.
+    for (bool grew = !isEmpty(area); grew;) {
+        grew = false;
+        for (std::size_t i = 1; i < draws.size(); ++i) {
+            const RendererRaster::Box& t = draws[i].touches;
+            RendererRaster::Box in = RendererRaster::intersect(t, area);
+            if (draws[i].cutExactly || isEmpty(in) || (in.w == t.w && in.h == t.h))
+                continue;
+            area = bounding(area, t);
+            grew = true;
+        }
+    }
+    return area;
+}
+
+void Renderer::keepScaledCopiesOfAll() {
+    for (const Command& c : kept_) {
+        if (!c.texture || c.toWorld.b != 0 || c.toWorld.c != 0)
+            continue;
+        Placement p = placeUpright(size_.height, c.src, c.size, c.toWorld);
+        RendererStretchCache::Part part{p.from.x, p.from.y, p.from.w, p.from.h};
+        stretches_.find(c.texture->serial(), part, p.whole.w, p.whole.h);
+    }
+}
+
+void Renderer::lookOfKept(std::vector<uint32_t>& look, std::vector<std::size_t>& starts) const {
+    look = {wordOf(clear_), static_cast<uint32_t>(surface_->w), static_cast<uint32_t>(surface_->h)};
+    look.reserve(kept_.size() * 18);
+    starts.reserve(kept_.size());
+    for (const Command& c : kept_) {
+        starts.push_back(look.size());
+        addLook(c, look);
+    }
+}
+
+void Renderer::addLook(const Command& c, std::vector<uint32_t>& look) const {
+    auto add = [&look](std::initializer_list<float> exact) {
+        for (float f : exact)
+            look.push_back(wordOf(f));
+    };
+    const RendererRaster::Box& clip = c.clip.pixels;
+    look.insert(look.end(), {c.texture ? 1u : 0u, wordOf(c.colour), c.clip.on,
+                             static_cast<uint32_t>(clip.x), static_cast<uint32_t>(clip.y),
+                             static_cast<uint32_t>(clip.w), static_cast<uint32_t>(clip.h)});
+    const AffineTransform& m = c.toWorld;
+    if (!c.texture) {
+        look.push_back(static_cast<uint32_t>(c.points.size()));
+        for (Vec2 p : c.points)
+            add({p.x, p.y});
+        add({m.a, m.b, m.c, m.d, m.tx, m.ty});
+        return;
+    }
+    // A picture read again from its file has the same pixels; one that could not be is a
+    // stand-in from then on. Text drawn anew is a new picture.
+    const Texture& t = *c.texture;
+    uint64_t serial = t.serial();
+    look.insert(look.end(), {static_cast<uint32_t>(serial), static_cast<uint32_t>(serial >> 32),
+                             (t.isPlaceholder() ? 1u : 0u) | (t.isOpaque() ? 2u : 0u)});
+    Placement p = placeUpright(size_.height, c.src, c.size, c.toWorld);
+    if (c.toWorld.b == 0 && c.toWorld.c == 0 && p.flip == 0 && c.size.width != 0 &&
+        c.size.height != 0) {
+        // Drawn from whole pixels onto whole pixels.
+        for (int v :
+             {p.from.x, p.from.y, p.from.w, p.from.h, p.whole.x, p.whole.y, p.whole.w, p.whole.h})
+            look.push_back(static_cast<uint32_t>(v));
+        return;
+    }
+    add({c.src.origin.x, c.src.origin.y, c.src.size.width, c.src.size.height, c.size.width,
+         c.size.height, m.a, m.b, m.c, m.d, m.tx, m.ty});
 }
 
 void Renderer::restHidden(const std::vector<RendererCover::Shown>& shown) {
@@ -577,6 +745,7 @@ RendererCover::Draw Renderer::coverOf(const Command& c) {
                                  p.from.y + p.from.h <= c.texture->pixelHeight();
                 d.overwrites = copy && clipKnown && inTexture;
                 d.byRows = inTexture && p.from.w == p.whole.w && p.from.h == p.whole.h;
+                d.cutExactly = d.byRows;
             } else {
                 box = around({p.dst.x, p.dst.y}, {p.dst.x + p.dst.w, p.dst.y + p.dst.h});
             }
@@ -597,6 +766,7 @@ RendererCover::Draw Renderer::coverOf(const Command& c) {
         if (wholePixelBox(v, exact)) {
             box = {exact.x, exact.y, exact.w, exact.h};
             d.overwrites = c.colour.a == 255 && clipKnown;
+            d.cutExactly = true;
         } else {
             box = aroundCorners(c.points, c.toWorld, size_.height);
         }
@@ -867,6 +1037,7 @@ std::vector<Color4B> Renderer::pixels() const {
 
 bool Renderer::saveFrame(const std::string& path) {
     flush();
+    holdsLast_ = false;
     if (!renderer_)
         return false;
     int w = static_cast<int>(size_.width), h = static_cast<int>(size_.height);

@@ -55,9 +55,13 @@ public:
     Size size() const { return size_; }
 
     // Offscreen, a frame's draws are kept until it ends (or is read), and then only what later
-    // draws do not paint over is drawn.
+    // draws do not paint over is drawn. A frame whose draws land on the very pixels the last
+    // frame's did, with the frame still holding that one, is not drawn again (nor shown).
     void beginFrame(Color4B clear);
     void endFrame();
+    // The next frame is drawn in full and shown, whatever the last one was: what the window
+    // showed may be gone (uncovered, shown again).
+    void drawNextInFull() { holdsLast_ = false; }
 
     // The part src (texture pixels) of texture, filling the node's box (0,0)-(w,h) in points.
     void drawTexture(Texture& texture, const Rect& src, Size size, const AffineTransform& toWorld,
@@ -70,12 +74,16 @@ public:
 
     // What the last offscreen frame drew: its draws, those left out as painted over, those
     // drawn straight into the frame rather than through SDL, and those of pictures left resting
-    // (holding no copy of their own) once it was drawn.
+    // (holding no copy of their own) once it was drawn; and whether it was left as the frame
+    // before it, its draws landing on the very same pixels, or drawn again only in part, where
+    // its draws differ from those.
     struct Counts {
         int draws = 0;
         int hidden = 0;
         int direct = 0;
         int resting = 0;
+        bool unchanged = false;
+        bool inPart = false;
     };
     const Counts& lastFrame() const { return counts_; }
 
@@ -144,6 +152,20 @@ private:
     void drawRows(const Command& command, const std::vector<RendererCover::Rows>& rows);
     // Draws what is kept of the frame, leaving out what is painted over.
     void flush();
+    // What the kept draws come to in the frame's pixels, word by word: the same words, the same
+    // pixels (a draw landing on whole pixels is told by those, whatever its exact scale).
+    // Each draw's look starts at a word of its own.
+    void lookOfKept(std::vector<uint32_t>& look, std::vector<std::size_t>& starts) const;
+    void addLook(const Command& command, std::vector<uint32_t>& look) const;
+    // Where the frame being begun must be drawn: nowhere when it holds the last frame's pixels,
+    // drawn from the same look, and nothing painted there since; else the boxes, old and new,
+    // of the draws that differ, grown over any draw it would cut inexactly; else all of it.
+    RendererRaster::Box changedArea(const std::vector<RendererCover::Draw>& draws);
+    RendererRaster::Box differingArea(const std::vector<RendererCover::Draw>& draws,
+                                      const std::vector<uint32_t>& look,
+                                      const std::vector<std::size_t>& starts) const;
+    // In a frame drawn in part, the scaled copies of the draws left out stay kept.
+    void keepScaledCopiesOfAll();
     // Before the frame is drawn, the scaled copies it will not draw are let go of, so that the
     // last screen's are gone before the new one's are scaled.
     void keepScaledCopiesShown(const std::vector<RendererCover::Shown>& shown);
@@ -190,6 +212,11 @@ private:
     bool clearKept_ = false;
     Color4B clear_;
     std::vector<Command> kept_;
+    // The look of the last frame, and whether the frame still holds what it drew.
+    std::vector<uint32_t> lastLook_;
+    std::vector<std::size_t> lastStarts_;
+    std::vector<RendererRaster::Box> lastTouches_;
+    bool holdsLast_ = false;
     bool fastPaths_ = true;
     RendererStretchCache stretches_;
     RendererPageParts pageParts_;

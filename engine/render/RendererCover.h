@@ -14,6 +14,8 @@ public:
         RendererRaster::Box touches;  // every pixel the draw may change, or more
         bool overwrites = false;      // it sets every pixel of touches, whatever lay there
         bool byRows = false;          // its rows can be drawn apart (an unscaled picture)
+        // Drawn within a smaller clip, it sets exactly the pixels there that it sets drawn whole.
+        bool cutExactly = false;
     };
     struct Rows {
         int top, bottom;  // from top, up to but not including bottom

@@ -22,6 +22,20 @@ engine::Renderer& frame() {
     return *r;
 }
 
+// Five staff, every slot of the floor taken by a student and 15 forms waiting.
+void fullFloor() {
+    engine::SettingsStore::shared().setInt(VeskUtil::numberedKey(SAVED_KEY_ARCHIVE, 1), 5);
+    engine::Array students, forms;
+    for (int slot = 1; slot <= HireScene::kFloorSlots; ++slot)
+        students.emplace_back(std::to_string(slot % 20 + 1) + "_" + std::to_string(slot));
+    for (int k = 0; k < 15; ++k)
+        forms.emplace_back(std::to_string(k + 1) + "_2000000000_" + std::to_string(k));
+    VeskUtil::setValueToUserDefault(SAVED_KEY_ACTIVE_CHARA_LISTS, students,
+                                    VeskUtil::kStringListValue);
+    VeskUtil::setValueToUserDefault(SAVED_KEY_ACTIVE_SELECTION_LIST, forms,
+                                    VeskUtil::kStringListValue);
+}
+
 // The pixels of the frame drawn with the faster ways that differ from SDL's own drawing of it:
 // the second of two, as the window draws frame after frame (the first keeps what it scaled, and
 // the pictures drawn from that let go of their own copies). SDL's frame comes last, as it needs
@@ -29,6 +43,7 @@ engine::Renderer& frame() {
 int differingFromSdl(engine::Renderer& renderer, engine::Renderer::Counts& counts) {
     engine::Director& director = engine::Director::shared();
     director.drawScene();
+    renderer.drawNextInFull();
     director.drawScene();
     counts = renderer.lastFrame();
     std::vector<engine::Color4B> fast = renderer.pixels();
@@ -80,16 +95,7 @@ TEST_F(TabDrawTest, AFullFloorDrawsExactlyWhatSdlAloneDraws) {
         director.setWinSize(size);
         director.setRenderer(&renderer);
         returningPlayer();
-        store().setInt(VeskUtil::numberedKey(SAVED_KEY_ARCHIVE, 1), 5);
-        engine::Array students, forms;
-        for (int slot = 1; slot <= HireScene::kFloorSlots; ++slot)
-            students.emplace_back(std::to_string(slot % 20 + 1) + "_" + std::to_string(slot));
-        for (int k = 0; k < 15; ++k)
-            forms.emplace_back(std::to_string(k + 1) + "_2000000000_" + std::to_string(k));
-        VeskUtil::setValueToUserDefault(SAVED_KEY_ACTIVE_CHARA_LISTS, students,
-                                        VeskUtil::kStringListValue);
-        VeskUtil::setValueToUserDefault(SAVED_KEY_ACTIVE_SELECTION_LIST, forms,
-                                        VeskUtil::kStringListValue);
+        fullFloor();
         launch();
         root()->changeSceneFromChild(0);
         engine::Renderer::Counts first, counts;
@@ -106,6 +112,41 @@ TEST_F(TabDrawTest, AFullFloorDrawsExactlyWhatSdlAloneDraws) {
         engine::Runtime::reset();
         director.setRenderer(nullptr);
     }
+}
+
+// Frame after frame a window leaves a frame whose draws are the last one's as it is, and draws
+// one only where its draws differ from the last one's. Over a
+// breathing full floor (students, staff and the bubble moving) and a tab whose labels change,
+// each frame must look as the same frame drawn in full, however many were left before it.
+TEST_F(TabDrawTest, AFrameLeftAsTheLastLooksLikeOneDrawnInFull) {
+    engine::Director& director = engine::Director::shared();
+    director.setRenderer(&frame());
+    returningPlayer();
+    fullFloor();
+    launch();
+    int unchanged = 0, inPart = 0, drawn = 0;
+    for (int tab : {0, 3}) {
+        SCOPED_TRACE(tab);
+        root()->changeSceneFromChild(tab);
+        for (int i = 0; i < 120; ++i) {
+            unsigned long before = director.framesDrawn();
+            frames(1);
+            if (director.framesDrawn() == before)
+                director.drawScene();
+            const engine::Renderer::Counts& counts = frame().lastFrame();
+            (counts.unchanged ? unchanged : counts.inPart ? inPart : drawn) += 1;
+            if (i % 5 != 4)
+                continue;
+            std::vector<engine::Color4B> shown = frame().pixels();
+            frame().drawNextInFull();
+            director.drawScene();
+            ASSERT_TRUE(frame().pixels() == shown) << "frame " << i << " is not as drawn in full";
+        }
+    }
+    EXPECT_GT(unchanged, 20);
+    EXPECT_GT(inPart, 20);
+    EXPECT_GT(drawn, 0);
+    director.setRenderer(nullptr);
 }
 
 // The window draws a frame only when the scene says something shown changed: on every tab, over

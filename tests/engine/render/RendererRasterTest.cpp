@@ -176,6 +176,7 @@ protected:
     // it needs every copy again.
     int differingPixels() {
         drawFrame();
+        renderer().drawNextInFull();
         drawFrame();
         fastFrame = renderer().lastFrame();
         std::vector<Color4B> fast = renderer().pixels();
