@@ -33,7 +33,24 @@ std::optional<PngFile::Size> PngFile::declaredSize(const std::string& path) {
         !std::equal(std::begin(kSignature), std::end(kSignature), head) ||
         std::memcmp(head + 12, "IHDR", 4) != 0)
         return std::nullopt;
-    return Size{bigEndian(head + 16), bigEndian(head + 20)};
+    Size size{bigEndian(head + 16), bigEndian(head + 20)};
+    // The colour type follows the size and the depth; a transparent colour comes in a chunk of
+    // its own, before the pixels. The header chunk ends 33 bytes in.
+    unsigned char colour = 0;
+    if (!in.seekg(25) || !in.read(reinterpret_cast<char*>(&colour), 1) || (colour & 4) != 0 ||
+        !in.seekg(33))
+        return size;
+    unsigned char chunk[8];
+    while (in.read(reinterpret_cast<char*>(chunk), sizeof chunk)) {
+        if (std::memcmp(chunk + 4, "tRNS", 4) == 0)
+            return size;
+        if (std::memcmp(chunk + 4, "IDAT", 4) == 0) {
+            size.withoutAlpha = true;
+            return size;
+        }
+        in.seekg(static_cast<std::streamoff>(bigEndian(chunk)) + 4, std::ios::cur);
+    }
+    return size;
 }
 
 #ifndef __EMSCRIPTEN__

@@ -16,8 +16,12 @@ public:
     struct Size {
         std::uint32_t width = 0;
         std::uint32_t height = 0;
+        // The file has no transparency to give (no alpha channel, no transparent colour):
+        // every pixel it decodes to is opaque.
+        bool withoutAlpha = false;
     };
-    // The size the file declares, from its first bytes; nothing when it is no PNG.
+    // The size the file declares, from its first bytes, and whether it gives transparency, from
+    // the chunks before its pixels; nothing when it is no PNG.
     static std::optional<Size> declaredSize(const std::string& path);
 
     // Decodes the file's top rows into width x height pixels in SDL_PIXELFORMAT_ARGB8888, pitch

@@ -732,8 +732,11 @@ RendererCover::Draw Renderer::coverOf(const Command& c) {
     RendererCover::Draw d{{0, 0, 0, 0}, false, false};
     RendererRaster::Box box{0, 0, 0, 0};
     if (c.texture) {
+        // A picture not decoded yet is left so: its header told whether it is opaque, and what
+        // is painted over is then never decoded at all.
         if (c.colour.a == 0 || c.size.width == 0 || c.size.height == 0 ||
-            !(c.texture->isRestingFor(id_) || c.texture->forRenderer(renderer_, id_)))
+            !(c.texture->isRestingFor(id_) || c.texture->awaitsDecoding(id_) ||
+              c.texture->forRenderer(renderer_, id_)))
             return d;  // drawn as nothing
         bool copy = copiesWithoutBlending(*c.texture, c.colour);
         if (c.toWorld.b == 0 && c.toWorld.c == 0) {

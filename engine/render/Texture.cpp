@@ -92,9 +92,10 @@ Ref<Texture> Texture::fromSurface(SDL_Surface* surface, const std::string& path,
 }
 
 Ref<Texture> Texture::fromFile(const std::string& path, const std::string& fullPath, int width,
-                               int height, int scale) {
+                               int height, int scale, bool opaque) {
     Ref<Texture> t = make<Texture>();
     t->serial_ = nextSerial();
+    t->opaque_ = opaque;
     t->width_ = width;
     t->height_ = height;
     t->scale_ = scale > 0 ? scale : 1;

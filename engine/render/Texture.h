@@ -28,9 +28,10 @@ public:
     // picture of the large set), so that its size reads as its base twin's.
     static Ref<Texture> fromSurface(SDL_Surface* surface, const std::string& path, int scale = 1);
     // The PNG file at fullPath, of the size its header declares, decoded on first draw. A file
-    // that cannot be decoded then is drawn as a stand-in of that size, with one log line.
+    // that cannot be decoded then is drawn as a stand-in of that size, with one log line. opaque:
+    // the header says the file has no transparency to give.
     static Ref<Texture> fromFile(const std::string& path, const std::string& fullPath, int width,
-                                 int height, int scale);
+                                 int height, int scale, bool opaque = false);
     // A visible stand-in for a picture that could not be loaded: a magenta box with the name.
     static Ref<Texture> placeholder(const std::string& path);
     ~Texture() override;
@@ -45,8 +46,15 @@ public:
     const std::string& path() const { return path_; }
     bool isPlaceholder() const { return placeholder_; }
     // Every pixel fully covers what is under it: drawn untinted, it is copied, not blended. Known
-    // for a picture read from a file once it has been decoded (drawn).
+    // for a picture read from a file before it is decoded where its header says it has no
+    // transparency, else once it has been decoded (drawn).
     bool isOpaque() const { return opaque_; }
+    // A picture read from a file that the renderer with this id has not decoded yet (nor let go
+    // of): it is decoded when drawn, and until then what is known of it is its size and, from its
+    // header, whether it is opaque.
+    bool awaitsDecoding(unsigned rendererId) const {
+        return !fullPath_.empty() && !resting_ && needsDecodingFor(rendererId);
+    }
     // The pixels held in memory: a text's or a stand-in's. A picture read from a file has none.
     SDL_Surface* surface() const { return surface_; }
     // The copy for the renderer with this id, made on first use. A renderer takes its copies

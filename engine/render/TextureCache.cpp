@@ -69,8 +69,8 @@ Ref<Texture> TextureCache::get(const std::string& path) {
         if (bottom != bottoms_.end())
             height = std::min(
                 height, static_cast<int>(std::ceil(bottom->second * choice.scale)) + kRowsUnder);
-        texture =
-            Texture::fromFile(path, full, static_cast<int>(size->width), height, choice.scale);
+        texture = Texture::fromFile(path, full, static_cast<int>(size->width), height, choice.scale,
+                                    size->withoutAlpha);
         if (bottom != bottoms_.end())
             texture->mayHoldAlphaAlone();
         ++readCount_;

@@ -185,6 +185,10 @@ TEST_F(PngFileTest, EveryKindDecodesAsSdlImageReadsIt) {
                   0u);
         bool alpha = (kind.colour & PNG_COLOR_MASK_ALPHA) != 0 || kind.transparency;
         EXPECT_EQ(withoutAlpha, !alpha);
+        EXPECT_EQ(size->withoutAlpha, !alpha);
+        // A picture read from it is known to be opaque or not before it is drawn.
+        TextureCache::shared().remove(path);
+        EXPECT_EQ(TextureCache::shared().get(path)->isOpaque(), !alpha);
     }
 }
 
@@ -204,6 +208,7 @@ TEST_F(PngFileTest, TheBuiltPicturesDecodeAsSdlImageReadsThem) {
                 throughPngFile(entry.path().string(), static_cast<int>(size->width),
                                static_cast<int>(size->height), withoutAlpha);
             EXPECT_EQ(differing(ours, throughSdlImage(entry.path().string())), 0u);
+            EXPECT_EQ(size->withoutAlpha, withoutAlpha);
             ++checked;
         }
     }

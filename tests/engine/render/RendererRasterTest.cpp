@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <unistd.h>
 
@@ -133,6 +134,24 @@ protected:
                 row[x] = random() | 0xff000000u;
         }
         return readFromFile(s, "opaque_noise");
+    }
+
+    // Random colours in a file with no alpha channel, as a picture read from it.
+    static Ref<Texture> withoutAlpha(int w, int h, unsigned seed) {
+        std::vector<png_byte> rgb(static_cast<std::size_t>(w) * h * 3);
+        std::mt19937 random(seed);
+        for (png_byte& b : rgb)
+            b = static_cast<png_byte>(random());
+        std::filesystem::create_directories(folder());
+        std::string path = (folder() / ("rgb_" + std::to_string(seed) + ".png")).string();
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = static_cast<png_uint_32>(w);
+        image.height = static_cast<png_uint_32>(h);
+        image.format = PNG_FORMAT_RGB;
+        EXPECT_TRUE(png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr));
+        auto size = PngFile::declaredSize(path);
+        return Texture::fromFile("rgb", path, w, h, 1, size && size->withoutAlpha);
     }
 
     // One colour all over, as a picture read from a file.
@@ -322,6 +341,21 @@ TEST_F(RendererRasterTest, ClippedDrawsMatchSdl) {
     add(plain(64, 64, 0xffffffff), {80, 80}, inside)->setScale(0.3f);
     Ref<LayerColor> veiled = LayerColor::create({0, 0, 0, 102}, kSide, kSide);
     inside->addChild(veiled);
+    EXPECT_EQ(differingPixels(), 0);
+}
+
+// A picture whose file has no alpha channel is known to be opaque before it is decoded: in its
+// very first frame it paints over what lies under it, which is then never decoded at all.
+TEST_F(RendererRasterTest, WhatAPictureWithoutAlphaPaintsOverIsNeverDecoded) {
+    Ref<Texture> under = opaqueNoise(60, 60, 41);
+    add(under, {100, 100});
+    add(noise(30, 30, 42), {100, 100});
+    Ref<Texture> over = withoutAlpha(kSide, kSide, 43);
+    EXPECT_TRUE(over->isOpaque());
+    add(over, {kSide / 2.0f, kSide / 2.0f});
+    drawFrame();
+    EXPECT_EQ(renderer().lastFrame().hidden, 2);
+    EXPECT_TRUE(under->awaitsDecoding(renderer().id()));
     EXPECT_EQ(differingPixels(), 0);
 }
 
