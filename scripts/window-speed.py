@@ -41,7 +41,7 @@ def ensure_tools():
 def start_display():
     number = next(n for n in range(90, 200) if not os.path.exists("/tmp/.X11-unix/X%d" % n))
     server = subprocess.Popen(["Xvfb", ":%d" % number, "-screen", "0", "1280x2600x24",
-                               "-nolisten", "tcp"],
+                               "-nolisten", "tcp", "-noreset"],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     for _ in range(100):
         if os.path.exists("/tmp/.X11-unix/X%d" % number):

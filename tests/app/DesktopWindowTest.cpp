@@ -79,8 +79,10 @@ protected:
         // A display of its own, free whatever else runs beside (another copy of the suite).
         int told[2];
         ASSERT_EQ(pipe(told), 0);
+        // -noreset: the server otherwise starts over each time its last client leaves (every
+        // xdotool call, the game quitting), and a game connecting meanwhile may lose its window.
         xvfb_ = spawn({"Xvfb", "-displayfd", std::to_string(told[1]), "-screen", "0",
-                       "1600x1000x24", "-nolisten", "tcp"},
+                       "1600x1000x24", "-nolisten", "tcp", "-noreset"},
                       (dir_ / "xvfb.log").string());
         close(told[1]);
         std::string display = ":";
@@ -133,7 +135,7 @@ protected:
             pause(0.1);
             window_ = xdotool("search --name Tenkoro");
         }
-        ASSERT_FALSE(window_.empty());
+        ASSERT_FALSE(window_.empty()) << log();
     }
     // What xdotool prints, its first line.
     std::string xdotool(const std::string& args) {
