@@ -6,4 +6,5 @@ list(APPEND engine_sources
   ${CMAKE_CURRENT_LIST_DIR}/LinkScheme.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Log.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainQueue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SideBySide.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Value.cpp)

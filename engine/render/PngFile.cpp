@@ -158,6 +158,16 @@ bool guarded(png_structp png, png_infop info, Reading& reading) {
     return true;
 }
 
+// Reads the file opened for reading and closes it.
+bool readOpened(Reading& reading) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, onError, onWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool ok = info && guarded(png, info, reading);
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    std::fclose(reading.file);
+    return ok;
+}
+
 }  // namespace
 
 bool PngFile::decode(const std::string& path, int width, int height, void* pixels, int pitch,
@@ -173,11 +183,7 @@ bool PngFile::decode(const std::string& path, int width, int height, void* pixel
         error = std::strerror(errno);
         return false;
     }
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, onError, onWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool ok = info && guarded(png, info, reading);
-    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-    std::fclose(reading.file);
+    bool ok = readOpened(reading);
     if (!ok)
         error = reading.failure[0] ? reading.failure : "out of memory";
     withoutAlpha = reading.withoutAlpha;
@@ -194,11 +200,7 @@ bool PngFile::decodeAlpha(const std::string& path, int width, int height, unsign
     reading.second = second;
     if (!reading.file)
         return false;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, onError, onWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool ok = info && guarded(png, info, reading);
-    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-    std::fclose(reading.file);
+    bool ok = readOpened(reading);
     clear[0] = reading.clear[0];
     clear[1] = reading.clear[1];
     return ok && reading.white;

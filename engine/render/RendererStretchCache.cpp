@@ -3,10 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <functional>
-#include <thread>
 
+#include "engine/base/SideBySide.h"
 #include "engine/render/RendererSpans.h"
 
 namespace engine {
@@ -184,23 +183,7 @@ void RendererStretchCache::scaleTogether(const std::vector<Wanted>& wanted) {
             startScaling(scaling, in->pixels, in->w, in->h, in->pitch))
             scalings.push_back(std::move(scaling));
     }
-    std::atomic<std::size_t> next{0};
-    auto work = [&scalings, &next] {
-        for (std::size_t i = next++; i < scalings.size(); i = next++)
-            scalings[i].run();
-    };
-#ifdef __EMSCRIPTEN__
-    constexpr std::size_t kHelpers = 0;
-#else
-    constexpr std::size_t kHelpers = 3;
-#endif
-    std::vector<std::thread> helpers;
-    std::size_t helping = std::min(kHelpers, scalings.empty() ? 0 : scalings.size() - 1);
-    for (std::size_t i = 0; i < helping; ++i)
-        helpers.emplace_back(work);
-    work();
-    for (std::thread& helper : helpers)
-        helper.join();
+    runSideBySide(scalings.size(), [&scalings](std::size_t i) { scalings[i].run(); });
     for (Locked& l : locked)
         SDL_UnlockTexture(l.texture);
     for (Scaling& scaling : scalings) {

@@ -3,11 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <new>
-#include <thread>
 
 #include "engine/base/Log.h"
+#include "engine/base/SideBySide.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Renderer.h"
@@ -299,23 +298,7 @@ void Texture::decodeTogether(const std::vector<Texture*>& pictures, SDL_Renderer
     std::sort(decodings.begin(), decodings.end(), [](const Decoding& a, const Decoding& b) {
         return a.picture->width_ * a.picture->height_ > b.picture->width_ * b.picture->height_;
     });
-    std::atomic<std::size_t> next{0};
-    auto work = [&decodings, &next] {
-        for (std::size_t i = next++; i < decodings.size(); i = next++)
-            decodings[i].run();
-    };
-#ifdef __EMSCRIPTEN__
-    constexpr std::size_t kHelpers = 0;
-#else
-    constexpr std::size_t kHelpers = 3;
-#endif
-    std::vector<std::thread> helpers;
-    std::size_t helping = std::min(kHelpers, decodings.size() > 0 ? decodings.size() - 1 : 0);
-    for (std::size_t i = 0; i < helping; ++i)
-        helpers.emplace_back(work);
-    work();
-    for (std::thread& helper : helpers)
-        helper.join();
+    runSideBySide(decodings.size(), [&decodings](std::size_t i) { decodings[i].run(); });
     for (Decoding& decoding : decodings)
         decoding.picture->finishDecoding(decoding);
 }
