@@ -90,10 +90,8 @@ TEST_F(TabDrawTest, AFullFloorDrawsExactlyWhatSdlAloneDraws) {
         SCOPED_TRACE(size.width);
         engine::Runtime::reset();
         engine::Renderer renderer;
-        ASSERT_TRUE(renderer.openOffscreen(size));
+        ASSERT_TRUE(drawInto(renderer, size));
         engine::Director& director = engine::Director::shared();
-        director.setWinSize(size);
-        director.setRenderer(&renderer);
         returningPlayer();
         fullFloor();
         launch();

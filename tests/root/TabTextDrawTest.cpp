@@ -24,10 +24,8 @@ TEST_F(TabTextDrawTest, EveryTabsTextDrawsAsThePagesWholeDrawIt) {
         SCOPED_TRACE(size.width);
         engine::Runtime::reset();
         engine::Renderer renderer;
-        ASSERT_TRUE(renderer.openOffscreen(size));
+        ASSERT_TRUE(drawInto(renderer, size));
         engine::Director& director = engine::Director::shared();
-        director.setWinSize(size);
-        director.setRenderer(&renderer);
         returningPlayer();
         launch();
         for (int tab = 0; tab < 5; ++tab) {

@@ -23,6 +23,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
 #include "src/core/VeskGlobalData.h"
@@ -96,6 +97,15 @@ public:
         store().setInt("SAVED_KEY_TUTORIAL0", 1);
         store().setInt("SAVED_KEY_TUTORIAL12", 1);
         store().setInt("SAVED_KEY_TUTORIAL14", 1);
+    }
+
+    // The director draws into the renderer, opened as a frame in memory of the size.
+    static bool drawInto(engine::Renderer& renderer, engine::Size size) {
+        bool opened = renderer.openOffscreen(size);
+        engine::Director& director = engine::Director::shared();
+        director.setWinSize(size);
+        director.setRenderer(&renderer);
+        return opened;
     }
 
     static void launch() {
