@@ -226,8 +226,18 @@ TEST_F(DesktopWindowTest,
     EXPECT_TRUE(logged("the game is in the background", 15)) << log();
     xdotool("windowactivate --sync " + window_);
     EXPECT_TRUE(logged("the game is back from the background", 15)) << log();
-    pause(1);  // the manager's animation of the window coming back
-    std::string left = position() + xdotool("getwindowgeometry " + window_ + " | grep Geometry");
+    auto now = [&] {
+        return position() + xdotool("getwindowgeometry " + window_ + " | grep Geometry");
+    };
+    // The manager animates the window coming back: its place once it holds still.
+    std::string left = now();
+    for (int i = 0; i < 50; ++i) {
+        pause(0.2);
+        std::string again = now();
+        if (again == left)
+            break;
+        left = again;
+    }
     ASSERT_FALSE(left.empty());
     // Left maximised, it opens as the window it was before.
     std::system(("wmctrl -i -r " + window_ + " -b add,maximized_vert,maximized_horz").c_str());
@@ -237,9 +247,6 @@ TEST_F(DesktopWindowTest,
     EXPECT_EQ(exitCode(game_, 30), 0) << log();
     window_.clear();
     startGame();
-    auto now = [&] {
-        return position() + xdotool("getwindowgeometry " + window_ + " | grep Geometry");
-    };
     for (int i = 0; i < 100 && now() != left; ++i)
         pause(0.1);
     EXPECT_EQ(now(), left) << "the window opens where it was left, not below it";
